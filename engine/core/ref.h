@@ -21,10 +21,8 @@ class Ref {
   Ref(T& target) { Reset(&target); }
 
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) noexcept : target_(other.target_), anchor_(other.anchor_) {
-    Retain();
-  }
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+  noexcept : target_(other.target_), anchor_(other.anchor_) { Retain(); }
 
   Ref(const Ref& other) noexcept : target_(other.target_), anchor_(other.anchor_) { Retain(); }
   Ref(Ref&& other) noexcept

@@ -11,7 +11,9 @@ Trackable::Trackable() noexcept : instanceId_(g_nextInstanceId++) {}
 
 Trackable::Trackable(const Trackable&) noexcept : instanceId_(g_nextInstanceId++) {}
 
-Trackable::~Trackable() { ReleaseHandles(); }
+Trackable::~Trackable() {
+  ReleaseHandles();
+}
 
 detail::Anchor* Trackable::AnchorForHandles() const {
   if (anchor_ == nullptr) {
