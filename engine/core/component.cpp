@@ -33,7 +33,9 @@ void ReportHandlerFailure(const Component& component, const char* what,
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const noexcept { return gameObject_->GetTransform(); }
+Transform& Component::GetTransform() const noexcept {
+  return gameObject_->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -109,9 +111,10 @@ void Component::FinishTearDown() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (!live_) {
+  if (!live_ || destroyRequested_) {
     Log::Warning("Component:: Cannot start a routine on " + TypeName(typeid(*this)) + " of '" +
-                 gameObject_->Path() + "': it is inactive or disabled; the routine does not run.");
+                 gameObject_->Path() +
+                 "': it is inactive, disabled or being destroyed; the routine does not run.");
     return {};
   }
   auto& runner = routines_.emplace_back(std::make_unique<detail::RoutineRunner>(
@@ -132,7 +135,8 @@ void Component::StopRoutine(const RoutineHandle& routine) {
 void Component::StopAllRoutines() {
   // A routine running right now (it disabled its own component) ends at its next wait; its
   // runner is dropped when it gets there.
-  for (auto& runner : routines_) runner->Stop();
+  for (auto& runner : routines_)
+    runner->Stop();
   std::erase_if(routines_, [](const auto& runner) { return !runner->IsRunning(); });
 }
 

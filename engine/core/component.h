@@ -31,7 +31,8 @@ class RoutineScheduler;
 //   wakes and enables before any of them starts.
 // - `OnDisable` when the component is disabled, its object deactivated, or on destruction.
 // - `OnDestroy` when the object or component is destroyed at the end of the frame, if it woke.
-// A component whose destruction was asked for gets no further enable, start or engine callback.
+// A component whose destruction was asked for gets no further enable, start or engine callback,
+// and its routines end at once.
 // Activation and deactivation run these handlers inside the call that caused them.
 //
 // An exception escaping a handler is logged with the component's type and object and the engine

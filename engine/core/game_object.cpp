@@ -13,7 +13,8 @@ GameObject::GameObject(Scene& scene, std::string name, bool active)
 
 // Components go first, newest first, while the object and its transform still answer.
 GameObject::~GameObject() {
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty())
+    components_.pop_back();
 }
 
 std::string GameObject::Path() const {
@@ -61,20 +62,25 @@ void GameObject::SyncHierarchy() {
   VisitHierarchy([](Component& c) { c.Sync(); });
 }
 
-void GameObject::OnParentChanged() { SyncHierarchy(); }
+void GameObject::OnParentChanged() {
+  SyncHierarchy();
+}
 
 void GameObject::MoveToScene(Scene& scene) {
   if (scene_ == &scene) return;
   scene.Adopt(scene_->Take(*this));
   scene_ = &scene;
-  for (Transform* child : transform_.children_) child->GetGameObject().MoveToScene(scene);
+  for (Transform* child : transform_.children_)
+    child->GetGameObject().MoveToScene(scene);
 }
 
 void GameObject::ReleaseAll() noexcept {
-  for (const auto& c : components_) c->ReleaseHandles();
+  for (const auto& c : components_)
+    c->ReleaseHandles();
   transform_.Release();
   ReleaseHandles();
-  for (Transform* child : transform_.children_) child->GetGameObject().ReleaseAll();
+  for (Transform* child : transform_.children_)
+    child->GetGameObject().ReleaseAll();
 }
 
 }  // namespace engine

@@ -74,9 +74,7 @@ class GameObject final : public Trackable {
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
-  const std::vector<std::unique_ptr<Component>>& Components() const noexcept {
-    return components_;
-  }
+  const std::vector<std::unique_ptr<Component>>& Components() const noexcept { return components_; }
 
  private:
   friend class Component;
@@ -152,7 +150,8 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
 template <class Visit>
 void GameObject::VisitHierarchy(Visit&& visit) {
   // By index throughout: handlers may add components or children as they run.
-  for (std::size_t i = 0; i < components_.size(); ++i) visit(*components_[i]);
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    visit(*components_[i]);
   for (std::size_t i = 0; i < transform_.children_.size(); ++i) {
     transform_.children_[i]->GetGameObject().VisitHierarchy(visit);
   }

@@ -60,9 +60,13 @@ std::uint32_t Below(std::uint32_t bound) {
 
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { State().Seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+  State().Seed(seed);
+}
 
-std::uint32_t Random::NextBits() { return State().Next(); }
+std::uint32_t Random::NextBits() {
+  return State().Next();
+}
 
 int Random::Range(int min, int max) {
   if (min == max) return min;
@@ -79,6 +83,8 @@ float Random::Value() {
   return static_cast<float>(NextBits() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) { return min + Value() * (max - min); }
+float Random::Range(float min, float max) {
+  return min + Value() * (max - min);
+}
 
 }  // namespace engine

@@ -30,7 +30,8 @@ using RoutineHandle = Ref<detail::RoutineRunner>;
 //
 // A routine does nothing until it is started. Started on a component it runs at once up to its
 // first wait, then resumes where the wait says (see wait.h). It stops for good, without running
-// any further statement, when its component is disabled or its object deactivated or destroyed;
+// any further statement, when its component is disabled, its object deactivated, or the
+// destruction of either is asked for;
 // a routine that disables its own component runs on to its next wait and ends there.
 // `co_await` on another routine runs that one as a nested step and continues when it is done.
 // An exception escaping a routine is logged with the routine's owner and ends the routine.

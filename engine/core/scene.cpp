@@ -11,13 +11,14 @@ Scene::Scene(World& world, std::string name) : world_(&world), name_(std::move(n
 Scene::~Scene() {
   // Children before parents would leave no dangling parent links, but nothing looks at them now:
   // objects go newest first, each releasing its own components.
-  while (!objects_.empty()) objects_.pop_back();
+  while (!objects_.empty())
+    objects_.pop_back();
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent, bool active) {
   Scene& home = parent != nullptr ? parent->GetGameObject().GetScene() : *this;
-  auto& object = home.objects_.emplace_back(std::make_unique<GameObject>(home, std::move(name),
-                                                                          active));
+  auto& object =
+      home.objects_.emplace_back(std::make_unique<GameObject>(home, std::move(name), active));
   if (parent != nullptr) {
     object->GetTransform().SetParent(parent, false);
     object->destroyRequested_ = parent->GetGameObject().IsDestroyRequested();

@@ -21,8 +21,7 @@ std::string DescribeFrame(std::string_view symbol) {
     return std::string(symbol);
   }
   const std::string_view module = symbol.substr(0, open);
-  const std::string mangled(
-      symbol.substr(open + 1, (plus < close ? plus : close) - open - 1));
+  const std::string mangled(symbol.substr(open + 1, (plus < close ? plus : close) - open - 1));
   if (mangled.empty()) return std::string(symbol);
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> demangled(

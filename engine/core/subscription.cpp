@@ -22,7 +22,8 @@ void CompositeDisposable::Dispose() noexcept {
   // Moved out first: an observer's disposal may, in turn, add to this group.
   std::vector<Subscription> ending = std::move(subscriptions_);
   subscriptions_.clear();
-  for (Subscription& s : ending) s.Dispose();
+  for (Subscription& s : ending)
+    s.Dispose();
 }
 
 }  // namespace engine

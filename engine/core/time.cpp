@@ -21,16 +21,22 @@ float Time::GameTime() {
   return static_cast<float>(c.inPhysicsStep ? c.fixedTime : c.time);
 }
 
-float Time::UnscaledTime() { return static_cast<float>(Now().unscaledTime); }
+float Time::UnscaledTime() {
+  return static_cast<float>(Now().unscaledTime);
+}
 
 float Time::Delta() {
   const FrameClock& c = Now();
   return c.inPhysicsStep ? c.fixedDelta : c.delta;
 }
 
-float Time::UnscaledDelta() { return Now().unscaledDelta; }
+float Time::UnscaledDelta() {
+  return Now().unscaledDelta;
+}
 
-float Time::FixedDelta() { return Now().fixedDelta; }
+float Time::FixedDelta() {
+  return Now().fixedDelta;
+}
 
 void Time::SetFixedDelta(float seconds) {
   World* world = World::Current();
@@ -44,7 +50,9 @@ void Time::SetFixedDelta(float seconds) {
   world->Clock().fixedDelta = seconds;
 }
 
-float Time::TimeScale() { return Now().timeScale; }
+float Time::TimeScale() {
+  return Now().timeScale;
+}
 
 void Time::SetTimeScale(float scale) {
   World* world = World::Current();
@@ -58,8 +66,12 @@ void Time::SetTimeScale(float scale) {
   world->Clock().timeScale = scale;
 }
 
-std::int64_t Time::FrameCount() { return Now().frameCount; }
+std::int64_t Time::FrameCount() {
+  return Now().frameCount;
+}
 
-bool Time::InPhysicsStep() { return Now().inPhysicsStep; }
+bool Time::InPhysicsStep() {
+  return Now().inPhysicsStep;
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Transform::~Transform() { ReleaseHandles(); }
+Transform::~Transform() {
+  ReleaseHandles();
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
@@ -33,8 +35,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 parentScale = parent_ != nullptr ? parent_->LossyScale() : Vector3(1.0f);
     localRotation_ = glm::normalize(glm::inverse(parentRotation) * rotation);
     localScale_ = scale / parentScale;
-    localPosition_ =
-        parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
   }
   MarkDirty();
   owner_->OnParentChanged();
@@ -42,7 +43,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform& Transform::Root() noexcept {
   Transform* t = this;
-  while (t->parent_ != nullptr) t = t->parent_;
+  while (t->parent_ != nullptr)
+    t = t->parent_;
   return *t;
 }
 
@@ -77,25 +79,28 @@ void Transform::SetLocalScale(const Vector3& scale) {
 
 const Matrix4& Transform::LocalToWorldMatrix() const {
   if (dirty_) {
-    const Matrix4 local = glm::translate(localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(localScale_);
+    const Matrix4 local =
+        glm::translate(localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(localScale_);
     localToWorld_ = parent_ != nullptr ? parent_->LocalToWorldMatrix() * local : local;
     dirty_ = false;
   }
   return localToWorld_;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const {
+  return glm::inverse(LocalToWorldMatrix());
+}
 
-Vector3 Transform::Position() const { return Vector3(LocalToWorldMatrix()[3]); }
+Vector3 Transform::Position() const {
+  return Vector3(LocalToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(const Vector3& position) {
   SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
-  return parent_ != nullptr ? glm::normalize(parent_->Rotation() * localRotation_)
-                            : localRotation_;
+  return parent_ != nullptr ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -131,7 +136,8 @@ void Transform::MarkDirty() noexcept {
   // A clean transform has clean ancestors, so a dirty one already has dirty descendants.
   if (dirty_) return;
   dirty_ = true;
-  for (Transform* child : children_) child->MarkDirty();
+  for (Transform* child : children_)
+    child->MarkDirty();
 }
 
 void Transform::Detach() noexcept {

@@ -30,7 +30,9 @@ void Schedule(engine::detail::RoutineRunner& runner, WaitKind kind, float second
 struct Awaiter {
   explicit Awaiter(WaitKind waitKind, float waitSeconds = 0.0f, Ref<Trackable> watched = {},
                    std::function<bool()> until = {})
-      : kind(waitKind), seconds(waitSeconds), target(std::move(watched)),
+      : kind(waitKind),
+        seconds(waitSeconds),
+        target(std::move(watched)),
         condition(std::move(until)) {}
 
   WaitKind kind;
@@ -42,19 +44,30 @@ struct Awaiter {
   void await_suspend(Routine::Handle at) {
     engine::detail::RoutineRunner& runner = engine::detail::RunnerOf(at);
     runner.Suspend(at);
-    if (!runner.IsStopped()) Schedule(runner, kind, seconds, std::move(target), std::move(condition));
+    if (!runner.IsStopped())
+      Schedule(runner, kind, seconds, std::move(target), std::move(condition));
   }
   void await_resume() const noexcept {}
 };
 }  // namespace detail
 
-inline detail::Awaiter NextFrame() { return detail::Awaiter(detail::WaitKind::NextFrame); }
-inline detail::Awaiter Seconds(float seconds) { return detail::Awaiter(detail::WaitKind::Seconds, seconds); }
-inline detail::Awaiter PhysicsStep() { return detail::Awaiter(detail::WaitKind::PhysicsStep); }
-inline detail::Awaiter EndOfFrame() { return detail::Awaiter(detail::WaitKind::EndOfFrame); }
+inline detail::Awaiter NextFrame() {
+  return detail::Awaiter(detail::WaitKind::NextFrame);
+}
+inline detail::Awaiter Seconds(float seconds) {
+  return detail::Awaiter(detail::WaitKind::Seconds, seconds);
+}
+inline detail::Awaiter PhysicsStep() {
+  return detail::Awaiter(detail::WaitKind::PhysicsStep);
+}
+inline detail::Awaiter EndOfFrame() {
+  return detail::Awaiter(detail::WaitKind::EndOfFrame);
+}
 // In a micro-routine: its next step, at the next point of its own phase. In a component's
 // routine: the same as `NextFrame()`.
-inline detail::Awaiter NextStep() { return detail::Awaiter(detail::WaitKind::NextStep); }
+inline detail::Awaiter NextStep() {
+  return detail::Awaiter(detail::WaitKind::NextStep);
+}
 
 // `condition` is called with the live target; it returns true to resume.
 template <class T, class Condition>

@@ -24,7 +24,8 @@ World::World(WorldSettings settings) {
 
 World::~World() {
   for (const auto& scene : scenes_) {
-    for (GameObject* root : scene->RootObjects()) TearDown(*root);
+    for (GameObject* root : scene->RootObjects())
+      TearDown(*root);
   }
   routines_.StopAll();
   scenes_.clear();
@@ -32,7 +33,9 @@ World::~World() {
   g_current = nullptr;
 }
 
-World* World::Current() noexcept { return g_current; }
+World* World::Current() noexcept {
+  return g_current;
+}
 
 Scene& World::CreateScene(std::string name) {
   return *scenes_.emplace_back(std::make_unique<Scene>(*this, std::move(name)));
@@ -46,7 +49,8 @@ void World::Step(float deltaTime) {
   clock_.time += clock_.delta;
 
   RunPendingStarts();
-  for (const auto& system : systems_) system->BeginFrame();
+  for (const auto& system : systems_)
+    system->BeginFrame();
 
   // Steps that fit in the game time so far; the tolerance absorbs rounding of the accumulators.
   while (clock_.fixedDelta > 0.0f && clock_.fixedTime + clock_.fixedDelta <= clock_.time + 1e-7) {
@@ -59,14 +63,17 @@ void World::Step(float deltaTime) {
   routines_.ResumeAfterFrame(clock_.frameCount, clock_.time);
 
   RunPendingStarts();
-  CallComponents(lateUpdates_, "LateUpdate", [](Component& c) { c.lateFrameUpdate_->LateUpdate(); });
+  CallComponents(lateUpdates_, "LateUpdate",
+                 [](Component& c) { c.lateFrameUpdate_->LateUpdate(); });
   routines_.ResumeLate();
 
-  for (const auto& system : systems_) system->Render();
+  for (const auto& system : systems_)
+    system->Render();
   routines_.ResumeEndOfFrame();
 
   RunDestroys();
-  for (const auto& system : systems_) system->EndFrame();
+  for (const auto& system : systems_)
+    system->EndFrame();
 }
 
 void World::RunPhysicsStep() {
@@ -74,8 +81,10 @@ void World::RunPhysicsStep() {
   RunPendingStarts();
   CallComponents(physicsStepUpdates_, "FixedUpdate",
                  [](Component& c) { c.physicsStepUpdate_->FixedUpdate(); });
-  for (const auto& system : systems_) system->Simulate(clock_.fixedDelta);
-  for (const auto& system : systems_) system->AfterSimulate();
+  for (const auto& system : systems_)
+    system->Simulate(clock_.fixedDelta);
+  for (const auto& system : systems_)
+    system->AfterSimulate();
   routines_.ResumeAfterPhysicsStep();
   clock_.inPhysicsStep = false;
 }
@@ -90,7 +99,9 @@ void World::CallComponents(DispatchList<Component>& list, const char* what, Call
   });
 }
 
-void World::QueueStart(Component& component) { startQueue_.emplace_back(component); }
+void World::QueueStart(Component& component) {
+  startQueue_.emplace_back(component);
+}
 
 void World::RunPendingStarts() {
   // Starts that queue further starts (a Start that builds objects) are run in the same round.
@@ -110,13 +121,17 @@ RoutineHandle World::StartMicroRoutine(Routine routine, detail::RoutinePhase pha
 void World::Destroy(GameObject& object) {
   if (object.destroyRequested_) return;
   object.VisitObjects([](GameObject& o) { o.destroyRequested_ = true; });
-  object.VisitHierarchy([](Component& c) { c.destroyRequested_ = true; });
+  object.VisitHierarchy([](Component& c) {
+    c.destroyRequested_ = true;
+    c.StopAllRoutines();
+  });
   destroyObjects_.emplace_back(object);
 }
 
 void World::Destroy(Component& component) {
   if (component.destroyRequested_) return;
   component.destroyRequested_ = true;
+  component.StopAllRoutines();
   destroyComponents_.emplace_back(component);
 }
 
@@ -128,8 +143,8 @@ void World::RunDestroys() {
         c->FinishTearDown();
         c->ReleaseHandles();
         auto& owned = c->gameObject_->components_;
-        auto it = std::find_if(owned.begin(), owned.end(),
-                               [&](const auto& p) { return p.get() == c; });
+        auto it =
+            std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == c; });
         if (it != owned.end()) {
           std::unique_ptr<Component> dying = std::move(*it);
           owned.erase(it);
@@ -159,10 +174,13 @@ void World::TearDown(GameObject& root) {
                                     [](const auto& o) { return !o->removing_; });
   std::move(keep, objects.end(), std::back_inserter(dying));
   objects.erase(keep, objects.end());
-  while (!dying.empty()) dying.pop_back();
+  while (!dying.empty())
+    dying.pop_back();
 }
 
-void Destroy(GameObject& object) { object.GetScene().GetWorld().Destroy(object); }
+void Destroy(GameObject& object) {
+  object.GetScene().GetWorld().Destroy(object);
+}
 
 void Destroy(Component& component) {
   component.GetGameObject().GetScene().GetWorld().Destroy(component);

@@ -10,8 +10,9 @@ namespace engine::detail {
 void RoutineScheduler::Schedule(RoutineRunner& runner, Kind kind, std::int64_t frame,
                                 double wakeTime, Ref<Trackable> target,
                                 std::function<bool()> condition) {
-  Waiting waiting{Ref<RoutineRunner>(runner), frame, wakeTime, std::move(target),
-                  std::move(condition), kind == Kind::Until};
+  Waiting waiting{
+      Ref<RoutineRunner>(runner), frame, wakeTime, std::move(target), std::move(condition),
+      kind == Kind::Until};
   switch (kind) {
     case Kind::NextFrame:
       nextFrame_.push_back(std::move(waiting));
@@ -39,8 +40,8 @@ void RoutineScheduler::Schedule(RoutineRunner& runner, Kind kind, std::int64_t f
 }
 
 RoutineHandle RoutineScheduler::StartMicro(Routine routine, RoutinePhase phase) {
-  auto& runner = micro_.emplace_back(std::make_unique<RoutineRunner>(std::move(routine), nullptr,
-                                                                     phase));
+  auto& runner =
+      micro_.emplace_back(std::make_unique<RoutineRunner>(std::move(routine), nullptr, phase));
   RoutineHandle handle(*runner);
   ScheduleMicro(*runner);
   return handle;
@@ -99,7 +100,8 @@ void RoutineScheduler::Reap(RoutineRunner& runner) {
     owner->DropRoutine(runner);
     return;
   }
-  std::erase_if(micro_, [&](const std::unique_ptr<RoutineRunner>& r) { return r.get() == &runner; });
+  std::erase_if(micro_,
+                [&](const std::unique_ptr<RoutineRunner>& r) { return r.get() == &runner; });
 }
 
 void RoutineScheduler::ResumeAfterFrame(std::int64_t frame, double gameTime) {
@@ -127,8 +129,8 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::StopAll() {
-  for (Queue* queue : {&nextFrame_, &seconds_, &until_, &physicsStep_, &endOfFrame_,
-                       &frameMicro_, &physicsMicro_, &lateMicro_, &endOfFrameMicro_}) {
+  for (Queue* queue : {&nextFrame_, &seconds_, &until_, &physicsStep_, &endOfFrame_, &frameMicro_,
+                       &physicsMicro_, &lateMicro_, &endOfFrameMicro_}) {
     queue->clear();
   }
   micro_.clear();
