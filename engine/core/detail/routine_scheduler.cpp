@@ -75,7 +75,11 @@ void RoutineScheduler::ResumeQueue(Queue& queue, IsDue&& isDue) {
   resuming_.swap(queue);
   for (Waiting& waiting : resuming_) {
     RoutineRunner* runner = waiting.runner.Get();
-    if (runner == nullptr || runner->IsStopped()) continue;
+    if (runner == nullptr) continue;
+    if (runner->IsStopped()) {
+      if (!runner->IsRunning()) Reap(*runner);
+      continue;
+    }
     if (waiting.watchesTarget && !waiting.target) {
       // What the routine waits on is gone: it ends rather than look at it.
       runner->Stop();
