@@ -216,18 +216,20 @@ class Parser {
   int Instantiate(const SourceFile& file, const Json& object, ReadContext& context, int parent,
                   int scope, const std::string& parentPath,
                   const std::optional<std::string>& name) {
-    ReadContext::Place place(context, "template", "");
-    const Json& value = object["template"];
-    if (!value.is_string()) {
-      context.Mismatch("the path of a template", value);
-      return -1;
-    }
     const Template* source = nullptr;
-    FieldCodec<const Template*>::Read(value, source, context);
-    if (source == nullptr) return -1;
-    if (!source->IsReady()) {
-      context.Error("the template \"" + value.get<std::string>() + "\" contains itself");
-      return -1;
+    {
+      ReadContext::Place place(context, "template", "");
+      const Json& value = object["template"];
+      if (!value.is_string()) {
+        context.Mismatch("the path of a template", value);
+        return -1;
+      }
+      FieldCodec<const Template*>::Read(value, source, context);
+      if (source == nullptr) return -1;
+      if (!source->IsReady()) {
+        context.Error("the template \"" + value.get<std::string>() + "\" contains itself");
+        return -1;
+      }
     }
     const Blueprint& copied = source->GetBlueprint();
     const int base = static_cast<int>(out_.objects.size());

@@ -41,15 +41,20 @@ void ObjectBatch::Release() {
 void ObjectBatch::Discard() noexcept {
   if (!open_) return;
   open_ = false;
+  std::vector<Scene*> scenes;
   for (GameObject* object : objects_)
     object->removing_ = true;
   for (GameObject* object : objects_) {
-    if (!InBatch(objects_, object->GetTransform().Parent())) {
-      object->ReleaseAll();
-      object->GetTransform().Detach();
-      object->GetScene().RemoveMarked();
+    if (InBatch(objects_, object->GetTransform().Parent())) continue;
+    object->ReleaseAll();
+    object->GetTransform().Detach();
+    if (std::find(scenes.begin(), scenes.end(), &object->GetScene()) == scenes.end()) {
+      scenes.push_back(&object->GetScene());
     }
   }
+  // Freed only now: every root had to be reached first.
+  for (Scene* scene : scenes)
+    scene->RemoveMarked();
   objects_.clear();
 }
 
