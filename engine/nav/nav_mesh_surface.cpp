@@ -26,7 +26,7 @@ bool IsGround(const physics::Collider& c) {
 
 void Add(NavMeshGeometry& geometry, const physics::Collider& c) {
   using physics::ShapeKind;
-  const physics::ShapeDescription d = c.Describe();
+  const physics::ShapeDescription d = c.Shape();
   const Matrix4 toWorld = c.GetTransform().LocalToWorldMatrix();
   const Matrix4 centred = glm::translate(toWorld, c.Center());
   switch (d.kind) {

@@ -73,7 +73,7 @@ void BoxCollider::SetSize(const Vector3& size) {
   ShapeChanged();
 }
 
-ShapeDescription BoxCollider::Describe() const {
+ShapeDescription BoxCollider::Shape() const {
   ShapeDescription d;
   d.kind = ShapeKind::Box;
   d.halfExtents = size_ * 0.5f;
@@ -90,7 +90,7 @@ void SphereCollider::SetRadius(float radius) {
   ShapeChanged();
 }
 
-ShapeDescription SphereCollider::Describe() const {
+ShapeDescription SphereCollider::Shape() const {
   ShapeDescription d;
   d.kind = ShapeKind::Sphere;
   d.radius = radius_;
@@ -116,7 +116,7 @@ void CapsuleCollider::SetDirection(CapsuleAxis axis) {
   ShapeChanged();
 }
 
-ShapeDescription CapsuleCollider::Describe() const {
+ShapeDescription CapsuleCollider::Shape() const {
   ShapeDescription d;
   d.kind = ShapeKind::Capsule;
   d.radius = radius_;
@@ -141,7 +141,7 @@ void MeshCollider::SetConvex(bool convex) {
   ShapeChanged();
 }
 
-ShapeDescription MeshCollider::Describe() const {
+ShapeDescription MeshCollider::Shape() const {
   ShapeDescription d;
   d.kind = convex_ ? ShapeKind::ConvexHull : ShapeKind::TriangleMesh;
   d.mesh = mesh_;

@@ -45,7 +45,7 @@ class Collider : public Component {
 
   // Whether there is anything to build yet (a mesh collider waits for its mesh, quietly).
   virtual bool HasShape() const { return true; }
-  virtual ShapeDescription Describe() const = 0;
+  virtual ShapeDescription Shape() const = 0;
   // The first problem with the shape's numbers, or empty when it can be built.
   virtual std::string Validate() const = 0;
 
@@ -70,7 +70,7 @@ class BoxCollider final : public Collider {
  public:
   const Vector3& Size() const noexcept { return size_; }
   void SetSize(const Vector3& size);
-  ShapeDescription Describe() const override;
+  ShapeDescription Shape() const override;
   std::string Validate() const override;
 
  private:
@@ -81,7 +81,7 @@ class SphereCollider final : public Collider {
  public:
   float Radius() const noexcept { return radius_; }
   void SetRadius(float radius);
-  ShapeDescription Describe() const override;
+  ShapeDescription Shape() const override;
   std::string Validate() const override;
 
  private:
@@ -98,7 +98,7 @@ class CapsuleCollider final : public Collider {
   void SetHeight(float height);
   CapsuleAxis Direction() const noexcept { return direction_; }
   void SetDirection(CapsuleAxis axis);
-  ShapeDescription Describe() const override;
+  ShapeDescription Shape() const override;
   std::string Validate() const override;
 
  private:
@@ -116,7 +116,7 @@ class MeshCollider final : public Collider {
   bool Convex() const noexcept { return convex_; }
   void SetConvex(bool convex);
   bool HasShape() const override { return mesh_ != nullptr; }
-  ShapeDescription Describe() const override;
+  ShapeDescription Shape() const override;
   std::string Validate() const override;
 
  private:

@@ -150,7 +150,7 @@ void Simulation::Place(Collider& collider) {
     return;
   }
   s.builtScale = collider.GetTransform().LossyScale();
-  s.shape = BuildShape(collider.Describe(), s.builtScale);
+  s.shape = BuildShape(collider.Shape(), s.builtScale);
   if (!s.shape.shape) {
     Log::Error(TypeName(typeid(collider)) + " on '" + object.Path() +
                "': the mesh has no triangles; the collider stays out of the simulation.");
