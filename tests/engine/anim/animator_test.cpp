@@ -167,7 +167,7 @@ TEST_F(Animators, BoolTransitionsCrossFadeAndReportTheirStates) {
   Frames(4);
   EXPECT_FALSE(animator->IsInTransition(0));
   EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Base Layer.Attack"));
-  Frames(4);  // 0.4 s into the looping 0.4 s clip: its event at 0.1 twice
+  Frames(7);  // 0.55 s into the looping 0.4 s clip: its event at 0.1 on both passes
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "Step"), 2);
   animator->SetBool("IsAttacking", false);
   Frames(1);
