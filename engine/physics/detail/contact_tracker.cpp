@@ -42,6 +42,21 @@ void CallListeners(GameObject& object, const char* what, Call&& call) {
   }
 }
 
+template <class Listener>
+bool Listens(GameObject& object) {
+  for (const auto& c : object.Components())
+    if (dynamic_cast<Listener*>(c.get()) != nullptr && c->IsActiveAndEnabled()) return true;
+  return false;
+}
+
+// Whether anything on the collider's side hears about it.
+template <class Listener>
+bool SideListens(const Collider& self) {
+  if (Listens<Listener>(self.GetGameObject())) return true;
+  Rigidbody* body = self.AttachedRigidbody();
+  return body != nullptr && Listens<Listener>(body->GetGameObject());
+}
+
 // The objects that hear about a collider: its own, then its body's when that is another.
 template <class Listener, class Call>
 void CallSide(Collider& self, const char* what, Call&& call) {
@@ -56,9 +71,18 @@ void CallSide(Collider& self, const char* what, Call&& call) {
 
 }  // namespace
 
+ContactTracker::Pair& ContactTracker::NextPair() {
+  if (currentCount_ == current_.size()) current_.emplace_back();
+  Pair& pair = current_[currentCount_++];
+  pair.contacts.clear();
+  pair.impulse = Vector3(0.0f);
+  return pair;
+}
+
 void ContactTracker::Collect(Simulation& simulation) {
   std::swap(previous_, current_);
-  current_.clear();
+  previousCount_ = currentCount_;
+  currentCount_ = 0;
   btDispatcher& dispatcher = *simulation.Bullet().getDispatcher();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -78,7 +102,7 @@ void ContactTracker::Collect(Simulation& simulation) {
         if (a == nullptr || b == nullptr || a == b) break;
         swapped = b->InstanceId() < a->InstanceId();
         if (swapped) std::swap(a, b);
-        pair = &current_.emplace_back();
+        pair = &NextPair();
         pair->idA = a->InstanceId();
         pair->idB = b->InstanceId();
         pair->a = Ref<Collider>(a);
@@ -97,47 +121,52 @@ void ContactTracker::Collect(Simulation& simulation) {
     }
   }
   // One entry per pair of colliders, in creation order.
-  std::sort(current_.begin(), current_.end(),
-            [](const Pair& x, const Pair& y) { return Key(x) < Key(y); });
+  const auto end = current_.begin() + static_cast<std::ptrdiff_t>(currentCount_);
+  std::sort(current_.begin(), end, [](const Pair& x, const Pair& y) { return Key(x) < Key(y); });
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < current_.size(); ++i) {
+  for (std::size_t i = 0; i < currentCount_; ++i) {
     if (kept > 0 && Key(current_[kept - 1]) == Key(current_[i])) {
       Pair& into = current_[kept - 1];
       into.contacts.insert(into.contacts.end(), current_[i].contacts.begin(),
                            current_[i].contacts.end());
       into.impulse += current_[i].impulse;
     } else {
-      if (kept != i) current_[kept] = std::move(current_[i]);
+      if (kept != i) std::swap(current_[kept], current_[i]);
       ++kept;
     }
   }
-  current_.resize(kept);
+  // Entries dropped by the merge stay past the count, for reuse; their handles let go now.
+  for (std::size_t i = kept; i < currentCount_; ++i) {
+    current_[i].a = nullptr;
+    current_[i].b = nullptr;
+  }
+  currentCount_ = kept;
 }
 
 void ContactTracker::Deliver() {
   // Walk both sorted lists once: pairs only before ended, pairs only now began.
-  std::vector<const Pair*> exits;
-  std::vector<const Pair*> enters;
-  std::vector<const Pair*> stays;
+  exits_.clear();
+  enters_.clear();
+  stays_.clear();
   std::size_t i = 0;
   std::size_t j = 0;
-  while (i < previous_.size() || j < current_.size()) {
-    if (j == current_.size() || (i < previous_.size() && Key(previous_[i]) < Key(current_[j]))) {
-      exits.push_back(&previous_[i++]);
-    } else if (i == previous_.size() || Key(current_[j]) < Key(previous_[i])) {
-      enters.push_back(&current_[j++]);
+  while (i < previousCount_ || j < currentCount_) {
+    if (j == currentCount_ || (i < previousCount_ && Key(previous_[i]) < Key(current_[j]))) {
+      exits_.push_back(&previous_[i++]);
+    } else if (i == previousCount_ || Key(current_[j]) < Key(previous_[i])) {
+      enters_.push_back(&current_[j++]);
     } else {
-      stays.push_back(&current_[j++]);
+      stays_.push_back(&current_[j++]);
       ++i;
     }
   }
   for (bool trigger : {true, false}) {
-    for (const Pair* p : exits)
+    for (const Pair* p : exits_)
       if (p->trigger == trigger) DeliverPair(*p, Phase::Exit);
-    for (const Pair* p : enters)
+    for (const Pair* p : enters_)
       if (p->trigger == trigger) DeliverPair(*p, Phase::Enter);
     if (!trigger) {
-      for (const Pair* p : stays)
+      for (const Pair* p : stays_)
         if (!p->trigger) DeliverPair(*p, Phase::Stay);
     }
   }

@@ -30,9 +30,16 @@ class ContactTracker {
   enum class Phase { Enter, Stay, Exit };
 
   void DeliverPair(const Pair& pair, Phase phase);
+  Pair& NextPair();
 
+  // Entries past the counts are kept for reuse, so that a steady scene allocates nothing.
   std::vector<Pair> previous_;
   std::vector<Pair> current_;
+  std::size_t previousCount_ = 0;
+  std::size_t currentCount_ = 0;
+  std::vector<const Pair*> exits_;
+  std::vector<const Pair*> enters_;
+  std::vector<const Pair*> stays_;
 };
 
 }  // namespace engine::physics::detail

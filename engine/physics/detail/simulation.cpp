@@ -197,6 +197,7 @@ void Simulation::PlaceAlone(Collider& collider) {
     o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
   }
   world_.addCollisionObject(&o, Group(s.lastLayer), Mask(s.lastLayer));
+  NoteAdded();
 }
 
 void Simulation::Unplace(Collider& collider) {
@@ -310,6 +311,7 @@ void Simulation::AddBody(Rigidbody& rigidbody) {
   BodyState& s = *rigidbody.state_;
   if (s.inWorld) return;
   world_.addRigidBody(&s.body, Group(s.lastLayer), Mask(s.lastLayer));
+  NoteAdded();
   s.body.setGravity(rigidbody.UseGravity() ? ToBullet(gravity_) : btVector3(0, 0, 0));
   s.inWorld = true;
   jointsPending_ = true;
@@ -451,6 +453,20 @@ void Simulation::Step(float step) {
       b->state_->velocityBeforeStep = FromBullet(b->state_->body.getLinearVelocity());
   }
   world_.stepSimulation(step, 0, step);
+  // Trees grown one insertion at a time (a level loading) query slowly; once the new proxies
+  // have settled into the broadphase's still set, it is rebuilt whole.
+  if (settleSteps_ > 0 && --settleSteps_ == 0) {
+    const auto proxies = static_cast<std::size_t>(world_.getNumCollisionObjects());
+    if (addedSinceOptimize_ >= std::max<std::size_t>(32, proxies / 8)) {
+      broadphase_.optimize();
+      addedSinceOptimize_ = 0;
+    }
+  }
+}
+
+void Simulation::NoteAdded() {
+  ++addedSinceOptimize_;
+  settleSteps_ = 3;
 }
 
 void Simulation::WriteBack() {

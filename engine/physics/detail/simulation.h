@@ -87,6 +87,7 @@ class Simulation {
   void DisconnectJoints(const Rigidbody& body);
   template <class T>
   static void RemoveFromRegistry(std::vector<Ref<T>>& registry, std::size_t index);
+  void NoteAdded();
   int Group(int layer) const;
   int Mask(int layer) const;
 
@@ -103,6 +104,8 @@ class Simulation {
   std::vector<Ref<Rigidbody>> bodies_;
   std::vector<Ref<Joint>> joints_;
   bool jointsPending_ = false;
+  std::size_t addedSinceOptimize_ = 0;
+  int settleSteps_ = 0;
   ContactTracker contacts_;
   mutable std::vector<Candidate> scratch_;
 };
