@@ -18,6 +18,15 @@ Vector3 Apply(const Matrix4& m, const Vector3& p) {
 
 }  // namespace
 
+void NavMeshBuildSettings::Describe(assets::TypeDescription<NavMeshBuildSettings>& d) {
+  d.Field("agentRadius", &NavMeshBuildSettings::agentRadius)
+      .Field("agentHeight", &NavMeshBuildSettings::agentHeight)
+      .Field("agentMaxClimb", &NavMeshBuildSettings::agentMaxClimb)
+      .Field("agentMaxSlope", &NavMeshBuildSettings::agentMaxSlope)
+      .Field("cellSize", &NavMeshBuildSettings::cellSize)
+      .Field("cellHeight", &NavMeshBuildSettings::cellHeight);
+}
+
 void NavMeshGeometry::AddBox(const Matrix4& boxToWorld, const Vector3& h) {
   const Vector3 axes[3] = {Vector3(h.x, 0, 0), Vector3(0, h.y, 0), Vector3(0, 0, h.z)};
   for (int i = 0; i < 3; ++i) {

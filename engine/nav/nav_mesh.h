@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/describe.h"
 #include "engine/math/math.h"
 
 namespace engine::nav {
@@ -22,6 +23,8 @@ struct NavMeshBuildSettings {
   float agentMaxSlope = 45.0f;  // degrees
   float cellSize = 0.15f;
   float cellHeight = 0.1f;
+
+  static void Describe(assets::TypeDescription<NavMeshBuildSettings>& d);
 
   friend bool operator==(const NavMeshBuildSettings&, const NavMeshBuildSettings&) = default;
 };

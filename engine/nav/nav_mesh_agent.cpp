@@ -36,6 +36,15 @@ bool RequestTarget(detail::AgentState& s) {
 
 }  // namespace
 
+void NavMeshAgent::Describe(assets::TypeDescription<NavMeshAgent>& d) {
+  d.Field("speed", &NavMeshAgent::speed_)
+      .Field("acceleration", &NavMeshAgent::acceleration_)
+      .Field("angularSpeed", &NavMeshAgent::angularSpeed_)
+      .Field("stoppingDistance", &NavMeshAgent::stoppingDistance_)
+      .Field("radius", &NavMeshAgent::radius_)
+      .Field("height", &NavMeshAgent::height_);
+}
+
 NavMeshAgent::NavMeshAgent() : state_(std::make_unique<detail::AgentState>()) {}
 
 NavMeshAgent::~NavMeshAgent() = default;

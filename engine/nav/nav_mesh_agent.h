@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/assets/describe.h"
 #include "engine/core/component.h"
 #include "engine/math/math.h"
 
@@ -28,6 +29,10 @@ class NavMeshAgent final : public Component {
  public:
   NavMeshAgent();
   ~NavMeshAgent() override;
+
+  // Content fields: "speed", "acceleration", "angularSpeed", "stoppingDistance", "radius",
+  // "height".
+  static void Describe(assets::TypeDescription<NavMeshAgent>& d);
 
   float Speed() const noexcept { return speed_; }
   void SetSpeed(float speed);

@@ -51,6 +51,10 @@ void Add(NavMeshGeometry& geometry, const physics::Collider& c) {
 
 }  // namespace
 
+void NavMeshSurface::Describe(assets::TypeDescription<NavMeshSurface>& d) {
+  d.Field("buildSettings", &NavMeshSurface::settings_);
+}
+
 NavMeshSurface::NavMeshSurface() : state_(std::make_unique<detail::SurfaceState>()) {}
 
 NavMeshSurface::~NavMeshSurface() = default;

@@ -23,6 +23,9 @@ class NavMeshSurface final : public Component {
   NavMeshSurface();
   ~NavMeshSurface() override;
 
+  // Content field: "buildSettings".
+  static void Describe(assets::TypeDescription<NavMeshSurface>& d);
+
   const NavMeshBuildSettings& BuildSettings() const noexcept { return settings_; }
   // Takes effect at the next `Build`.
   void SetBuildSettings(const NavMeshBuildSettings& settings) { settings_ = settings; }

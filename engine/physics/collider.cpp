@@ -21,6 +21,40 @@ std::string Text(const Vector3& v) {
 
 }  // namespace
 
+void Collider::Describe(assets::TypeDescription<Collider>& d) {
+  d.Field("isTrigger", &Collider::isTrigger_).Field("center", &Collider::center_);
+}
+
+void BoxCollider::Describe(assets::TypeDescription<BoxCollider>& d) {
+  d.Inherit<Collider>().Field("size", &BoxCollider::size_);
+}
+
+void SphereCollider::Describe(assets::TypeDescription<SphereCollider>& d) {
+  d.Inherit<Collider>().Field("radius", &SphereCollider::radius_);
+}
+
+void CapsuleCollider::Describe(assets::TypeDescription<CapsuleCollider>& d) {
+  d.Inherit<Collider>()
+      .Field("radius", &CapsuleCollider::radius_)
+      .Field("height", &CapsuleCollider::height_)
+      .Field("direction", &CapsuleCollider::direction_);
+}
+
+void MeshCollider::Describe(assets::TypeDescription<MeshCollider>& d) {
+  d.Inherit<Collider>()
+      .Field("mesh", &MeshCollider::meshAsset_)
+      .Field("convex", &MeshCollider::convex_);
+}
+
+void TriangleMeshAsset::Describe(assets::TypeDescription<TriangleMeshAsset>& d) {
+  d.Field("vertices", &TriangleMeshAsset::vertices).Field("indices", &TriangleMeshAsset::indices);
+}
+
+std::shared_ptr<const TriangleMesh> TriangleMeshAsset::Mesh() const {
+  if (!mesh_) mesh_ = std::make_shared<const TriangleMesh>(TriangleMesh{vertices, indices});
+  return mesh_;
+}
+
 Collider::Collider() : state_(std::make_unique<detail::ColliderState>()) {}
 
 Collider::~Collider() = default;
@@ -129,6 +163,11 @@ std::string CapsuleCollider::Validate() const {
   if (radius_ < 0.0f) return "negative radius " + std::to_string(radius_);
   if (height_ < 0.0f) return "negative height " + std::to_string(height_);
   return {};
+}
+
+void MeshCollider::OnEnable() {
+  if (!mesh_ && meshAsset_ != nullptr) mesh_ = meshAsset_->Mesh();
+  Collider::OnEnable();
 }
 
 void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/describe.h"
 #include "engine/core/component.h"
 #include "engine/math/math.h"
 #include "engine/physics/shape.h"
@@ -11,6 +12,7 @@ namespace engine::physics {
 
 class PhysicsWorld;
 class Rigidbody;
+class TriangleMeshAsset;
 
 namespace detail {
 class Simulation;
@@ -31,6 +33,9 @@ class Collider : public Component {
  public:
   Collider();
   ~Collider() override;
+
+  // Content fields: "isTrigger", "center" (and each shape's own below).
+  static void Describe(assets::TypeDescription<Collider>& d);
 
   bool IsTrigger() const noexcept { return isTrigger_; }
   void SetIsTrigger(bool trigger);
@@ -68,6 +73,7 @@ class Collider : public Component {
 
 class BoxCollider final : public Collider {
  public:
+  static void Describe(assets::TypeDescription<BoxCollider>& d);
   const Vector3& Size() const noexcept { return size_; }
   void SetSize(const Vector3& size);
   ShapeDescription Shape() const override;
@@ -79,6 +85,7 @@ class BoxCollider final : public Collider {
 
 class SphereCollider final : public Collider {
  public:
+  static void Describe(assets::TypeDescription<SphereCollider>& d);
   float Radius() const noexcept { return radius_; }
   void SetRadius(float radius);
   ShapeDescription Shape() const override;
@@ -92,6 +99,7 @@ class SphereCollider final : public Collider {
 // twice the radius (a shorter one is built as a sphere).
 class CapsuleCollider final : public Collider {
  public:
+  static void Describe(assets::TypeDescription<CapsuleCollider>& d);
   float Radius() const noexcept { return radius_; }
   void SetRadius(float radius);
   float Height() const noexcept { return height_; }
@@ -111,16 +119,23 @@ class CapsuleCollider final : public Collider {
 // moves only convex meshes: a triangle mesh below one is refused with an error.
 class MeshCollider final : public Collider {
  public:
+  static void Describe(assets::TypeDescription<MeshCollider>& d);
   const std::shared_ptr<const TriangleMesh>& Mesh() const noexcept { return mesh_; }
   void SetMesh(std::shared_ptr<const TriangleMesh> mesh);
   bool Convex() const noexcept { return convex_; }
   void SetConvex(bool convex);
   bool HasShape() const override { return mesh_ != nullptr; }
+
+ protected:
+  void OnEnable() override;
+
+ public:
   ShapeDescription Shape() const override;
   std::string Validate() const override;
 
  private:
   std::shared_ptr<const TriangleMesh> mesh_;
+  const TriangleMeshAsset* meshAsset_ = nullptr;  // content's mesh, taken when enabled
   bool convex_ = false;
 };
 

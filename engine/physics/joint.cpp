@@ -9,6 +9,14 @@
 
 namespace engine::physics {
 
+void Joint::Describe(assets::TypeDescription<Joint>& d) {
+  d.Field("connectedBody", &Joint::connectedBody_)
+      .Field("anchor", &Joint::anchor_)
+      .Field("axis", &Joint::axis_)
+      .Field("swingLimit", &Joint::swingLimit_)
+      .Field("twistLimit", &Joint::twistLimit_);
+}
+
 Joint::Joint() : state_(std::make_unique<detail::JointState>()) {}
 
 Joint::~Joint() = default;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/describe.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
@@ -26,6 +27,9 @@ class Joint final : public Component {
  public:
   Joint();
   ~Joint() override;
+
+  // Content fields: "connectedBody", "anchor", "axis", "swingLimit", "twistLimit".
+  static void Describe(assets::TypeDescription<Joint>& d);
 
   Rigidbody* ConnectedBody() const noexcept { return connectedBody_.Get(); }
   void SetConnectedBody(Rigidbody* body);

@@ -13,6 +13,15 @@ namespace engine::physics {
 using detail::FromBullet;
 using detail::ToBullet;
 
+void Rigidbody::Describe(assets::TypeDescription<Rigidbody>& d) {
+  d.Field("mass", &Rigidbody::mass_)
+      .Field("drag", &Rigidbody::drag_)
+      .Field("angularDrag", &Rigidbody::angularDrag_)
+      .Field("useGravity", &Rigidbody::useGravity_)
+      .Field("isKinematic", &Rigidbody::isKinematic_)
+      .Field("constraints", &Rigidbody::constraints_);
+}
+
 Rigidbody::Rigidbody() : state_(std::make_unique<detail::BodyState>()) {}
 
 Rigidbody::~Rigidbody() = default;
@@ -153,6 +162,11 @@ Quaternion Rigidbody::Rotation() const {
 }
 
 void Rigidbody::OnEnable() {
+  if (mass_ <= 0.0f) {
+    Log::Error("Rigidbody on '" + GetGameObject().Path() + "': mass " + std::to_string(mass_) +
+               " is not positive; it weighs 1 instead.");
+    mass_ = 1.0f;
+  }
   world_ = &PhysicsWorld::For(GetGameObject().GetScene().GetWorld());
   world_->Attach(*this);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/assets/describe.h"
 #include "engine/core/component.h"
 #include "engine/math/math.h"
 
@@ -35,6 +36,22 @@ enum class Freeze : std::uint8_t {
   Rotation = RotationX | RotationY | RotationZ,
   All = Position | Rotation,
 };
+}  // namespace engine::physics
+
+template <>
+struct engine::assets::EnumNames<engine::physics::Freeze> {
+  using T = engine::physics::Freeze;
+  static constexpr EnumEntry<T> kEntries[] = {
+      {"None", T::None},           {"PositionX", T::PositionX},
+      {"PositionY", T::PositionY}, {"PositionZ", T::PositionZ},
+      {"RotationX", T::RotationX}, {"RotationY", T::RotationY},
+      {"RotationZ", T::RotationZ}, {"Position", T::Position},
+      {"Rotation", T::Rotation},   {"All", T::All}};
+  static std::span<const EnumEntry<T>> Entries() { return kEntries; }
+};
+
+namespace engine::physics {
+
 constexpr Freeze operator|(Freeze a, Freeze b) noexcept {
   return static_cast<Freeze>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }
@@ -52,6 +69,10 @@ class Rigidbody final : public Component {
  public:
   Rigidbody();
   ~Rigidbody() override;
+
+  // Content fields: "mass", "drag", "angularDrag", "useGravity", "isKinematic", "constraints"
+  // (one name of `Freeze`).
+  static void Describe(assets::TypeDescription<Rigidbody>& d);
 
   float Mass() const noexcept { return mass_; }
   // A mass of 0 or less is refused with a warning.

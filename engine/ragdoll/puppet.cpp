@@ -44,6 +44,25 @@ constexpr float kMaxSpin = 20.0f;   // rad/s
 
 }  // namespace
 
+void SegmentSpec::Describe(assets::TypeDescription<SegmentSpec>& d) {
+  d.Field("bone", &SegmentSpec::bone)
+      .Field("parent", &SegmentSpec::parent)
+      .Field("shape", &SegmentSpec::shape)
+      .Field("length", &SegmentSpec::length)
+      .Field("radius", &SegmentSpec::radius)
+      .Field("mass", &SegmentSpec::mass)
+      .Field("swingLimit", &SegmentSpec::swingLimit)
+      .Field("twistLimit", &SegmentSpec::twistLimit);
+}
+
+void Puppet::Describe(assets::TypeDescription<Puppet>& d) {
+  d.Field("segments", &Puppet::segments_)
+      .Field("knockOutDistance", &Puppet::knockOutDistance_)
+      .Field("getUpDelay", &Puppet::getUpDelay_)
+      .Field("blendTime", &Puppet::blendTime_)
+      .Field("pinRegainSpeed", &Puppet::pinRegainSpeed_);
+}
+
 Puppet::Puppet() = default;
 
 Puppet::~Puppet() = default;
@@ -203,6 +222,10 @@ void Puppet::Hit(Muscle& muscle, float unpin, const Vector3& force, const Vector
       m->pin_ = std::clamp(m->pin_ - unpin * 0.05f, 0.0f, 1.0f);
   }
   body->AddForceAtPosition(force * Time::FixedDelta(), position, physics::ForceMode::Impulse);
+}
+
+void Puppet::Awake() {
+  if (!segments_.empty() && !root_) Build(segments_);
 }
 
 void Puppet::OnEnable() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/describe.h"
 #include "engine/core/callbacks.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -25,6 +26,17 @@ enum class PuppetMode { Active, Kinematic };
 
 enum class SegmentShape { Capsule, Box };
 
+}  // namespace engine::ragdoll
+
+template <>
+struct engine::assets::EnumNames<engine::ragdoll::SegmentShape> {
+  using T = engine::ragdoll::SegmentShape;
+  static constexpr EnumEntry<T> kEntries[] = {{"Capsule", T::Capsule}, {"Box", T::Box}};
+  static std::span<const EnumEntry<T>> Entries() { return kEntries; }
+};
+
+namespace engine::ragdoll {
+
 // One segment of a puppet, built along an animated bone: the shape runs from the bone's origin
 // along its +Y for `length`; a segment with a parent hangs from it by a ball joint at its own
 // origin.
@@ -37,6 +49,7 @@ struct SegmentSpec {
   float mass = 1.0f;
   float swingLimit = 40.0f;  // degrees
   float twistLimit = 20.0f;
+  static void Describe(assets::TypeDescription<SegmentSpec>& d);
 };
 
 // A ragdoll that plays its enemy's animation with physical segments, built from the body's bones.
@@ -60,6 +73,10 @@ class Puppet final : public Component, public PhysicsStepUpdate {
  public:
   Puppet();
   ~Puppet() override;
+
+  // Content fields: "segments" (built when the puppet wakes), "knockOutDistance", "getUpDelay",
+  // "blendTime", "pinRegainSpeed".
+  static void Describe(assets::TypeDescription<Puppet>& d);
 
   // Builds the segments (replacing any built before) under a new root object of the scene, named
   // after this object with " Puppet"; it lives, activates and goes with this component.
@@ -91,6 +108,7 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   void FixedUpdate() override;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -102,6 +120,7 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   void Follow(Muscle& muscle, float strength, float step);
   void ApplyMode();
 
+  std::vector<SegmentSpec> segments_;
   Ref<GameObject> root_;
   std::vector<Ref<Muscle>> muscles_;
   rx::Subject<rx::Unit> loseBalance_;
