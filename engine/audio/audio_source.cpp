@@ -113,6 +113,19 @@ void AudioSource::Advance(float unscaledDelta) {
   }
 }
 
+void AudioSource::Describe(assets::TypeDescription<AudioSource>& d) {
+  d.Field("clip", &AudioSource::clip_)
+      .Field("volume", &AudioSource::volume_)
+      .Field("pitch", &AudioSource::pitch_)
+      .Field("loop", &AudioSource::loop_)
+      .Field("playOnAwake", &AudioSource::playOnAwake_)
+      .Field("spatialBlend", &AudioSource::spatialBlend_)
+      .Field("minDistance", &AudioSource::minDistance_)
+      .Field("maxDistance", &AudioSource::maxDistance_)
+      .Field("priority", &AudioSource::priority_)
+      .Field("outputAudioMixerGroup", &AudioSource::group_);
+}
+
 void AudioSource::NewPlayId() {
   if (AudioSystem* system = system_.Get()) playId_ = system->NextPlayId();
 }

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/assets/describe.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer_group.h"
+#include "engine/audio/clip_field.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -67,6 +69,10 @@ class AudioSource final : public Component {
 
   // Playing and not paused.
   bool IsPlaying() const noexcept { return playing_ && !paused_; }
+
+  // Content fields: "clip" (a sound file), "volume", "pitch", "loop", "playOnAwake",
+  // "spatialBlend", "minDistance", "maxDistance", "priority", "outputAudioMixerGroup".
+  static void Describe(assets::TypeDescription<AudioSource>& d);
   // From the current position (0 unless it was set since the last stop).
   void Play();
   void Stop();

@@ -88,7 +88,7 @@ Voice AudioSystem::VoiceOf(const AudioSource& source, const Vector3& ear,
   if (clip != nullptr)
     v.step = static_cast<double>(source.pitch_) * clip->Frequency() / device_->SampleRate();
   float volume = source.volume_ * Listener::Volume();
-  if (source.group_ != nullptr) volume *= source.group_->volume;
+  if (source.group_ != nullptr) volume *= source.group_->Volume;
   float left = 1.0f;
   float rightGain = 1.0f;
   if (source.spatialBlend_ > 0.0f) {

@@ -26,22 +26,32 @@ struct Decoded {
   std::vector<float> samples;
 };
 
-void LogFailure(const std::string& name, const std::string& reason) {
-  Log::Error("AudioClip:: cannot load \"" + name + "\": " + reason + "; it plays silence");
-}
+// Where a failure goes: the caller's text if it asked for one, else the log.
+struct Failure {
+  std::string* text;
+  void operator()(const std::string& name, const std::string& reason) const {
+    const std::string message = "AudioClip:: cannot load \"" + name + "\": " + reason;
+    if (text != nullptr) {
+      *text = message;
+    } else {
+      Log::Error(message + "; it plays silence");
+    }
+  }
+};
 
 bool StartsWith(std::span<const std::uint8_t> bytes, const char* magic) {
   const std::size_t n = std::strlen(magic);
   return bytes.size() >= n && std::memcmp(bytes.data(), magic, n) == 0;
 }
 
-std::optional<Decoded> DecodeWav(const std::string& name, std::span<const std::uint8_t> bytes) {
+std::optional<Decoded> DecodeWav(const std::string& name, std::span<const std::uint8_t> bytes,
+                                 const Failure& fail) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) {
-    LogFailure(name, std::string("damaged WAV data (") + SDL_GetError() + ")");
+    fail(name, std::string("damaged WAV data (") + SDL_GetError() + ")");
     return std::nullopt;
   }
   std::unique_ptr<Uint8, void (*)(Uint8*)> wav(buffer, SDL_FreeWAV);
@@ -49,7 +59,7 @@ std::optional<Decoded> DecodeWav(const std::string& name, std::span<const std::u
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, channels,
                         spec.freq) < 0) {
-    LogFailure(name, std::string("unsupported WAV format (") + SDL_GetError() + ")");
+    fail(name, std::string("unsupported WAV format (") + SDL_GetError() + ")");
     return std::nullopt;
   }
   std::vector<std::uint8_t> work(static_cast<std::size_t>(length) * std::max(cvt.len_mult, 1));
@@ -57,7 +67,7 @@ std::optional<Decoded> DecodeWav(const std::string& name, std::span<const std::u
   cvt.buf = work.data();
   cvt.len = static_cast<int>(length);
   if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) < 0) {
-    LogFailure(name, std::string("WAV conversion failed (") + SDL_GetError() + ")");
+    fail(name, std::string("WAV conversion failed (") + SDL_GetError() + ")");
     return std::nullopt;
   }
   const int bytesOut = cvt.needed != 0 ? cvt.len_cvt : static_cast<int>(length);
@@ -66,7 +76,8 @@ std::optional<Decoded> DecodeWav(const std::string& name, std::span<const std::u
   return out;
 }
 
-std::optional<Decoded> DecodeVorbis(const std::string& name, std::span<const std::uint8_t> bytes) {
+std::optional<Decoded> DecodeVorbis(const std::string& name, std::span<const std::uint8_t> bytes,
+                                    const Failure& fail) {
   int channels = 0;
   int rate = 0;
   short* pcm = nullptr;
@@ -74,7 +85,7 @@ std::optional<Decoded> DecodeVorbis(const std::string& name, std::span<const std
                                               &channels, &rate, &pcm);
   std::unique_ptr<short, void (*)(void*)> owned(pcm, std::free);
   if (frames < 0 || pcm == nullptr || channels < 1 || rate <= 0) {
-    LogFailure(name, "damaged Ogg Vorbis data");
+    fail(name, "damaged Ogg Vorbis data");
     return std::nullopt;
   }
   const int kept = std::min(channels, AudioClip::kMaxChannels);
@@ -89,33 +100,35 @@ std::optional<Decoded> DecodeVorbis(const std::string& name, std::span<const std
 
 }  // namespace
 
-ClipPtr DecodeAudioClip(const std::string& name, std::span<const std::uint8_t> bytes) {
+ClipPtr DecodeAudioClip(const std::string& name, std::span<const std::uint8_t> bytes,
+                        std::string* error) {
+  const Failure fail{error};
   std::optional<Decoded> decoded;
   if (StartsWith(bytes, "RIFF")) {
-    decoded = DecodeWav(name, bytes);
+    decoded = DecodeWav(name, bytes, fail);
   } else if (StartsWith(bytes, "OggS")) {
-    decoded = DecodeVorbis(name, bytes);
+    decoded = DecodeVorbis(name, bytes, fail);
   } else {
-    LogFailure(name, bytes.empty() ? "the file is empty" : "neither WAV nor Ogg Vorbis data");
+    fail(name, bytes.empty() ? "the file is empty" : "neither WAV nor Ogg Vorbis data");
   }
   if (!decoded) return nullptr;
   if (decoded->frequency <= 0 || decoded->channels < 1) {
-    LogFailure(name, "no sample rate or channels in the header");
+    fail(name, "no sample rate or channels in the header");
     return nullptr;
   }
   return std::make_shared<const AudioClip>(name, decoded->frequency, decoded->channels,
                                            std::move(decoded->samples));
 }
 
-ClipPtr LoadAudioClip(const std::string& path) {
+ClipPtr LoadAudioClip(const std::string& path, std::string* error) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    LogFailure(path, "no such file");
+    Failure{error}(path, "no such file");
     return nullptr;
   }
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                         std::istreambuf_iterator<char>());
-  return DecodeAudioClip(path, bytes);
+  return DecodeAudioClip(path, bytes, error);
 }
 
 }  // namespace engine::audio
