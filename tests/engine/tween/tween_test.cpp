@@ -115,6 +115,13 @@ TEST_F(TweenTest, ATweenOnADestroyedTargetStopsWithoutTouchingIt) {
   EXPECT_EQ(completions, 0);
 }
 
+TEST_F(TweenTest, KeepsRunningOnADeactivatedObject) {
+  Tweens::LocalMove(T(), {4.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
+  object.SetActive(false);  // as a pooled object that went back to its pool
+  Quarters(2);
+  EXPECT_FLOAT_EQ(T().LocalPosition().x, 2.0f);
+}
+
 TEST_F(TweenTest, ClocksGameUnscaledAndManual) {
   float game = 0.0f;
   float unscaled = 0.0f;
