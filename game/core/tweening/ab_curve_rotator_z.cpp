@@ -4,7 +4,6 @@
 
 #include "engine/core/time.h"
 #include "game/core/tweening/tween_ext.h"
-#include "game/core/update/update_system.h"
 
 namespace Tweening {
 
@@ -13,9 +12,7 @@ void ABCurveRotatorZ::Begin(ABState leaving, float delay, float from, float to) 
   _startTime = engine::Time::GameTime() + delay;
   _startValue = from;
   _destValue = to;
-  _isRunning = true;
-  UpdateSys::UpdateSystem::StartUpdate(*this);
-  OnStarted.OnNext();
+  BeginMove();
 }
 
 void ABCurveRotatorZ::DoA() {
@@ -36,11 +33,6 @@ void ABCurveRotatorZ::ForceB() {
   Apply(1.0f);
 }
 
-void ABCurveRotatorZ::Stop() {
-  _isRunning = false;
-  UpdateSys::UpdateSystem::StopUpdate(*this);
-}
-
 void ABCurveRotatorZ::Apply(float v) {
   if (engine::Transform* target = _target.Get()) {
     const float angle = glm::radians(_curve.Evaluate(v) * _maxAngle);
@@ -56,13 +48,7 @@ void ABCurveRotatorZ::OnSystemUpdate(float) {
   OnTween.OnNext();
   if (t < 1.0f) return;
   Stop();
-  if (CurrentState() == ABState::BState) {
-    SetCurrentState(ABState::AState);
-    AReached.OnNext();
-  } else {
-    SetCurrentState(ABState::BState);
-    BReached.OnNext();
-  }
+  Reach(CurrentState() == ABState::BState ? ABState::AState : ABState::BState);
   Complete.OnNext();
 }
 

@@ -5,14 +5,13 @@
 #include "engine/core/transform.h"
 #include "engine/tween/animation_curve.h"
 #include "game/core/tweening/tweener.h"
-#include "game/core/update/updatables.h"
 
 namespace Tweening {
 
 // Turns a transform about its forward axis between 0 (A) and `_maxAngle` degrees (B), shaped by
 // a curve, on the engine's game clock. While a move runs, `CurrentState` names the state it
 // left; it changes on arrival, which fires `AReached` or `BReached`, then `Complete`.
-class ABCurveRotatorZ : public ABTweener, public UpdateSys::IUpdatable {
+class ABCurveRotatorZ : public ABFrameTweener {
  public:
   engine::Ref<engine::Transform> _target;
   engine::tween::AnimationCurve _curve = engine::tween::AnimationCurve::EaseInOut(0, 0, 1, 1);
@@ -26,13 +25,9 @@ class ABCurveRotatorZ : public ABTweener, public UpdateSys::IUpdatable {
   void DoB() override;
   void ForceA() override;
   void ForceB() override;
-  void Stop() override;
   void OnSystemUpdate(float deltaTime) override;
 
   static void Describe(engine::assets::TypeDescription<ABCurveRotatorZ>& d);
-
- protected:
-  void OnDisable() override { Stop(); }
 
  private:
   void Begin(ABState leaving, float delay, float from, float to);

@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "game/core/tweening/tween_clock.h"
 #include "game/core/tweening/tween_ext.h"
-#include "game/core/update/update_system.h"
 
 namespace Tweening {
 
@@ -19,23 +18,18 @@ void ABLocalMover::SetDirection(ABState state) {
 
 void ABLocalMover::DoA() {
   StartLeg(true);
-  _isRunning = true;
-  UpdateSys::UpdateSystem::StartUpdate(*this);
-  OnStarted.OnNext();
+  BeginMove();
 }
 
 void ABLocalMover::DoB() {
   StartLeg(false);
-  _isRunning = true;
-  UpdateSys::UpdateSystem::StartUpdate(*this);
-  OnStarted.OnNext();
+  BeginMove();
 }
 
 void ABLocalMover::Force(bool toA) {
   if (const engine::Transform* point = (toA ? _pointA : _pointB).Get())
     GetTransform().SetLocalPosition(point->LocalPosition());
-  SetCurrentState(toA ? ABState::AState : ABState::BState);
-  (toA ? AReached : BReached).OnNext();
+  Reach(toA ? ABState::AState : ABState::BState);
 }
 
 void ABLocalMover::ForceA() {
@@ -44,11 +38,6 @@ void ABLocalMover::ForceA() {
 
 void ABLocalMover::ForceB() {
   Force(false);
-}
-
-void ABLocalMover::Stop() {
-  _isRunning = false;
-  UpdateSys::UpdateSystem::StopUpdate(*this);
 }
 
 void ABLocalMover::OnSystemUpdate(float deltaTime) {
@@ -66,8 +55,7 @@ void ABLocalMover::OnSystemUpdate(float deltaTime) {
   GetTransform().SetLocalPosition(moved);
   OnTween.OnNext();
   if (moved != target) return;
-  SetCurrentState(_toA ? ABState::AState : ABState::BState);
-  (_toA ? AReached : BReached).OnNext();
+  Reach(_toA ? ABState::AState : ABState::BState);
   if (_loop) {
     StartLeg(!_toA);
     return;

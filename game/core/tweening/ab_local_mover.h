@@ -5,7 +5,6 @@
 #include "engine/core/transform.h"
 #include "engine/math/math.h"
 #include "game/core/tweening/tweener.h"
-#include "game/core/update/updatables.h"
 
 namespace Tweening {
 
@@ -14,7 +13,7 @@ namespace Tweening {
 // leg's delay. On arrival it fires `AReached` or `BReached`; looping, it then heads for the other
 // marker, otherwise it stops and fires `Complete`. `_runSeparately` counts in the engine's frame
 // delta instead of the update system's scaled one.
-class ABLocalMover : public ABTweener, public UpdateSys::IUpdatable {
+class ABLocalMover : public ABFrameTweener {
  public:
   engine::Ref<engine::Transform> _pointA;
   engine::Ref<engine::Transform> _pointB;
@@ -30,13 +29,9 @@ class ABLocalMover : public ABTweener, public UpdateSys::IUpdatable {
   void DoB() override;
   void ForceA() override;
   void ForceB() override;
-  void Stop() override;
   void OnSystemUpdate(float deltaTime) override;
 
   static void Describe(engine::assets::TypeDescription<ABLocalMover>& d);
-
- protected:
-  void OnDisable() override { Stop(); }
 
  private:
   void StartLeg(bool toA);

@@ -2,7 +2,6 @@
 
 #include "game/core/tweening/tween_clock.h"
 #include "game/core/tweening/tween_ext.h"
-#include "game/core/update/update_system.h"
 
 namespace Tweening {
 
@@ -24,33 +23,22 @@ void ABMover::SetDirection(ABState state) {
 
 void ABMover::DoA() {
   StartLeg(true);
-  _isRunning = true;
-  UpdateSys::UpdateSystem::StartUpdate(*this);
-  OnStarted.OnNext();
+  BeginMove();
 }
 
 void ABMover::DoB() {
   StartLeg(false);
-  _isRunning = true;
-  UpdateSys::UpdateSystem::StartUpdate(*this);
-  OnStarted.OnNext();
+  BeginMove();
 }
 
 void ABMover::ForceA() {
   GetTransform().SetPosition(PointOf(true));
-  SetCurrentState(ABState::AState);
-  AReached.OnNext();
+  Reach(ABState::AState);
 }
 
 void ABMover::ForceB() {
   GetTransform().SetPosition(PointOf(false));
-  SetCurrentState(ABState::BState);
-  BReached.OnNext();
-}
-
-void ABMover::Stop() {
-  _isRunning = false;
-  UpdateSys::UpdateSystem::StopUpdate(*this);
+  Reach(ABState::BState);
 }
 
 void ABMover::OnEnable() {
@@ -63,8 +51,7 @@ void ABMover::OnSystemUpdate(float) {
   GetTransform().SetPosition(TweenExt::DoOperation(TweenType::Lerp, _from, PointOf(_toA), t));
   OnTween.OnNext();
   if (t < 1.0f) return;
-  SetCurrentState(_toA ? ABState::AState : ABState::BState);
-  (_toA ? AReached : BReached).OnNext();
+  Reach(_toA ? ABState::AState : ABState::BState);
   if (_loop) {
     StartLeg(!_toA);
     return;

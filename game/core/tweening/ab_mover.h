@@ -5,7 +5,6 @@
 #include "engine/core/transform.h"
 #include "engine/math/math.h"
 #include "game/core/tweening/tweener.h"
-#include "game/core/update/updatables.h"
 
 namespace Tweening {
 
@@ -14,7 +13,7 @@ namespace Tweening {
 // it heads back, otherwise it stops and fires `Complete`. With `_autoRun` it sets off toward B
 // whenever it is enabled. `_ignoreTimeScale` counts in the engine's game clock instead of the
 // update system's.
-class ABMover : public ABTweener, public UpdateSys::IUpdatable {
+class ABMover : public ABFrameTweener {
  public:
   engine::Ref<engine::Transform> _pointA;
   engine::Ref<engine::Transform> _pointB;
@@ -30,14 +29,12 @@ class ABMover : public ABTweener, public UpdateSys::IUpdatable {
   void DoB() override;
   void ForceA() override;
   void ForceB() override;
-  void Stop() override;
   void OnSystemUpdate(float deltaTime) override;
 
   static void Describe(engine::assets::TypeDescription<ABMover>& d);
 
  protected:
   void OnEnable() override;
-  void OnDisable() override { Stop(); }
 
  private:
   engine::Vector3 PointOf(bool a) const;

@@ -45,34 +45,23 @@ void ABScaler::StartLeg(bool toA) {
 void ABScaler::DoA() {
   _loopsLeft = _loopCount;
   StartLeg(true);
-  _isRunning = true;
-  UpdateSys::UpdateSystem::StartUpdate(*this);
-  OnStarted.OnNext();
+  BeginMove();
 }
 
 void ABScaler::DoB() {
   _loopsLeft = _loopCount;
   StartLeg(false);
-  _isRunning = true;
-  UpdateSys::UpdateSystem::StartUpdate(*this);
-  OnStarted.OnNext();
+  BeginMove();
 }
 
 void ABScaler::ForceA() {
   SetScale(_scaleA);
-  SetCurrentState(ABState::AState);
-  AReached.OnNext();
+  Reach(ABState::AState);
 }
 
 void ABScaler::ForceB() {
   SetScale(_scaleB);
-  SetCurrentState(ABState::BState);
-  BReached.OnNext();
-}
-
-void ABScaler::Stop() {
-  _isRunning = false;
-  UpdateSys::UpdateSystem::StopUpdate(*this);
+  Reach(ABState::BState);
 }
 
 void ABScaler::MoveTowardsDirectly(const engine::Vector3& to, float maxDelta) {
@@ -109,8 +98,7 @@ void ABScaler::OnSystemUpdate(float deltaTime) {
   if (!_loop) {
     if (t < 1.0f && !(byStep && within(_destScale))) return;
     Stop();
-    SetCurrentState(toA ? ABState::AState : ABState::BState);
-    (toA ? AReached : BReached).OnNext();
+    Reach(toA ? ABState::AState : ABState::BState);
     return;
   }
   const bool arrived = t >= 1.0f || (byStep && within(toA ? _scaleA : _scaleB));

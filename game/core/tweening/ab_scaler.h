@@ -6,7 +6,6 @@
 #include "engine/math/math.h"
 #include "engine/tween/animation_curve.h"
 #include "game/core/tweening/tweener.h"
-#include "game/core/update/updatables.h"
 
 namespace Tweening {
 
@@ -18,7 +17,7 @@ namespace Tweening {
 // arrival fires the signal and starts the opposite leg; a counted loop uses one of `LoopCount`
 // per turn and, with none left, stops being updated at that turn (the new leg set up, not run,
 // and `IsRunning` left true). `CurrentState` does not change while looping.
-class ABScaler : public ABTweener, public UpdateSys::IUpdatable {
+class ABScaler : public ABFrameTweener {
  public:
   engine::Vector3 _scaleA{1.0f};
   engine::Vector3 _scaleB{1.0f};
@@ -49,15 +48,11 @@ class ABScaler : public ABTweener, public UpdateSys::IUpdatable {
   void DoB() override;
   void ForceA() override;
   void ForceB() override;
-  void Stop() override;
   void OnSystemUpdate(float deltaTime) override;
   // Moves the local scale toward `to` by at most `maxDelta` at once.
   void MoveTowardsDirectly(const engine::Vector3& to, float maxDelta);
 
   static void Describe(engine::assets::TypeDescription<ABScaler>& d);
-
- protected:
-  void OnDisable() override { Stop(); }
 
  private:
   void StartLeg(bool toA);

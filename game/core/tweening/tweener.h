@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/rx/subject.h"
 #include "game/core/tweening/tween_type.h"
+#include "game/core/update/updatables.h"
 
 namespace Tweening {
 
@@ -39,8 +40,25 @@ class ABTweener : public Tweener {
 
  protected:
   virtual void SetCurrentState(ABState state) { _currentState = state; }
+  // Sets the state arrived at and fires its signal.
+  void Reach(ABState state) {
+    SetCurrentState(state);
+    (state == ABState::AState ? AReached : BReached).OnNext();
+  }
 
   ABState _currentState = ABState::AState;
+};
+
+// The members that animate in the frame pass: registered from the start of a move until it
+// stops; disabling stops it.
+class ABFrameTweener : public ABTweener, public UpdateSys::IUpdatable {
+ public:
+  void Stop() override;
+
+ protected:
+  // Registers for the frame pass and fires `OnStarted`.
+  void BeginMove();
+  void OnDisable() override { Stop(); }
 };
 
 }  // namespace Tweening

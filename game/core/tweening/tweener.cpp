@@ -1,0 +1,18 @@
+#include "game/core/tweening/tweener.h"
+
+#include "game/core/update/update_system.h"
+
+namespace Tweening {
+
+void ABFrameTweener::Stop() {
+  _isRunning = false;
+  UpdateSys::UpdateSystem::StopUpdate(*this);
+}
+
+void ABFrameTweener::BeginMove() {
+  _isRunning = true;
+  UpdateSys::UpdateSystem::StartUpdate(*this);
+  OnStarted.OnNext();
+}
+
+}  // namespace Tweening
