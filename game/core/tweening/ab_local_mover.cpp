@@ -55,13 +55,7 @@ void ABLocalMover::OnSystemUpdate(float deltaTime) {
   GetTransform().SetLocalPosition(moved);
   OnTween.OnNext();
   if (moved != target) return;
-  Reach(_toA ? ABState::AState : ABState::BState);
-  if (_loop) {
-    StartLeg(!_toA);
-    return;
-  }
-  Stop();
-  Complete.OnNext();
+  if (ArriveAndMaybeTurn(_toA ? ABState::AState : ABState::BState, _loop)) StartLeg(!_toA);
 }
 
 void ABLocalMover::Describe(engine::assets::TypeDescription<ABLocalMover>& d) {

@@ -51,13 +51,7 @@ void ABMover::OnSystemUpdate(float) {
   GetTransform().SetPosition(TweenExt::DoOperation(TweenType::Lerp, _from, PointOf(_toA), t));
   OnTween.OnNext();
   if (t < 1.0f) return;
-  Reach(_toA ? ABState::AState : ABState::BState);
-  if (_loop) {
-    StartLeg(!_toA);
-    return;
-  }
-  Stop();
-  Complete.OnNext();
+  if (ArriveAndMaybeTurn(_toA ? ABState::AState : ABState::BState, _loop)) StartLeg(!_toA);
 }
 
 void ABMover::Describe(engine::assets::TypeDescription<ABMover>& d) {

@@ -15,4 +15,12 @@ void ABFrameTweener::BeginMove() {
   OnStarted.OnNext();
 }
 
+bool ABFrameTweener::ArriveAndMaybeTurn(ABState state, bool loop) {
+  Reach(state);
+  if (loop) return true;
+  Stop();
+  Complete.OnNext();
+  return false;
+}
+
 }  // namespace Tweening

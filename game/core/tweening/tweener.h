@@ -58,6 +58,9 @@ class ABFrameTweener : public ABTweener, public UpdateSys::IUpdatable {
  protected:
   // Registers for the frame pass and fires `OnStarted`.
   void BeginMove();
+  // A leg's end: reaches `state`; unless it loops, stops and fires `Complete`. Returns whether
+  // the caller should start the leg back.
+  bool ArriveAndMaybeTurn(ABState state, bool loop);
   void OnDisable() override { Stop(); }
 };
 
