@@ -13,11 +13,16 @@ function(spellpath_warnings target)
   endif()
 endfunction()
 
-# spellpath_module(<target> [DEPS <targets>...])
+# spellpath_module(<target> [RECURSE] [DEPS <targets>...])
+# RECURSE takes the sources of every folder below too (a game subsystem with a folder per area).
 function(spellpath_module target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
-       ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
+  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${SPELLPATH_ROOT})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})

@@ -1,11 +1,48 @@
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "apps/spellpath/game_hooks.h"
+#include "apps/spellpath/options.h"
+#include "engine/app/app.h"
+#include "engine/app/headless_backend.h"
+#include "engine/core/time.h"
+
+namespace {
+
+int RunHeadless(const spellpath::Options& options) {
+  engine::app::AppSettings settings;
+  settings.seed = options.seed;
+  engine::app::App app(settings, spellpath::GameStartupHooks());
+  app.Boot();
+  engine::app::HeadlessBackend backend;
+  backend.Run(app, options.frames);
+  std::printf("spellpath: ran %lld frames headless (%.2f s of game time, seed %llu)\n",
+              static_cast<long long>(options.frames), static_cast<double>(engine::Time::GameTime()),
+              static_cast<unsigned long long>(app.Seed()));
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const spellpath::ParsedOptions parsed = spellpath::ParseOptions(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "spellpath: %s\n%s", parsed.error.c_str(), spellpath::Usage().c_str());
+    return 2;
+  }
+  const spellpath::Options& options = *parsed.options;
+  if (options.showHelp) {
+    std::fputs(spellpath::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (options.showVersion) {
     std::printf("spellpath %s\n", SPELLPATH_VERSION);
     return 0;
   }
-  std::printf("spellpath: no window yet\n");
-  return 0;
+  if (!options.headless) {
+    std::printf("spellpath: the game has no window yet; running the headless demo instead.\n");
+  }
+  return RunHeadless(options);
 }

@@ -1,0 +1,13 @@
+#include "apps/spellpath/game_hooks.h"
+
+#include "game/core/update/startup.h"
+
+namespace spellpath {
+
+engine::app::StartupHooks GameStartupHooks() {
+  engine::app::StartupHooks hooks;
+  hooks.afterFirstSceneLoad.emplace_back(&UpdateSys::StartUpdatePasses);
+  return hooks;
+}
+
+}  // namespace spellpath

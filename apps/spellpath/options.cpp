@@ -1,0 +1,66 @@
+#include "apps/spellpath/options.h"
+
+#include <charconv>
+#include <limits>
+
+namespace spellpath {
+
+namespace {
+
+template <class Int>
+bool ParseNumber(const std::string& text, Int& out) {
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, out);
+  return error == std::errc() && at == end;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--version") {
+      options.showVersion = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.showHelp = true;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames") {
+      if (!value(text)) return {{}, "--frames needs a number of frames"};
+      if (!ParseNumber(text, options.frames) || options.frames < 0) {
+        return {{}, "--frames needs a whole number of frames, 0 or more, not '" + text + "'"};
+      }
+    } else if (arg == "--seed") {
+      std::uint64_t seed = 0;
+      if (!value(text)) return {{}, "--seed needs a number"};
+      if (!ParseNumber(text, seed)) {
+        return {{},
+                "--seed needs a whole number from 0 to " +
+                    std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not '" + text +
+                    "'"};
+      }
+      options.seed = seed;
+    } else {
+      return {{}, "unknown option '" + arg + "'"};
+    }
+  }
+  return {options, {}};
+}
+
+std::string Usage() {
+  return "usage: spellpath [--headless] [--frames N] [--seed S]\n"
+         "       spellpath --version | --help\n"
+         "\n"
+         "  --headless   run without a window, stepping frames of 1/60 s as fast as possible\n"
+         "  --frames N   how many frames a headless run steps (600 unless given)\n"
+         "  --seed S     seed of the game's random generator, so that a run can be replayed\n";
+}
+
+}  // namespace spellpath

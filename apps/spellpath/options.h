@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace spellpath {
+
+// What the command line asks for.
+struct Options {
+  bool showVersion = false;
+  bool showHelp = false;
+  bool headless = false;
+  std::int64_t frames = 600;
+  std::optional<std::uint64_t> seed;
+};
+
+struct ParsedOptions {
+  std::optional<Options> options;
+  std::string error;  // set when `options` is empty
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+std::string Usage();
+
+}  // namespace spellpath

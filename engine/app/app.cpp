@@ -1,0 +1,33 @@
+#include "engine/app/app.h"
+
+#include <cassert>
+#include <random>
+
+#include "engine/core/random.h"
+
+namespace engine::app {
+
+App::App(AppSettings settings, StartupHooks hooks)
+    : settings_(settings), hooks_(std::move(hooks)) {}
+
+App::~App() = default;
+
+void App::Boot(const SceneBuilder& buildMainScene) {
+  assert(world_ == nullptr && "an app boots once");
+  seed_ = settings_.seed ? *settings_.seed
+                         : (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
+  Random::InitState(seed_);
+  for (const auto& hook : hooks_.beforeFirstSceneLoad)
+    hook();
+  world_ = std::make_unique<World>(settings_.world);
+  if (buildMainScene) buildMainScene(world_->MainScene());
+  for (const auto& hook : hooks_.afterFirstSceneLoad)
+    hook();
+}
+
+void App::Frame(float deltaTime) {
+  assert(world_ != nullptr && "boot the app before stepping it");
+  world_->Step(deltaTime);
+}
+
+}  // namespace engine::app

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/app/startup_hooks.h"
+#include "engine/core/world.h"
+
+namespace engine::app {
+
+struct AppSettings {
+  WorldSettings world;
+  // Seeds the engine's random generator; without one the seed comes from the system.
+  std::optional<std::uint64_t> seed;
+};
+
+// The running game, whichever backend drives it: boots the world (hooks, main scene, hooks) and
+// steps its frames.
+class App {
+ public:
+  using SceneBuilder = std::function<void(Scene& mainScene)>;
+
+  App(AppSettings settings, StartupHooks hooks);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  ~App();
+
+  // Runs the first start-up hooks, builds the main scene with `buildMainScene` (an empty scene
+  // if none is given), then runs the second hooks.
+  void Boot(const SceneBuilder& buildMainScene = {});
+  void Frame(float deltaTime);
+
+  World& GetWorld() noexcept { return *world_; }
+  std::uint64_t Seed() const noexcept { return seed_; }
+  bool IsBooted() const noexcept { return world_ != nullptr; }
+
+ private:
+  AppSettings settings_;
+  StartupHooks hooks_;
+  std::uint64_t seed_ = 0;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace engine::app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace engine::app {
+
+// Static start-up work of the game, run once per boot on the main thread: the first list before
+// the main scene loads (so that components can read what it sets up when they wake), the second
+// right after it has loaded (before the first frame).
+struct StartupHooks {
+  std::vector<std::function<void()>> beforeFirstSceneLoad;
+  std::vector<std::function<void()>> afterFirstSceneLoad;
+};
+
+}  // namespace engine::app

@@ -1,0 +1,86 @@
+#include "engine/core/game_object.h"
+
+#include <string>
+
+#include "engine/core/callbacks.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name, bool active)
+    : scene_(&scene), name_(std::move(name)), transform_(*this), activeSelf_(active) {}
+
+// Components go first, newest first, while the object and its transform still answer.
+GameObject::~GameObject() {
+  while (!components_.empty())
+    components_.pop_back();
+}
+
+std::string GameObject::Path() const {
+  std::string path = name_;
+  for (const Transform* t = transform_.Parent(); t != nullptr; t = t->Parent()) {
+    path = t->GetGameObject().Name() + "/" + path;
+  }
+  return path;
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer >= kLayerCount) {
+    Log::Warning("GameObject:: Layer " + std::to_string(layer) + " for '" + Path() +
+                 "' is outside 0..31; the layer stays " + std::to_string(layer_) + ".");
+    return;
+  }
+  layer_ = layer;
+}
+
+bool GameObject::ActiveInHierarchy() const noexcept {
+  for (const Transform* t = &transform_; t != nullptr; t = t->Parent()) {
+    if (!t->GetGameObject().activeSelf_) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  SyncHierarchy();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component& added = *component;
+  added.gameObject_ = this;
+  added.frameUpdate_ = dynamic_cast<FrameUpdate*>(&added);
+  added.physicsStepUpdate_ = dynamic_cast<PhysicsStepUpdate*>(&added);
+  added.lateFrameUpdate_ = dynamic_cast<LateFrameUpdate*>(&added);
+  added.destroyRequested_ = destroyRequested_;
+  components_.push_back(std::move(component));
+  added.Sync();
+}
+
+void GameObject::SyncHierarchy() {
+  VisitHierarchy([](Component& c) { c.Sync(); });
+}
+
+void GameObject::OnParentChanged() {
+  SyncHierarchy();
+}
+
+void GameObject::MoveToScene(Scene& scene) {
+  if (scene_ == &scene) return;
+  scene.Adopt(scene_->Take(*this));
+  scene_ = &scene;
+  for (Transform* child : transform_.children_)
+    child->GetGameObject().MoveToScene(scene);
+}
+
+void GameObject::ReleaseAll() noexcept {
+  for (const auto& c : components_)
+    c->ReleaseHandles();
+  transform_.Release();
+  ReleaseHandles();
+  for (Transform* child : transform_.children_)
+    child->GetGameObject().ReleaseAll();
+}
+
+}  // namespace engine

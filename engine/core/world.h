@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/detail/routine_scheduler.h"
+#include "engine/core/dispatch_list.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/world_system.h"
+
+namespace engine {
+
+class GameObject;
+
+struct WorldSettings {
+  float fixedDeltaTime = 0.02f;
+  float maximumDeltaTime = 1.0f / 3.0f;
+};
+
+// Everything that runs: the scenes, their objects, the clock, the routines and the engine's
+// systems. There is one world at a time (`World::Current()`); the app makes it, tests make one
+// per case.
+//
+// One frame (`Step`), in this order:
+//  1. pending starts; systems' `BeginFrame` (input)
+//  2. physics steps, as many as the game time allows (0..n of `FixedDelta`), each: pending
+//     starts, components' `FixedUpdate`, systems' `Simulate` and `AfterSimulate` (contacts),
+//     routines waiting for the physics step, then the physics-step micro-routines
+//  3. pending starts, components' `Update`
+//  4. routines resumed after a frame (`NextFrame`, `Seconds`, `Until`), then the per-frame
+//     micro-routines
+//  5. pending starts, components' `LateUpdate`, then the late micro-routines
+//  6. systems' `Render`
+//  7. end-of-frame routines, then end-of-frame micro-routines
+//  8. deferred destruction, in the order it was asked for; systems' `EndFrame`
+// Within each step, components and routines run in creation (or waiting) order.
+class World {
+ public:
+  explicit World(WorldSettings settings = {});
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  // Disables and destroys every object (their handlers run), then ends every routine.
+  ~World();
+
+  static World* Current() noexcept;
+
+  void Step(float deltaTime);
+
+  Scene& MainScene() noexcept { return *scenes_.front(); }
+  // A new, empty scene beside the others.
+  Scene& CreateScene(std::string name);
+  const std::vector<std::unique_ptr<Scene>>& Scenes() const noexcept { return scenes_; }
+
+  // Deferred to the end of the frame; until then the object still answers. Asking twice is
+  // harmless.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+
+  // A micro-routine that belongs to no scene object; its first step runs at the next point of
+  // `phase` (see the frame order), and `Wait::NextStep()` waits for the one after.
+  RoutineHandle StartMicroRoutine(Routine routine, detail::RoutinePhase phase);
+
+  template <class S>
+  S& AddSystem(std::unique_ptr<S> system) {
+    S& added = *system;
+    systems_.push_back(std::move(system));
+    return added;
+  }
+  template <class S>
+  S* GetSystem() const {
+    for (const auto& s : systems_) {
+      if (auto* found = dynamic_cast<S*>(s.get())) return found;
+    }
+    return nullptr;
+  }
+
+  FrameClock& Clock() noexcept { return clock_; }
+  const FrameClock& Clock() const noexcept { return clock_; }
+  detail::RoutineScheduler& Routines() noexcept { return routines_; }
+
+ private:
+  friend class Component;
+
+  void QueueStart(Component& component);
+  void RunPendingStarts();
+  void RunPhysicsStep();
+  template <class Call>
+  void CallComponents(DispatchList<Component>& list, const char* what, Call&& call);
+  void RunDestroys();
+  void TearDown(GameObject& object);
+
+  FrameClock clock_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::vector<std::unique_ptr<WorldSystem>> systems_;
+  detail::RoutineScheduler routines_;
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<Component>> starting_;
+  DispatchList<Component> frameUpdates_;
+  DispatchList<Component> physicsStepUpdates_;
+  DispatchList<Component> lateUpdates_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+};
+
+// Deferred destruction in the current world.
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+
+}  // namespace engine
