@@ -113,8 +113,9 @@ class Mapper {
       data.SkinSelectionDatas = List<Data::Skins::SkinSelectionData>(
           v[21], "SkinSelectionDatas", kSkinSelectionDataClass, kSkinSelectionMembers,
           [](Mapper& self, std::span<const Value> m) {
-            return Data::Skins::SkinSelectionData{self.String(m[0], "SkinSelectionData.EntityId"),
-                                                  self.String(m[1], "SkinSelectionData.SkinId")};
+            return Data::Skins::SkinSelectionData{
+                self.String(m[0], "SkinSelectionData.EntityId").value_or(""),
+                self.String(m[1], "SkinSelectionData.SkinId").value_or("")};
           });
       data.SkinShopDatas = List<Data::Skins::SkinShopData>(
           v[22], "SkinShopDatas", kSkinShopDataClass, kSkinShopMembers,

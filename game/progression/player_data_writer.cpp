@@ -232,10 +232,16 @@ class Writer {
   // The runtime keeps one empty string, so every empty string after the first refers to it.
   // Away from the root record, a reference to an object already written still uses up an id.
   void String(const std::optional<std::string>& text, bool nested) {
-    if (!text) {
+    if (text) {
+      String(*text, nested);
+    } else {
       w_.Null();
-    } else if (!text->empty()) {
-      w_.String(next_++, *text);
+    }
+  }
+
+  void String(const std::string& text, bool nested) {
+    if (!text.empty()) {
+      w_.String(next_++, text);
     } else if (emptyStringId_ != 0) {
       w_.Reference(emptyStringId_);
       if (nested) ++next_;
@@ -276,11 +282,7 @@ class Writer {
   void Elements(const StringSet& set, std::int32_t id) {
     w_.ArraySingleString(id, static_cast<std::int32_t>(set.Count()));
     for (const std::string& item : set) {
-      if (item.empty()) {
-        String(std::string(), true);
-      } else {
-        w_.String(next_++, item);
-      }
+      String(item, true);
     }
   }
 
@@ -296,6 +298,21 @@ class Writer {
     w_.Int32(static_cast<std::int32_t>(size));
   }
 
+  // A default record, as the slots of a list's item array past its size hold: no strings.
+  void DefaultMembers(std::span<const MemberLayout> layout) {
+    for (const MemberLayout& member : layout) {
+      if (member.type == BinaryType::String) {
+        w_.Null();
+      } else if (member.primitive == PrimitiveType::Boolean) {
+        w_.Bool(false);
+      } else if (member.primitive == PrimitiveType::Int64) {
+        w_.Int64(0);
+      } else {
+        w_.Int32(0);
+      }
+    }
+  }
+
   // A list's item array as long as its capacity; the slots past its size hold default records.
   template <class T, class WriteMembers>
   void Items(const std::vector<T>& items, std::int32_t id, std::string_view elementClass,
@@ -303,7 +320,6 @@ class Writer {
     std::int32_t capacity = ListCapacity(items.size());
     w_.ClassArray(id, capacity, elementClass, kGameLibrary);
     std::int32_t metadata = 0;
-    const T empty{};
     for (std::int32_t i = 0; i < capacity; ++i) {
       std::int32_t elementId = -next_++;
       if (metadata == 0) {
@@ -312,8 +328,11 @@ class Writer {
       } else {
         w_.ClassWithId(elementId, metadata);
       }
-      writeMembers(static_cast<std::size_t>(i) < items.size() ? items[static_cast<std::size_t>(i)]
-                                                              : empty);
+      if (static_cast<std::size_t>(i) < items.size()) {
+        writeMembers(items[static_cast<std::size_t>(i)]);
+      } else {
+        DefaultMembers(layout);
+      }
     }
   }
 

@@ -4,8 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "game/core/data/skin_selection_data.h"
+
 // The small value records the player's profile holds, each in the namespace of the part of the
 // game that uses it. Absent strings are std::nullopt: the file tells "absent" from "empty".
+// SkinSelectionData comes from the game's core, where the hub announces it; its ids are plain
+// strings, so a null id in a file reads as empty.
 
 namespace Data::RateUs {
 struct RateUsData {
@@ -41,12 +45,6 @@ struct SkinData {
   bool Unlocked = false;
   std::int32_t AdsWatched = 0;
   bool operator==(const SkinData&) const = default;
-};
-
-struct SkinSelectionData {
-  std::optional<std::string> EntityId;  // hand id
-  std::optional<std::string> SkinId;
-  bool operator==(const SkinSelectionData&) const = default;
 };
 
 struct SkinShopData {

@@ -152,7 +152,7 @@ static class MakeProfiles {
       new SkinData { Id = S("Skin\u00A0Ω"), Unlocked = true, AdsWatched = 0 },
     };
     d.SkinSelectionDatas = new List<SkinSelectionData> {
-      new SkinSelectionData { EntityId = S("氷の手"), SkinId = null },
+      new SkinSelectionData { EntityId = S("氷の手"), SkinId = S("") },
     };
     d.SkinShopDatas = new List<SkinShopData> {
       new SkinShopData { EntityId = S("Feuerhänd"), RandomUnlockPrice = int.MinValue },

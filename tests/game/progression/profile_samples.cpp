@@ -84,7 +84,7 @@ Profile::PlayerData Full() {
     d.LevelTrackDatas->push_back({i, i * i});
   d.SkinDatas = {
       {"Ärmel", true, -3}, {std::nullopt, false, Limits32::max()}, {"Skin\u00A0Ω", true, 0}};
-  d.SkinSelectionDatas = {{"氷の手", std::nullopt}};
+  d.SkinSelectionDatas = {Data::Skins::SkinSelectionData{"氷の手", ""}};
   d.SkinShopDatas = {{"Feuerhänd", Limits32::min()}};
   d.NewHandsIds.emplace();
   d.NewHandsIds->Add("🔥Hand");
@@ -114,7 +114,8 @@ Profile::PlayerData SharedStrings() {
   d.SelectedRightHandId = "FireHand";
   d.SelectedLeftHandId = "FireHand";
   d.SkinDatas = {{"GoldSkin", true, 0}};
-  d.SkinSelectionDatas = {{"FireHand", "GoldSkin"}, {"IceHand", "GoldSkin"}};
+  d.SkinSelectionDatas = {Data::Skins::SkinSelectionData{"FireHand", "GoldSkin"},
+                          Data::Skins::SkinSelectionData{"IceHand", "GoldSkin"}};
   d.SkinShopDatas = {{"IceHand", 75}};
   return d;
 }
