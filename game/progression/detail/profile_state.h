@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/routine.h"
+#include "engine/core/subscription.h"
+#include "engine/services/file_system.h"
+#include "game/progression/player_data.h"
+
+namespace Profile::detail {
+
+// PlayerProfile's static state.
+struct ProfileState {
+  std::filesystem::path _dirPath;
+  std::filesystem::path _fullPath;
+  bool IsFirstLaunch = false;
+  bool _loadedPreviously = false;
+  bool _savedThisFrame = false;
+  // The file at _fullPath could not be read: it is moved aside before it would be overwritten.
+  bool _damagedFileInPlace = false;
+  PlayerData _data;
+  engine::services::FileSystem* fileSystem = &engine::services::RealFileSystem();
+  engine::CompositeDisposable appEvents;
+  engine::RoutineHandle frameReset;
+};
+
+ProfileState& State();
+
+}  // namespace Profile::detail
