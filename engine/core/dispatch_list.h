@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -33,16 +34,12 @@ class DispatchList {
   template <class Visit>
   void ForEach(Visit&& visit);
 
-  std::size_t Size() const noexcept { return live_.size(); }
+  std::size_t Size() const noexcept { return refs_.size(); }
   bool Contains(const T& item) const;
   bool HasPendingChanges() const noexcept { return !pending_.empty(); }
 
  private:
   enum class Op : std::uint8_t { Add, Remove, Drop };
-  struct Member {
-    std::int64_t id;
-    Ref<T> ref;
-  };
   struct Pending {
     std::int64_t id;
     std::uint32_t seq;
@@ -57,18 +54,31 @@ class DispatchList {
     pending_.push_back({IdOf(item), static_cast<std::uint32_t>(pending_.size()), op, Ref<T>(item)});
   }
 
-  std::vector<Member> live_;
-  std::vector<Member> scratch_;
+  // Members in creation order, ids and handles side by side: a pass reads only the handles.
+  std::vector<std::int64_t> ids_;
+  std::vector<Ref<T>> refs_;
+  std::vector<std::int64_t> scratchIds_;
+  std::vector<Ref<T>> scratchRefs_;
+  void Keep(std::int64_t id, Ref<T>&& ref) {
+    scratchIds_.push_back(id);
+    scratchRefs_.push_back(std::move(ref));
+  }
+
+  void DropGone();
   std::vector<Pending> pending_;
+  int visiting_ = 0;
+  std::uint64_t verifiedAtDeaths_ = ~std::uint64_t{0};
 };
 
 template <class T>
 void DispatchList<T>::Flush() {
+  assert(visiting_ == 0 && "a dispatch list is not flushed from inside its own visit");
   if (pending_.empty()) return;
   std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
     return a.id != b.id ? a.id < b.id : a.seq < b.seq;
   });
-  scratch_.clear();
+  scratchIds_.clear();
+  scratchRefs_.clear();
   std::size_t l = 0;
   std::size_t p = 0;
   while (p < pending_.size()) {
@@ -92,50 +102,76 @@ void DispatchList<T>::Flush() {
           break;
       }
     }
-    for (; l < live_.size() && live_[l].id < id; ++l) {
-      if (live_[l].ref) scratch_.push_back(std::move(live_[l]));
+    for (; l < ids_.size() && ids_[l] < id; ++l) {
+      if (refs_[l]) Keep(ids_[l], std::move(refs_[l]));
     }
-    const bool present = l < live_.size() && live_[l].id == id;
+    const bool present = l < ids_.size() && ids_[l] == id;
     if (add) {
       if (present) {
-        scratch_.push_back(std::move(live_[l]));
+        Keep(id, std::move(refs_[l]));
       } else if (pending_[first].ref) {
-        scratch_.push_back({id, std::move(pending_[first].ref)});
+        Keep(id, std::move(pending_[first].ref));
       }
     } else if (present && !remove) {
-      scratch_.push_back(std::move(live_[l]));
+      Keep(id, std::move(refs_[l]));
     }
     if (present) ++l;
   }
-  for (; l < live_.size(); ++l) {
-    if (live_[l].ref) scratch_.push_back(std::move(live_[l]));
+  for (; l < ids_.size(); ++l) {
+    if (refs_[l]) Keep(ids_[l], std::move(refs_[l]));
   }
-  live_.swap(scratch_);
-  scratch_.clear();
+  ids_.swap(scratchIds_);
+  refs_.swap(scratchRefs_);
+  verifiedAtDeaths_ = detail::HandledDeaths();  // only live members were kept
+  scratchIds_.clear();
+  scratchRefs_.clear();
   pending_.clear();
+}
+
+template <class T>
+void DispatchList<T>::DropGone() {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < refs_.size(); ++i) {
+    if (!refs_[i]) continue;
+    if (kept != i) {
+      ids_[kept] = ids_[i];
+      refs_[kept] = std::move(refs_[i]);
+    }
+    ++kept;
+  }
+  ids_.resize(kept);
+  refs_.resize(kept);
 }
 
 template <class T>
 template <class Visit>
 void DispatchList<T>::ForEach(Visit&& visit) {
+  // A visit only queues changes, so the live list stays as it is until the loop is done.
+  ++visiting_;
   bool anyGone = false;
-  // By index: the visit may not change the live list, but it may queue changes.
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    if (T* target = live_[i].ref.Get()) {
-      visit(*target);
-    } else {
+  const Ref<T>* const handles = refs_.data();
+  const std::size_t count = refs_.size();
+  // Members need checking one by one only if some object has gone since they were all known
+  // to be alive, or goes during this loop; otherwise the loop never looks at the anchors.
+  const std::uint64_t deathsAtStart = detail::HandledDeaths();
+  const bool checkEach = deathsAtStart != verifiedAtDeaths_;
+  for (std::size_t i = 0; i < count; ++i) {
+    if ((checkEach || detail::HandledDeaths() != deathsAtStart) && !handles[i].BoundTargetAlive()) {
       anyGone = true;
+      continue;
     }
+    visit(handles[i].BoundTarget());
   }
-  if (anyGone) std::erase_if(live_, [](const Member& m) { return !m.ref; });
+  --visiting_;
+  if (detail::HandledDeaths() == deathsAtStart) verifiedAtDeaths_ = deathsAtStart;
+  if (anyGone && visiting_ == 0) DropGone();
 }
 
 template <class T>
 bool DispatchList<T>::Contains(const T& item) const {
   const std::int64_t id = IdOf(item);
-  auto it = std::lower_bound(live_.begin(), live_.end(), id,
-                             [](const Member& m, std::int64_t value) { return m.id < value; });
-  return it != live_.end() && it->id == id && it->ref;
+  auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+  return it != ids_.end() && *it == id && refs_[static_cast<std::size_t>(it - ids_.begin())];
 }
 
 }  // namespace engine

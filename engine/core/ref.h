@@ -38,6 +38,14 @@ class Ref {
   // The target, or null once it has been destroyed.
   T* Get() const noexcept { return anchor_ != nullptr && anchor_->alive ? target_ : nullptr; }
   explicit operator bool() const noexcept { return Get() != nullptr; }
+
+  // For hot loops over handles that were all made from a target: whether it is still there, and
+  // the target itself, without the checks an empty handle needs.
+  bool BoundTargetAlive() const noexcept {
+    assert(anchor_ != nullptr && "the handle was made empty");
+    return anchor_->alive;
+  }
+  T& BoundTarget() const noexcept { return *target_; }
   T* operator->() const noexcept {
     assert(Get() != nullptr && "dereferencing a handle whose target is gone");
     return target_;

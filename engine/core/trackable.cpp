@@ -5,6 +5,7 @@ namespace engine {
 namespace {
 // Instance ids only ever grow; they are the engine's object identities, never reused.
 std::int64_t g_nextInstanceId = 1;
+
 }  // namespace
 
 Trackable::Trackable() noexcept : instanceId_(g_nextInstanceId++) {}
@@ -26,6 +27,7 @@ detail::Anchor* Trackable::AnchorForHandles() const {
 void Trackable::ReleaseHandles() noexcept {
   if (anchor_ == nullptr) return;
   anchor_->alive = false;
+  ++detail::g_handledDeaths;
   if (--anchor_->handles == 0) delete anchor_;
   anchor_ = nullptr;
 }

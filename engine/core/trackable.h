@@ -11,6 +11,13 @@ struct Anchor {
   std::uint32_t handles = 0;
   bool alive = true;
 };
+
+// How many objects that had handles have gone so far. While it stands still, every handle that
+// was alive is still alive: dispatch loops use it to skip checking each member.
+inline std::uint64_t g_handledDeaths = 0;
+inline std::uint64_t HandledDeaths() noexcept {
+  return g_handledDeaths;
+}
 }  // namespace detail
 
 // Base of everything that `Ref<T>` can point at: scene objects, components, routines and any

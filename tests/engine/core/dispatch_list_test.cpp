@@ -70,4 +70,26 @@ TEST(DispatchList, VisitsInCreationOrderAndForgetsDestroyedMembers) {
   EXPECT_EQ(list.Size(), 3u);
 }
 
+TEST(DispatchList, MemberDestroyedDuringAVisitIsNotVisitedAfterwards) {
+  engine::DispatchList<Member> list;
+  std::vector<std::unique_ptr<Member>> members;
+  for (int i = 0; i < 4; ++i) {
+    members.push_back(std::make_unique<Member>());
+    list.QueueAdd(*members.back());
+  }
+  list.Flush();
+  std::vector<const Member*> visited;
+  auto visit = [&](Member& m) {
+    visited.push_back(&m);
+    if (&m == members[0].get()) members[2].reset();  // the first member's call frees the third
+  };
+  list.ForEach(visit);  // the list is known to be all alive here, and then one goes mid-loop
+  EXPECT_EQ(visited,
+            (std::vector<const Member*>{members[0].get(), members[1].get(), members[3].get()}));
+  visited.clear();
+  members[1].reset();  // and between two loops
+  list.ForEach(visit);
+  EXPECT_EQ(visited, (std::vector<const Member*>{members[0].get(), members[3].get()}));
+}
+
 }  // namespace

@@ -53,8 +53,8 @@ engine::Routine Micro(Journal& journal, const char* name) {
 }
 
 TEST(FrameOrder, PhasesRunInTheDocumentedOrder) {
-  engine::World world;
   Journal journal;
+  engine::World world;
   world.AddSystem(std::make_unique<SystemRecorder>(journal));
   Recorder& recorder =
       world.MainScene().CreateObject("Object").AddComponent<Recorder>(journal, "C");

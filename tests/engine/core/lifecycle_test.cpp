@@ -17,9 +17,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class LifecycleTest : public ::testing::Test {
  protected:
+  Journal journal;  // outlives the world, whose teardown still writes to it
   engine::World world;
   engine::Scene& scene = world.MainScene();
-  Journal journal;
 };
 
 TEST_F(LifecycleTest, HierarchyWakesAndEnablesBeforeAnythingStarts) {

@@ -28,11 +28,11 @@ engine::Routine Ticker(Journal& journal, int steps) {
 
 class RoutineTest : public ::testing::Test {
  public:
+  Journal journal;  // outlives the world
   engine::World world;
   engine::GameObject& parent = world.MainScene().CreateObject("Parent");
   engine::GameObject& object = world.MainScene().CreateObject("Object", &parent.GetTransform());
   Host& host = object.AddComponent<Host>();
-  Journal journal;
 };
 
 TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenOncePerFrame) {

@@ -49,8 +49,8 @@ class Screen : public engine::Component {
 };
 
 TEST(Hub, InnerDeliveryCompletesBeforeTheOuterMovesOn) {
-  engine::World world;
   Journal journal;
+  engine::World world;
   world.MainScene().CreateObject("Spawner").AddComponent<Spawner>(journal);
   world.MainScene().CreateObject("Screen").AddComponent<Screen>(journal);
   SignalExt::Fire(Data::Hub::RequestLobbyTransition);
@@ -59,8 +59,8 @@ TEST(Hub, InnerDeliveryCompletesBeforeTheOuterMovesOn) {
 }
 
 TEST(Hub, DestroyedComponentsHearNothingAndEarlyFiresAreLost) {
-  engine::World world;
   Journal journal;
+  engine::World world;
   SignalExt::Fire(Data::Hub::RequestLobbyTransition);  // nobody listens yet: lost
   engine::GameObject& screen = world.MainScene().CreateObject("Screen");
   screen.AddComponent<Screen>(journal);

@@ -75,8 +75,8 @@ TEST_F(UpdateSystemTest, LateRegistrationFromTheFramePassJoinsThatFramesLatePass
 }
 
 TEST(UpdateSystemStartUp, ObjectsRegisteredBeforeThePassesStartJoinTheFirstPass) {
-  engine::World world;  // as while the first scene wakes: no passes yet
   Journal journal;
+  engine::World world;  // as while the first scene wakes: no passes yet
   Probe early(journal, "early");
   UpdateSystem::StartUpdate(early);
   world.Step(testing_support::kFrame);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace benchmark {
+class State;
+}
+
+namespace bench {
+
+// Heap allocations made so far by this program (every global operator new is counted).
+std::uint64_t AllocationCount() noexcept;
+
+// Counts the allocations of a benchmark's timed loop: make one before the loop and call
+// `Report` after it; it sets the counter `allocs_per_op` (allocations per iteration).
+class AllocationProbe {
+ public:
+  AllocationProbe() noexcept : start_(AllocationCount()) {}
+  void Report(benchmark::State& state) const;
+
+ private:
+  std::uint64_t start_;
+};
+
+}  // namespace bench
