@@ -79,12 +79,17 @@ class Graph {
 
  private:
   friend class GraphBuilder;
+  static constexpr std::uint32_t kNoObject = 0xFFFFFFFFu;
 
   std::span<const std::uint8_t> bytes_;
   std::vector<Object> objects_;
   std::vector<Value> values_;
   std::vector<ClassInfo> classes_;
-  std::vector<std::pair<std::int32_t, std::uint32_t>> byId_;  // sorted by id
+  // Object indices by id: a table from the lowest id when ids are dense (as writers make them),
+  // else (id, index) pairs sorted by id.
+  std::vector<std::uint32_t> dense_;
+  std::int32_t lowestId_ = 0;
+  std::vector<std::pair<std::int32_t, std::uint32_t>> byId_;
   std::vector<std::pair<std::int32_t, std::string_view>> libraries_;
   std::uint32_t rootIndex_ = 0;
 };

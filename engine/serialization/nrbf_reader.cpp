@@ -45,6 +45,10 @@ class GraphBuilder {
                        std::to_string(limits_.maxInputBytes),
                    0};
     }
+    // Every value takes at least a byte and every object a few; a small profile holds about one
+    // value per 8 bytes and one object per 20, so this saves most regrowth.
+    graph_.values_.reserve(in_.Bytes().size() / 8);
+    graph_.objects_.reserve(in_.Bytes().size() / 20);
     ReadHeader();
     bool ended = false;
     while (in_.Ok() && !ended) {
@@ -222,13 +226,17 @@ class GraphBuilder {
     if (type == RecordType::ClassWithId) {
       std::int32_t metadataId = in_.I32();
       if (!in_.Ok()) return 0;
-      auto it = metadata_.find(metadataId);
-      if (it == metadata_.end()) {
-        in_.FailAt(start, "class record refers to metadata of object " +
-                              std::to_string(metadataId) + ", which has none");
-        return 0;
+      // The elements of an array name one metadata after another: remember the last.
+      if (metadataId != lastMetadata_.first) {
+        auto it = metadata_.find(metadataId);
+        if (it == metadata_.end()) {
+          in_.FailAt(start, "class record refers to metadata of object " +
+                                std::to_string(metadataId) + ", which has none");
+          return 0;
+        }
+        lastMetadata_ = *it;
       }
-      classIndex = it->second;
+      classIndex = lastMetadata_.second;
     } else {
       classIndex = ReadClassInfo(type, start);
       if (!in_.Ok()) return 0;
@@ -546,19 +554,33 @@ class GraphBuilder {
     return 1;
   }
 
-  // Sorts the objects by id, rejects a repeated id, and checks every reference has a target.
+  // Indexes the objects by id, rejects a repeated id, and checks every reference has a target.
   void IndexAndResolve() {
-    auto& byId = graph_.byId_;
-    byId.reserve(graph_.objects_.size());
-    for (std::uint32_t i = 0; i < graph_.objects_.size(); ++i) {
-      byId.emplace_back(graph_.objects_[i].id, i);
+    const auto& objects = graph_.objects_;
+    std::int64_t lowest = 1, highest = 1;
+    for (const Object& object : objects) {
+      lowest = std::min<std::int64_t>(lowest, object.id);
+      highest = std::max<std::int64_t>(highest, object.id);
     }
-    std::sort(byId.begin(), byId.end());
-    for (std::size_t i = 1; i < byId.size(); ++i) {
-      if (byId[i].first == byId[i - 1].first) {
-        in_.FailAt(graph_.objects_[byId[i].second].offset,
-                   "two objects with id " + std::to_string(byId[i].first));
-        return;
+    auto repeated = [&](const Object& object) {
+      in_.FailAt(object.offset, "two objects with id " + std::to_string(object.id));
+    };
+    if (highest - lowest < 4 * static_cast<std::int64_t>(objects.size()) + 1024) {
+      graph_.lowestId_ = static_cast<std::int32_t>(lowest);
+      graph_.dense_.assign(static_cast<std::size_t>(highest - lowest + 1), Graph::kNoObject);
+      for (std::uint32_t i = 0; i < objects.size(); ++i) {
+        auto& slot = graph_.dense_[static_cast<std::size_t>(objects[i].id - lowest)];
+        if (slot != Graph::kNoObject) return repeated(objects[i]);
+        slot = i;
+      }
+    } else {
+      auto& byId = graph_.byId_;
+      byId.reserve(objects.size());
+      for (std::uint32_t i = 0; i < objects.size(); ++i)
+        byId.emplace_back(objects[i].id, i);
+      std::sort(byId.begin(), byId.end());
+      for (std::size_t i = 1; i < byId.size(); ++i) {
+        if (byId[i].first == byId[i - 1].first) return repeated(objects[byId[i].second]);
       }
     }
     const Object* root = graph_.Find(1);
@@ -579,7 +601,8 @@ class GraphBuilder {
   detail::ByteReader in_;
   const ReadLimits& limits_;
   Graph graph_;
-  std::unordered_map<std::int32_t, std::uint32_t> metadata_;  // object id -> class index
+  std::unordered_map<std::int32_t, std::uint32_t> metadata_;   // object id -> class index
+  std::pair<std::int32_t, std::uint32_t> lastMetadata_{0, 0};  // id 0 is never an object
 };
 
 Result<Graph> ReadNrbf(std::span<const std::uint8_t> bytes, const ReadLimits& limits) {

@@ -2,19 +2,42 @@
 
 namespace engine::serialization {
 
+namespace {
+
+// Small records are put together on the stack and appended at once: most of a stream is made of
+// them, and one append is much cheaper than nine.
+struct Packed {
+  std::uint8_t bytes[10];
+  std::size_t size = 0;
+
+  void Byte(std::uint8_t value) { bytes[size++] = value; }
+  void Int32(std::int32_t value) {
+    auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+      bytes[size++] = static_cast<std::uint8_t>(bits >> (8 * i));
+  }
+  void LengthPrefix(std::size_t length) {
+    do {
+      auto byte = static_cast<std::uint8_t>(length & 0x7F);
+      length >>= 7;
+      if (length != 0) byte |= 0x80;
+      bytes[size++] = byte;
+    } while (length != 0);
+  }
+};
+
+}  // namespace
+
 void NrbfWriter::Header() {
   out_.insert(out_.end(), std::begin(kStandardHeader), std::end(kStandardHeader));
 }
 
 void NrbfWriter::Text(std::string_view text) {
-  auto length = static_cast<std::uint32_t>(text.size());
-  do {
-    auto byte = static_cast<std::uint8_t>(length & 0x7F);
-    length >>= 7;
-    if (length != 0) byte |= 0x80;
-    Byte(byte);
-  } while (length != 0);
-  out_.insert(out_.end(), text.begin(), text.end());
+  Packed prefix;
+  prefix.LengthPrefix(static_cast<std::uint32_t>(text.size()));
+  out_.insert(out_.end(), prefix.bytes, prefix.bytes + prefix.size);
+  const auto* chars = reinterpret_cast<const std::uint8_t*>(text.data());
+  out_.insert(out_.end(), chars, chars + text.size());
 }
 
 void NrbfWriter::Library(std::int32_t id, std::string_view name) {
@@ -67,15 +90,21 @@ void NrbfWriter::SystemClassWithMembersAndTypes(std::int32_t id, const ClassLayo
 }
 
 void NrbfWriter::ClassWithId(std::int32_t id, std::int32_t metadataId) {
-  Record(RecordType::ClassWithId);
-  Int32(id);
-  Int32(metadataId);
+  Packed packed;
+  packed.Byte(static_cast<std::uint8_t>(RecordType::ClassWithId));
+  packed.Int32(id);
+  packed.Int32(metadataId);
+  out_.insert(out_.end(), packed.bytes, packed.bytes + packed.size);
 }
 
 void NrbfWriter::String(std::int32_t id, std::string_view text) {
-  Record(RecordType::BinaryObjectString);
-  Int32(id);
-  Text(text);
+  Packed packed;
+  packed.Byte(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
+  packed.Int32(id);
+  packed.LengthPrefix(static_cast<std::uint32_t>(text.size()));
+  out_.insert(out_.end(), packed.bytes, packed.bytes + packed.size);
+  const auto* chars = reinterpret_cast<const std::uint8_t*>(text.data());
+  out_.insert(out_.end(), chars, chars + text.size());
 }
 
 void NrbfWriter::Reference(std::int32_t id) {

@@ -51,12 +51,14 @@ class NrbfWriter {
 
  private:
   void Byte(std::uint8_t value) { out_.push_back(value); }
+  // Little-endian, as the format stores every number.
   template <class T>
   void Fixed(T value) {
     auto bits = static_cast<std::make_unsigned_t<T>>(value);
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-      out_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-    }
+    std::uint8_t bytes[sizeof(T)];
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+      bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    out_.insert(out_.end(), bytes, bytes + sizeof(T));
   }
   void Text(std::string_view text);
   void Record(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }

@@ -22,7 +22,9 @@ using engine::serialization::Value;
 using namespace detail;
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string out(1, '"');
+  out.append(text).push_back('"');
+  return out;
 }
 
 std::string_view KindName(MemberKind kind) {
@@ -69,7 +71,8 @@ bool Matches(const TypeInfo& type, MemberKind kind) {
 // The first fault is kept; later checks see it and stop.
 class Mapper {
  public:
-  explicit Mapper(const Graph& graph) : graph_(graph) {}
+  explicit Mapper(const Graph& graph)
+      : graph_(graph), checked_(graph.Classes().size()), named_(graph.Classes().size()) {}
 
   Result<PlayerData> Run() {
     PlayerData data;
@@ -142,7 +145,9 @@ class Mapper {
   const Object* Target(const Value& value, ObjectKind kind, std::string_view what) {
     if (error_ || value.IsNull()) return nullptr;
     const Object* object = graph_.Find(value.ReferenceId());
-    if (std::find(path_.begin(), path_.end(), object->id) != path_.end()) {
+    // A string holds nothing, so only records can close a cycle.
+    if (object->kind != ObjectKind::String &&
+        std::find(path_.begin(), path_.end(), object->id) != path_.end()) {
       Fail(value.offset, std::string(what) + " refers back to object " +
                              std::to_string(object->id) + ", which contains it: a cycle");
       return nullptr;
@@ -167,8 +172,11 @@ class Mapper {
     }
     const Object* object = Target(value, ObjectKind::Class, what);
     if (object == nullptr) return nullptr;
+    auto& named = named_[object->classIndex];
+    if (!generic && named == className.data()) return object;
     std::string_view name = graph_.ClassOf(*object).name;
     bool matches = generic ? name.starts_with(className) : name == className;
+    if (matches && !generic) named = className.data();
     if (!matches) {
       Fail(object->offset,
            std::string(what) + " is a " + Quoted(name) + ", expected a " + Quoted(className));
@@ -182,6 +190,11 @@ class Mapper {
   std::span<const Value> Members(const Object& object, std::span<const MemberSpec> spec,
                                  std::string_view record) {
     if (error_) return {};
+    // Records of one class share their metadata; it is checked once.
+    auto& checked = checked_[object.classIndex];
+    if (checked.data() == spec.data() && checked.size() == spec.size()) {
+      return graph_.Values(object);
+    }
     const ClassInfo& info = graph_.ClassOf(object);
     if (info.members.size() != spec.size()) {
       Fail(object.offset, std::string(record) + " has " + std::to_string(info.members.size()) +
@@ -206,6 +219,7 @@ class Mapper {
         return {};
       }
     }
+    checked = spec;
     return graph_.Values(object);
   }
 
@@ -303,10 +317,7 @@ class Mapper {
           seen.push_back(text->text);
         }
         CheckUnique(seen, what, elements->offset);
-        if (!error_) {
-          for (std::string_view id : seen)
-            result.Add(std::string(id));
-        }
+        if (!error_) result = StringSet::FromDistinct({seen.begin(), seen.end()});
       }
     }
     path_.pop_back();
@@ -361,8 +372,9 @@ class Mapper {
       auto elements = graph_.Values(*items).first(static_cast<std::size_t>(m[1].Int()));
       result.reserve(elements.size());
       path_.push_back(items->id);
+      const std::string item = std::string(what) + " item";
       for (const Value& element : elements) {
-        auto members = Nested(element, std::string(what) + " item", elementClass, spec);
+        auto members = Nested(element, item, elementClass, spec);
         if (members.empty()) break;
         result.push_back(mapElement(*this, members));
       }
@@ -375,7 +387,9 @@ class Mapper {
 
   const Graph& graph_;
   std::optional<Error> error_;
-  std::vector<std::int32_t> path_;  // the records being mapped, outermost first
+  std::vector<std::int32_t> path_;                    // the records being mapped, outermost first
+  std::vector<std::span<const MemberSpec>> checked_;  // by class index: the spec it passed
+  std::vector<const char*> named_;                    // by class index: the name it matched
 };
 
 }  // namespace

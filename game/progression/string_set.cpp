@@ -4,6 +4,12 @@
 
 namespace Profile {
 
+StringSet StringSet::FromDistinct(std::vector<std::string> ids) {
+  StringSet set;
+  set.items_ = std::move(ids);
+  return set;
+}
+
 bool StringSet::Contains(std::string_view id) const {
   return std::find(items_.begin(), items_.end(), id) != items_.end();
 }

@@ -12,6 +12,8 @@ namespace Profile {
 class StringSet {
  public:
   StringSet() = default;
+  // From ids already known to be distinct (a reader that has checked them), in their order.
+  static StringSet FromDistinct(std::vector<std::string> ids);
 
   bool Contains(std::string_view id) const;
   // False, and nothing changes, when the id is already there.

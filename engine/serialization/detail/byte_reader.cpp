@@ -15,10 +15,24 @@ int SequenceLength(unsigned char lead) {
 
 }  // namespace
 
+void ByteReader::FailShort(std::size_t count) {
+  Fail("stream ends early: " + std::to_string(count) + " bytes needed, " +
+       std::to_string(Remaining()) + " left");
+}
+
 bool IsValidUtf8(std::string_view text) {
+  // Ids and names are mostly ASCII, which needs no further look.
+  unsigned char any = 0;
+  for (char c : text)
+    any |= static_cast<unsigned char>(c);
+  if (any < 0x80) return true;
   std::size_t i = 0;
   while (i < text.size()) {
     auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
     int length = SequenceLength(lead);
     if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return false;
     for (int k = 1; k < length; ++k) {
@@ -39,15 +53,19 @@ bool IsValidUtf8(std::string_view text) {
 std::string_view ByteReader::String(std::size_t maxBytes) {
   std::size_t start = pos_;
   std::uint32_t length = 0;
-  for (int shift = 0;; shift += 7) {
-    std::uint8_t byte = U8();
-    if (!Ok()) return {};
-    if (shift == 28 && byte > 0x07) {
-      FailAt(start, "string length does not fit 31 bits");
-      return {};
+  if (pos_ < bytes_.size() && bytes_[pos_] < 0x80 && !error_) {
+    length = bytes_[pos_++];  // the usual one-byte length
+  } else {
+    for (int shift = 0;; shift += 7) {
+      std::uint8_t byte = U8();
+      if (!Ok()) return {};
+      if (shift == 28 && byte > 0x07) {
+        FailAt(start, "string length does not fit 31 bits");
+        return {};
+      }
+      length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+      if ((byte & 0x80) == 0) break;
     }
-    length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-    if ((byte & 0x80) == 0) break;
   }
   if (length > maxBytes) {
     FailAt(start, "string of " + std::to_string(length) + " bytes is longer than the limit of " +

@@ -57,14 +57,15 @@ class ByteReader {
 
  private:
   bool Need(std::size_t count) {
-    if (error_) return false;
-    if (count > Remaining()) {
-      Fail("stream ends early: " + std::to_string(count) + " bytes needed, " +
-           std::to_string(Remaining()) + " left");
+    if (error_) [[unlikely]]
+      return false;
+    if (count > Remaining()) [[unlikely]] {
+      FailShort(count);
       return false;
     }
     return true;
   }
+  void FailShort(std::size_t count);
 
   std::span<const std::uint8_t> bytes_;
   std::size_t pos_ = 0;

@@ -23,10 +23,19 @@ bool IsGenericOf(std::string_view name, std::string_view generic, std::string_vi
   name.remove_prefix(argument.size());
   if (!name.starts_with(", ") || !name.ends_with("]]")) return false;
   std::string_view library = name.substr(2, name.size() - 4);
-  return !library.empty() && library.find_first_of("[]") == std::string_view::npos;
+  return !library.empty() &&
+         std::none_of(library.begin(), library.end(), [](char c) { return c == '[' || c == ']'; });
 }
 
 bool IsKnownClass(std::string_view name) {
+  if (name.starts_with("System.Collections.Generic.")) {
+    for (std::string_view element :
+         {kLevelTrackDataClass, kSkinDataClass, kSkinSelectionDataClass, kSkinShopDataClass}) {
+      if (IsGenericOf(name, kListPrefix, element)) return true;
+    }
+    return IsGenericOf(name, kSetPrefix, kStringType) ||
+           IsGenericOf(name, kComparerPrefix, kStringType);
+  }
   constexpr std::string_view records[] = {
       kPlayerDataClass, kRateUsDataClass,        kFeatureDataClass, kLevelTrackDataClass,
       kSkinDataClass,   kSkinSelectionDataClass, kSkinShopDataClass};
