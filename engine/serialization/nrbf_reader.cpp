@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -227,7 +228,7 @@ class GraphBuilder {
       std::int32_t metadataId = in_.I32();
       if (!in_.Ok()) return 0;
       // The elements of an array name one metadata after another: remember the last.
-      if (metadataId != lastMetadata_.first) {
+      if (!lastMetadata_ || metadataId != lastMetadata_->first) {
         auto it = metadata_.find(metadataId);
         if (it == metadata_.end()) {
           in_.FailAt(start, "class record refers to metadata of object " +
@@ -236,7 +237,7 @@ class GraphBuilder {
         }
         lastMetadata_ = *it;
       }
-      classIndex = lastMetadata_.second;
+      classIndex = lastMetadata_->second;
     } else {
       classIndex = ReadClassInfo(type, start);
       if (!in_.Ok()) return 0;
@@ -601,8 +602,8 @@ class GraphBuilder {
   detail::ByteReader in_;
   const ReadLimits& limits_;
   Graph graph_;
-  std::unordered_map<std::int32_t, std::uint32_t> metadata_;   // object id -> class index
-  std::pair<std::int32_t, std::uint32_t> lastMetadata_{0, 0};  // id 0 is never an object
+  std::unordered_map<std::int32_t, std::uint32_t> metadata_;  // object id -> class index
+  std::optional<std::pair<std::int32_t, std::uint32_t>> lastMetadata_;
 };
 
 Result<Graph> ReadNrbf(std::span<const std::uint8_t> bytes, const ReadLimits& limits) {

@@ -147,6 +147,8 @@ TEST(NrbfReader, RejectsUnsoundStreamsWithTheOffsetAtFault) {
       {"member count", 58, {0xFF, 0xFF, 0xFF, 0x7F}, "member count of 2147483647", 44},
       {"primitive type", 87, {4}, "unknown primitive type 4", 87},
       {"string kind", 111, {1}, "a class record where a String value belongs", 111},
+      // Found by fuzzing: metadata id 0 before any class record once read a class that was not.
+      {"metadata 0 first", 44, {1, 1, 0, 0, 0, 0, 0, 0, 0}, "refers to metadata of object 0", 44},
   };
   for (const BadStream& c : cases) {
     Bytes bytes = BoxStream();

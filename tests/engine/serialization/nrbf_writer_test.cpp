@@ -26,21 +26,16 @@ TEST(NrbfWriter, WritesRecordsInTheStandardEncoding) {
   w.Int64(-2);
   w.String(5, std::string(200, 'x'));
   w.ClassArray(6, 3, "A.B", 2);
-  const std::vector<std::uint8_t> expected_head = {0x05, 0xFC, 0xFF, 0xFF, 0xFF, 3,
-                                                   'A',  '.',  'C',  4,    0,    0,
-                                                   0,  // id -4, name, 4 members
-                                                   1,    'N',  5,    'I',  't',  'e',
-                                                   'm',  's',  3,    'C',  'm',  'p',
-                                                   5,    'N',  'a',  'm',  'e',  's',
-                                                   0,    4,    3,    6,  // member kinds
-                                                   9,    5,    'A',  '.',  'B',  '[',
-                                                   ']',  2,    0,    0,    0,    1,
-                                                   'S',                  // their details
-                                                   2,    0,    0,    0,  // library
-                                                   0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                                   0xFF, 0xFF,  // -2
-                                                   0x06, 5,    0,    0,    0,    0xC8,
-                                                   0x01};  // string of 200: two length bytes
+  const std::vector<std::uint8_t> expected_head = {
+      0x05, 0xFC, 0xFF, 0xFF, 0xFF, 3,    'A',  '.',  'C', 4,   0,   0,
+      0,  // id -4, name, 4 members
+      1,    'N',  5,    'I',  't',  'e',  'm',  's',  3,   'C', 'm', 'p',
+      5,    'N',  'a',  'm',  'e',  's',  0,    4,    3,   6,  // member kinds
+      9,    5,    'A',  '.',  'B',  '[',  ']',  2,    0,   0,   0,   1,
+      'S',                                             // their details
+      2,    0,    0,    0,                             // library
+      0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // -2
+      0x06, 5,    0,    0,    0,    0xC8, 0x01};       // string of 200: two length bytes
   ASSERT_GT(out.size(), expected_head.size());
   EXPECT_EQ(std::vector<std::uint8_t>(
                 out.begin(), out.begin() + static_cast<std::ptrdiff_t>(expected_head.size())),
