@@ -43,10 +43,10 @@ void SimulatedDisk::Apply(Bytes& content, const DataOp& op, Fate fate) {
 
 void SimulatedDisk::ApplyFolder(std::map<std::string, int>& names, const FolderOp& op) {
   switch (op.kind) {
-    case FolderOp::Link:
+    case FolderOp::Kind::Link:
       names[op.name] = op.inode;
       break;
-    case FolderOp::Rename: {
+    case FolderOp::Kind::Rename: {
       auto it = names.find(op.name);
       if (it == names.end()) break;
       int inode = it->second;
@@ -54,7 +54,7 @@ void SimulatedDisk::ApplyFolder(std::map<std::string, int>& names, const FolderO
       names[op.target] = inode;
       break;
     }
-    case FolderOp::Unlink:
+    case FolderOp::Kind::Unlink:
       names.erase(op.name);
       break;
   }
@@ -146,7 +146,7 @@ IoStatus SimulatedDisk::OpenForWrite(const std::filesystem::path& path, Handle& 
   } else {
     inodes_.push_back({});
     inode = static_cast<int>(inodes_.size() - 1);
-    pendingFolder_.push_back({FolderOp::Link, path.string(), {}, inode});
+    pendingFolder_.push_back({FolderOp::Kind::Link, path.string(), {}, inode});
   }
   handle = nextHandle_++;
   open_[handle] = {inode, 0};
@@ -183,7 +183,7 @@ IoStatus SimulatedDisk::Close(Handle handle) {
 IoStatus SimulatedDisk::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
   IoStatus status;
   if (!Begin(status)) return status;
-  pendingFolder_.push_back({FolderOp::Rename, from.string(), to.string(), -1});
+  pendingFolder_.push_back({FolderOp::Kind::Rename, from.string(), to.string(), -1});
   return status;
 }
 
@@ -199,7 +199,7 @@ IoStatus SimulatedDisk::SyncDirectory(const std::filesystem::path&) {
 IoStatus SimulatedDisk::Remove(const std::filesystem::path& path) {
   IoStatus status;
   if (!Begin(status)) return status;
-  pendingFolder_.push_back({FolderOp::Unlink, path.string(), {}, -1});
+  pendingFolder_.push_back({FolderOp::Kind::Unlink, path.string(), {}, -1});
   return status;
 }
 

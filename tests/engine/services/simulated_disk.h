@@ -61,7 +61,7 @@ class SimulatedDisk final : public engine::services::FileSystem {
     std::vector<DataOp> pending;
   };
   struct FolderOp {
-    enum Kind { Link, Rename, Unlink } kind;
+    enum class Kind { Link, Rename, Unlink } kind;
     std::string name;
     std::string target;  // Rename: the new name
     int inode = -1;      // Link
