@@ -166,9 +166,12 @@ class GraphBuilder {
     if (in_.Ok() && id == 0) in_.FailAt(start, "object id 0 is not valid");
   }
 
-  std::uint32_t AddObject(Object object) {
-    graph_.objects_.push_back(object);
-    return static_cast<std::uint32_t>(graph_.objects_.size() - 1);
+  Object& AddObject(ObjectKind kind, std::int32_t id, std::size_t start) {
+    Object& object = graph_.objects_.emplace_back();
+    object.kind = kind;
+    object.id = id;
+    object.offset = static_cast<std::uint32_t>(start);
+    return object;
   }
 
   // Reserves `count` value slots, within what a stream of this size can hold.
@@ -246,14 +249,10 @@ class GraphBuilder {
     std::size_t memberCount = graph_.classes_[classIndex].members.size();
     std::uint32_t first = 0;
     if (!ReserveValues(memberCount, start, first)) return 0;
-    Object object;
-    object.kind = ObjectKind::Class;
-    object.id = id;
-    object.offset = static_cast<std::uint32_t>(start);
+    Object& object = AddObject(ObjectKind::Class, id, start);
     object.classIndex = classIndex;
     object.firstValue = first;
     object.valueCount = static_cast<std::uint32_t>(memberCount);
-    AddObject(object);
     for (std::size_t i = 0; i < memberCount && in_.Ok(); ++i) {
       // Copied: reading nested records may add classes and move the vector.
       TypeInfo declared = graph_.classes_[classIndex].members[i].type;
@@ -310,12 +309,7 @@ class GraphBuilder {
     CheckObjectId(id, start);
     std::string_view text = in_.String(limits_.maxStringBytes);
     if (!in_.Ok()) return 0;
-    Object object;
-    object.kind = ObjectKind::String;
-    object.id = id;
-    object.offset = static_cast<std::uint32_t>(start);
-    object.text = text;
-    AddObject(object);
+    AddObject(ObjectKind::String, id, start).text = text;
     return id;
   }
 
@@ -364,14 +358,10 @@ class GraphBuilder {
     }
     std::uint32_t first = 0;
     if (!ReserveValues(static_cast<std::size_t>(length), start, first)) return 0;
-    Object object;
-    object.kind = ObjectKind::Array;
-    object.id = id;
-    object.offset = static_cast<std::uint32_t>(start);
+    Object& object = AddObject(ObjectKind::Array, id, start);
     object.elementType = element;
     object.firstValue = first;
     object.valueCount = static_cast<std::uint32_t>(length);
-    AddObject(object);
     std::uint32_t i = 0;
     while (i < static_cast<std::uint32_t>(length) && in_.Ok()) {
       i += ReadSlot(element, depth, first + i, static_cast<std::uint32_t>(length) - i, true);

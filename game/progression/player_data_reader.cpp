@@ -223,16 +223,16 @@ class Mapper {
     return graph_.Values(object);
   }
 
-  // A member's declared class must name what its record is.
-  bool DeclaredAs(const Object& owner, std::size_t member, std::string_view className,
-                  std::string_view record, bool generic) {
-    std::string_view declared = graph_.ClassOf(owner).members[member].type.className;
-    bool matches = generic ? IsGenericOf(declared, kListPrefix, className) ||
-                                 IsGenericOf(declared, kSetPrefix, className)
-                           : declared == className;
+  // A root member's declared class must name what its record is: `className` itself, or
+  // `generic` over it when a generic is given.
+  bool DeclaredAs(const Object& owner, std::size_t member, std::string_view generic,
+                  std::string_view className) {
+    const auto& info = graph_.ClassOf(owner).members[member];
+    std::string_view declared = info.type.className;
+    bool matches =
+        generic.empty() ? declared == className : IsGenericOf(declared, generic, className);
     if (!matches) {
-      Fail(owner.offset, std::string(record) + "." +
-                             std::string(graph_.ClassOf(owner).members[member].name) +
+      Fail(owner.offset, std::string(kPlayerDataClass) + "." + std::string(info.name) +
                              " is declared as " + Quoted(declared));
     }
     return matches;
@@ -253,14 +253,14 @@ class Mapper {
   }
 
   Data::RateUs::RateUsData RateUs(const Value& value) {
-    if (!DeclaredAs(graph_.Root(), 12, kRateUsDataClass, kPlayerDataClass, false)) return {};
+    if (!DeclaredAs(graph_.Root(), 12, {}, kRateUsDataClass)) return {};
     auto m = Nested(value, "RateUsData", kRateUsDataClass, kRateUsMembers);
     if (m.empty()) return {};
     return {m[0].Bool(), m[1].Bool(), m[2].Bool(), Int32(m[3]), Int32(m[4]), m[5].Int()};
   }
 
   Data::Features::FeatureData Feature(const Value& value) {
-    if (!DeclaredAs(graph_.Root(), 17, kFeatureDataClass, kPlayerDataClass, false)) return {};
+    if (!DeclaredAs(graph_.Root(), 17, {}, kFeatureDataClass)) return {};
     auto m = Nested(value, "UnlockingFeatureData", kFeatureDataClass, kFeatureMembers);
     if (m.empty()) return {};
     return {Int32(m[0]), Int32(m[1])};
@@ -273,18 +273,24 @@ class Mapper {
     return 0;
   }
 
+  // The set or list a root member refers to: nullptr when it is absent or at fault.
+  const Object* Collection(const Value& value, std::string_view what, std::string_view generic,
+                           std::string_view argument) {
+    if (error_ || !DeclaredAs(graph_.Root(), MemberIndex(what), generic, argument)) return nullptr;
+    if (value.IsNull()) return nullptr;
+    const Object* collection = Record(value, what, generic, true);
+    if (collection != nullptr &&
+        !IsGenericOf(graph_.ClassOf(*collection).name, generic, argument)) {
+      Fail(collection->offset,
+           std::string(what) + " is a " + Quoted(graph_.ClassOf(*collection).name));
+      return nullptr;
+    }
+    return collection;
+  }
+
   std::optional<StringSet> Set(const Value& value, std::string_view what) {
-    if (error_ ||
-        !DeclaredAs(graph_.Root(), MemberIndex(what), kStringType, kPlayerDataClass, true)) {
-      return std::nullopt;
-    }
-    if (value.IsNull()) return std::nullopt;
-    const Object* set = Record(value, what, kSetPrefix, true);
+    const Object* set = Collection(value, what, kSetPrefix, kStringType);
     if (set == nullptr) return std::nullopt;
-    if (!IsGenericOf(graph_.ClassOf(*set).name, kSetPrefix, kStringType)) {
-      Fail(set->offset, std::string(what) + " is a " + Quoted(graph_.ClassOf(*set).name));
-      return std::nullopt;
-    }
     bool hasElements = graph_.ClassOf(*set).members.size() == 4;
     auto m = Members(*set, std::span(kSetMembers, hasElements ? 4 : 3), what);
     if (m.empty()) return std::nullopt;
@@ -338,17 +344,8 @@ class Mapper {
   std::optional<std::vector<T>> List(const Value& value, std::string_view what,
                                      std::string_view elementClass, const MemberSpec (&spec)[N],
                                      MapElement mapElement) {
-    if (error_ ||
-        !DeclaredAs(graph_.Root(), MemberIndex(what), elementClass, kPlayerDataClass, true)) {
-      return std::nullopt;
-    }
-    if (value.IsNull()) return std::nullopt;
-    const Object* list = Record(value, what, kListPrefix, true);
+    const Object* list = Collection(value, what, kListPrefix, elementClass);
     if (list == nullptr) return std::nullopt;
-    if (!IsGenericOf(graph_.ClassOf(*list).name, kListPrefix, elementClass)) {
-      Fail(list->offset, std::string(what) + " is a " + Quoted(graph_.ClassOf(*list).name));
-      return std::nullopt;
-    }
     auto m = Members(*list, kListMembers, what);
     if (m.empty()) return std::nullopt;
     std::string arrayClass = std::string(elementClass) + "[]";
