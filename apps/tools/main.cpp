@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     return spellpath_tool::RunProfileCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
   }
   std::cerr << "usage: spellpath-tool [--data-dir DIR] profile dump [FILE]\n"
-               "       spellpath-tool [--data-dir DIR] profile write [OUT] SPEC.json\n";
+               "       spellpath-tool [--data-dir DIR] profile write [OUT] PROFILE.json\n";
   return 2;
 }

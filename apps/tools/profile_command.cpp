@@ -34,21 +34,21 @@ int Dump(const std::filesystem::path& path, std::ostream& out, std::ostream& err
   return 0;
 }
 
-int Write(const std::filesystem::path& target, const std::filesystem::path& specPath,
+int Write(const std::filesystem::path& target, const std::filesystem::path& jsonPath,
           std::ostream& err) {
-  std::ifstream spec(specPath);
-  if (!spec) {
-    err << "error: could not open " << specPath.string() << "\n";
+  std::ifstream file(jsonPath);
+  if (!file) {
+    err << "error: could not open " << jsonPath.string() << "\n";
     return 1;
   }
-  nlohmann::ordered_json json = nlohmann::ordered_json::parse(spec, nullptr, false);
+  nlohmann::ordered_json json = nlohmann::ordered_json::parse(file, nullptr, false);
   if (json.is_discarded()) {
-    err << "error: " << specPath.string() << " is not valid JSON\n";
+    err << "error: " << jsonPath.string() << " is not valid JSON\n";
     return 1;
   }
   auto parsed = ProfileFromJson(json);
   if (!parsed.data) {
-    err << "error: " << specPath.string() << ": " << parsed.error << "\n";
+    err << "error: " << jsonPath.string() << ": " << parsed.error << "\n";
     return 1;
   }
   auto status = engine::services::SaveFileAtomically(engine::services::RealFileSystem(), target,
@@ -70,7 +70,7 @@ int RunProfileCommand(const std::vector<std::string>& args, std::ostream& out, s
     return args.size() == 3 ? Write(args[1], args[2], err) : Write(DefaultProfile(), args[1], err);
   }
   err << "usage: spellpath-tool [--data-dir DIR] profile dump [FILE]\n"
-         "       spellpath-tool [--data-dir DIR] profile write [OUT] SPEC.json\n";
+         "       spellpath-tool [--data-dir DIR] profile write [OUT] PROFILE.json\n";
   return 2;
 }
 

@@ -185,41 +185,41 @@ class Mapper {
     return object;
   }
 
-  // The member values of a record whose members must be exactly `spec`: same names, same order,
+  // The member values of a record whose members must be exactly `shape`: same names, same order,
   // same recorded types. An empty span after a fault.
-  std::span<const Value> Members(const Object& object, std::span<const MemberSpec> spec,
+  std::span<const Value> Members(const Object& object, std::span<const MemberShape> shape,
                                  std::string_view record) {
     if (error_) return {};
     // Records of one class share their metadata; it is checked once.
     auto& checked = checked_[object.classIndex];
-    if (checked.data() == spec.data() && checked.size() == spec.size()) {
+    if (checked.data() == shape.data() && checked.size() == shape.size()) {
       return graph_.Values(object);
     }
     const ClassInfo& info = graph_.ClassOf(object);
-    if (info.members.size() != spec.size()) {
+    if (info.members.size() != shape.size()) {
       Fail(object.offset, std::string(record) + " has " + std::to_string(info.members.size()) +
-                              " members, expected " + std::to_string(spec.size()));
+                              " members, expected " + std::to_string(shape.size()));
       return {};
     }
-    for (std::size_t i = 0; i < spec.size(); ++i) {
+    for (std::size_t i = 0; i < shape.size(); ++i) {
       const auto& member = info.members[i];
-      if (member.name != spec[i].name) {
+      if (member.name != shape[i].name) {
         Fail(object.offset, std::string(record) + " member " + std::to_string(i + 1) + " is " +
-                                Quoted(member.name) + ", expected " + Quoted(spec[i].name));
+                                Quoted(member.name) + ", expected " + Quoted(shape[i].name));
         return {};
       }
-      if (!Matches(member.type, spec[i].kind)) {
+      if (!Matches(member.type, shape[i].kind)) {
         std::string recorded(engine::serialization::ToString(member.type.binaryType));
         if (member.type.binaryType == BinaryType::Primitive) {
           recorded = engine::serialization::ToString(member.type.primitive);
         }
         Fail(object.offset, std::string(record) + "." + std::string(member.name) +
                                 " is recorded as " + recorded + ", expected " +
-                                std::string(KindName(spec[i].kind)));
+                                std::string(KindName(shape[i].kind)));
         return {};
       }
     }
-    checked = spec;
+    checked = shape;
     return graph_.Values(object);
   }
 
@@ -246,10 +246,10 @@ class Mapper {
 
   template <std::size_t N>
   std::span<const Value> Nested(const Value& value, std::string_view what,
-                                std::string_view className, const MemberSpec (&spec)[N]) {
+                                std::string_view className, const MemberShape (&shape)[N]) {
     const Object* record = Record(value, what, className, false);
     if (record == nullptr) return {};
-    return Members(*record, spec, className);
+    return Members(*record, shape, className);
   }
 
   Data::RateUs::RateUsData RateUs(const Value& value) {
@@ -342,7 +342,7 @@ class Mapper {
 
   template <class T, class MapElement, std::size_t N>
   std::optional<std::vector<T>> List(const Value& value, std::string_view what,
-                                     std::string_view elementClass, const MemberSpec (&spec)[N],
+                                     std::string_view elementClass, const MemberShape (&shape)[N],
                                      MapElement mapElement) {
     const Object* list = Collection(value, what, kListPrefix, elementClass);
     if (list == nullptr) return std::nullopt;
@@ -371,7 +371,7 @@ class Mapper {
       path_.push_back(items->id);
       const std::string item = std::string(what) + " item";
       for (const Value& element : elements) {
-        auto members = Nested(element, item, elementClass, spec);
+        auto members = Nested(element, item, elementClass, shape);
         if (members.empty()) break;
         result.push_back(mapElement(*this, members));
       }
@@ -384,9 +384,9 @@ class Mapper {
 
   const Graph& graph_;
   std::optional<Error> error_;
-  std::vector<std::int32_t> path_;                    // the records being mapped, outermost first
-  std::vector<std::span<const MemberSpec>> checked_;  // by class index: the spec it passed
-  std::vector<const char*> named_;                    // by class index: the name it matched
+  std::vector<std::int32_t> path_;                     // the records being mapped, outermost first
+  std::vector<std::span<const MemberShape>> checked_;  // by class index: the shape it passed
+  std::vector<const char*> named_;                     // by class index: the name it matched
 };
 
 }  // namespace

@@ -49,35 +49,35 @@ bool IsKnownClass(std::string_view name);
 // How a member is recorded: a primitive, a string, a string array, or a class by name.
 enum class MemberKind : std::uint8_t { Int32, Int64, Bool, String, StringArray, Record };
 
-struct MemberSpec {
+struct MemberShape {
   std::string_view name;
   MemberKind kind;
 };
 
-inline constexpr MemberSpec kRateUsMembers[] = {
+inline constexpr MemberShape kRateUsMembers[] = {
     {"RateUsDeniedCompletely", MemberKind::Bool}, {"RateUsFirstCancel", MemberKind::Bool},
     {"RateUsSecondCancel", MemberKind::Bool},     {"RateUsLevels", MemberKind::Int32},
     {"RateUsSessionsPlayed", MemberKind::Int32},  {"LastCancelTime", MemberKind::Int64},
 };
-inline constexpr MemberSpec kFeatureMembers[] = {{"Index", MemberKind::Int32},
-                                                 {"Progress", MemberKind::Int32}};
-inline constexpr MemberSpec kLevelTrackMembers[] = {{"Index", MemberKind::Int32},
-                                                    {"PassesCount", MemberKind::Int32}};
-inline constexpr MemberSpec kSkinMembers[] = {
+inline constexpr MemberShape kFeatureMembers[] = {{"Index", MemberKind::Int32},
+                                                  {"Progress", MemberKind::Int32}};
+inline constexpr MemberShape kLevelTrackMembers[] = {{"Index", MemberKind::Int32},
+                                                     {"PassesCount", MemberKind::Int32}};
+inline constexpr MemberShape kSkinMembers[] = {
     {"Id", MemberKind::String}, {"Unlocked", MemberKind::Bool}, {"AdsWatched", MemberKind::Int32}};
-inline constexpr MemberSpec kSkinSelectionMembers[] = {{"EntityId", MemberKind::String},
-                                                       {"SkinId", MemberKind::String}};
-inline constexpr MemberSpec kSkinShopMembers[] = {{"EntityId", MemberKind::String},
-                                                  {"RandomUnlockPrice", MemberKind::Int32}};
-inline constexpr MemberSpec kListMembers[] = {
+inline constexpr MemberShape kSkinSelectionMembers[] = {{"EntityId", MemberKind::String},
+                                                        {"SkinId", MemberKind::String}};
+inline constexpr MemberShape kSkinShopMembers[] = {{"EntityId", MemberKind::String},
+                                                   {"RandomUnlockPrice", MemberKind::Int32}};
+inline constexpr MemberShape kListMembers[] = {
     {"_items", MemberKind::Record}, {"_size", MemberKind::Int32}, {"_version", MemberKind::Int32}};
 // A set that never held anything is written without its elements.
-inline constexpr MemberSpec kSetMembers[] = {{"Version", MemberKind::Int32},
-                                             {"Comparer", MemberKind::Record},
-                                             {"Capacity", MemberKind::Int32},
-                                             {"Elements", MemberKind::StringArray}};
+inline constexpr MemberShape kSetMembers[] = {{"Version", MemberKind::Int32},
+                                              {"Comparer", MemberKind::Record},
+                                              {"Capacity", MemberKind::Int32},
+                                              {"Elements", MemberKind::StringArray}};
 
-inline constexpr MemberSpec kPlayerDataMembers[] = {
+inline constexpr MemberShape kPlayerDataMembers[] = {
     {"Version", MemberKind::Int32},
     {"VisualLevelIndex", MemberKind::Int32},
     {"ActualLevelIndex", MemberKind::Int32},

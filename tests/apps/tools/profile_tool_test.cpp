@@ -79,10 +79,10 @@ TEST(ProfileTool, DumpsTheRecordAsJsonInFileOrder) {
 
 TEST(ProfileTool, WritesTheSameFileFromItsOwnDump) {
   for (const char* name : {"midgame.dat", "full.dat", "new.dat", "second_set_empty.dat"}) {
-    fs::path spec = Scratch("spec.json");
+    fs::path input = Scratch("input.json");
     fs::path out = Scratch("out") / "PlayerData.dat";
-    std::ofstream(spec) << Tool("profile dump " + Reference(name)).out;
-    ToolRun run = Tool("profile write " + out.string() + " " + spec.string());
+    std::ofstream(input) << Tool("profile dump " + Reference(name)).out;
+    ToolRun run = Tool("profile write " + out.string() + " " + input.string());
     ASSERT_EQ(run.exitCode, 0) << name << ": " << run.err;
     EXPECT_EQ(ReadBytes(out), ReadBytes(Reference(name))) << name;
     EXPECT_FALSE(fs::exists(out.string() + ".tmp"));
@@ -90,10 +90,10 @@ TEST(ProfileTool, WritesTheSameFileFromItsOwnDump) {
 }
 
 TEST(ProfileTool, AMissingMemberKeepsTheNewRecordValue) {
-  fs::path spec = Scratch("partial.json");
+  fs::path input = Scratch("partial.json");
   fs::path out = Scratch("partial.dat");
-  std::ofstream(spec) << R"({"SoftCurrency": 9223372036854775807, "UnlockedHandsIds": ["A"]})";
-  ASSERT_EQ(Tool("profile write " + out.string() + " " + spec.string()).exitCode, 0);
+  std::ofstream(input) << R"({"SoftCurrency": 9223372036854775807, "UnlockedHandsIds": ["A"]})";
+  ASSERT_EQ(Tool("profile write " + out.string() + " " + input.string()).exitCode, 0);
   Profile::PlayerData expected;
   expected.SoftCurrency = INT64_MAX;
   expected.UnlockedHandsIds.emplace();
@@ -117,7 +117,7 @@ TEST(ProfileTool, AFileThatCannotBeReadIsOneErrorLine) {
   EXPECT_NE(missing.err.find(" at offset 0\n"), std::string::npos) << missing.err;
 }
 
-TEST(ProfileTool, ABadSpecNamesTheMemberAndWritesNothing) {
+TEST(ProfileTool, BadJsonNamesTheMemberAndWritesNothing) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"Version": )", "is not valid JSON"},
       {R"([1, 2])", "the profile: expected an object"},
@@ -136,10 +136,10 @@ TEST(ProfileTool, ABadSpecNamesTheMemberAndWritesNothing) {
       {R"({"LevelTrackDatas": {}})", "LevelTrackDatas: expected an array or null"},
   };
   for (const auto& [json, message] : cases) {
-    fs::path spec = Scratch("bad.json");
+    fs::path input = Scratch("bad.json");
     fs::path out = Scratch("bad.dat");
-    std::ofstream(spec) << json;
-    ToolRun run = Tool("profile write " + out.string() + " " + spec.string());
+    std::ofstream(input) << json;
+    ToolRun run = Tool("profile write " + out.string() + " " + input.string());
     EXPECT_EQ(run.exitCode, 1) << json;
     EXPECT_NE(run.err.find(message), std::string::npos) << json << " -> " << run.err;
     EXPECT_FALSE(fs::exists(out)) << json;
@@ -149,9 +149,9 @@ TEST(ProfileTool, ABadSpecNamesTheMemberAndWritesNothing) {
 
 TEST(ProfileTool, TheDataFolderHoldsTheDefaultProfile) {
   fs::path folder = Scratch("data");
-  fs::path spec = Scratch("default.json");
-  std::ofstream(spec) << R"({"Killings": 5})";
-  ASSERT_EQ(Tool("--data-dir " + folder.string() + " profile write " + spec.string()).exitCode, 0);
+  fs::path input = Scratch("default.json");
+  std::ofstream(input) << R"({"Killings": 5})";
+  ASSERT_EQ(Tool("--data-dir " + folder.string() + " profile write " + input.string()).exitCode, 0);
   EXPECT_TRUE(fs::exists(folder / "Data" / "PlayerData.dat"));
   ToolRun run = Tool("--data-dir " + folder.string() + " profile dump");
   EXPECT_EQ(nlohmann::json::parse(run.out)["Killings"], 5);
