@@ -33,17 +33,38 @@ constexpr MemberLayout RecordMember(std::string_view name, std::string_view clas
   return {name, BinaryType::Class, PrimitiveType::None, className, library};
 }
 
-constexpr MemberLayout kRateUsLayout[] = {
-    BoolMember("RateUsDeniedCompletely"), BoolMember("RateUsFirstCancel"),
-    BoolMember("RateUsSecondCancel"),     Int32Member("RateUsLevels"),
-    Int32Member("RateUsSessionsPlayed"),  Int64Member("LastCancelTime")};
-constexpr MemberLayout kFeatureLayout[] = {Int32Member("Index"), Int32Member("Progress")};
-constexpr MemberLayout kLevelTrackLayout[] = {Int32Member("Index"), Int32Member("PassesCount")};
-constexpr MemberLayout kSkinLayout[] = {StringMember("Id"), BoolMember("Unlocked"),
-                                        Int32Member("AdsWatched")};
-constexpr MemberLayout kSkinSelectionLayout[] = {StringMember("EntityId"), StringMember("SkinId")};
-constexpr MemberLayout kSkinShopLayout[] = {StringMember("EntityId"),
-                                            Int32Member("RandomUnlockPrice")};
+// The layout of a record whose members are all numbers, bools and strings, from its shape.
+template <std::size_t N>
+constexpr std::array<MemberLayout, N> PlainLayout(const MemberShape (&shape)[N]) {
+  std::array<MemberLayout, N> layout{};
+  for (std::size_t i = 0; i < N; ++i) {
+    switch (shape[i].kind) {
+      case MemberKind::Int32:
+        layout[i] = Int32Member(shape[i].name);
+        break;
+      case MemberKind::Int64:
+        layout[i] = Int64Member(shape[i].name);
+        break;
+      case MemberKind::Bool:
+        layout[i] = BoolMember(shape[i].name);
+        break;
+      case MemberKind::String:
+        layout[i] = StringMember(shape[i].name);
+        break;
+      case MemberKind::StringArray:
+      case MemberKind::Record:
+        throw "not a plain member";  // fails the constant evaluation
+    }
+  }
+  return layout;
+}
+
+constexpr auto kRateUsLayout = PlainLayout(kRateUsMembers);
+constexpr auto kFeatureLayout = PlainLayout(kFeatureMembers);
+constexpr auto kLevelTrackLayout = PlainLayout(kLevelTrackMembers);
+constexpr auto kSkinLayout = PlainLayout(kSkinMembers);
+constexpr auto kSkinSelectionLayout = PlainLayout(kSkinSelectionMembers);
+constexpr auto kSkinShopLayout = PlainLayout(kSkinShopMembers);
 constexpr MemberLayout kSetLayout[] = {
     Int32Member("Version"),
     {"Comparer", BinaryType::SystemClass, PrimitiveType::None, kStringComparerClass},
