@@ -2,7 +2,7 @@
 
 #include "engine/audio/listener.h"
 #include "engine/core/log.h"
-#include "engine/rx/main_thread_dispatcher.h"
+#include "engine/core/time.h"
 #include "engine/services/app_events.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/haptics.h"
@@ -64,13 +64,6 @@ void Load(detail::ProfileState& state) {
   }
 }
 
-engine::Routine ClearSavedThisFrame() {
-  for (;;) {
-    State()._savedThisFrame = false;
-    co_await engine::rx::NextStep();
-  }
-}
-
 // Moves a file that could not be read out of the way of the first save, replacing an older one
 // moved aside before, so that its progress can still be recovered by hand.
 engine::services::IoStatus MoveDamagedFileAside(detail::ProfileState& state) {
@@ -87,10 +80,9 @@ engine::services::IoStatus MoveDamagedFileAside(detail::ProfileState& state) {
 
 void PlayerProfile::Init() {
   detail::ProfileState& state = State();
-  engine::rx::MainThreadDispatcher::Stop(state.frameReset);
   state.appEvents = engine::CompositeDisposable();
   state._loadedPreviously = false;
-  state._savedThisFrame = false;
+  state._savedThisFrame.reset();
   state._damagedFileInPlace = false;
   state.IsFirstLaunch = false;
   state._dirPath = engine::services::DataFolder::Persistent() / DirName;
@@ -101,8 +93,6 @@ void PlayerProfile::Init() {
   if (state._data.Version != AppVersion) state._data.Version = AppVersion;
   state._loadedPreviously = true;
 
-  state.frameReset =
-      engine::rx::MainThreadDispatcher::StartUpdateMicroCoroutine(ClearSavedThisFrame());
   state.appEvents.Add(engine::services::AppEvents::FocusChanged.Subscribe([](bool hasFocus) {
     if (!hasFocus) SaveData();
   }));
@@ -113,7 +103,9 @@ void PlayerProfile::Init() {
 
 void PlayerProfile::SaveData() {
   detail::ProfileState& state = State();
-  if (!state._loadedPreviously || state._savedThisFrame) return;
+  // The start-up hook runs before the world exists, so no per-frame routine can clear a flag:
+  // the frame number tells a new frame instead.
+  if (!state._loadedPreviously || state._savedThisFrame == engine::Time::FrameCount()) return;
   engine::services::IoStatus status;
   if (state._damagedFileInPlace) status = MoveDamagedFileAside(state);
   if (status) {
@@ -121,7 +113,7 @@ void PlayerProfile::SaveData() {
                                                   SerializePlayerData(state._data));
   }
   if (!status) engine::Log::Warning("PlayerProfile:: Failed to save player data: " + status.error);
-  state._savedThisFrame = true;
+  state._savedThisFrame = engine::Time::FrameCount();
 }
 
 }  // namespace Profile

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/app/app.h"
 #include "engine/audio/listener.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -230,6 +231,30 @@ TEST_F(PlayerProfileTest, AFailedSaveWarnsAndTheNextPauseTriesAgain) {
   NextFrame();
   AppEvents::RaisePause(true);
   EXPECT_EQ(disk.Visible().count(ProfilePath().string()), 1u);
+}
+
+// As the game boots: the start-up hook runs before the world exists.
+TEST(PlayerProfileStartup, SavesOncePerFrameInABootedApp) {
+  engine::ScopedLogCapture log;
+  testing_disk::SimulatedDisk disk;
+  engine::services::DataFolder::Override("/profile");
+  PlayerProfile::UseFileSystem(disk);
+  engine::app::StartupHooks hooks;
+  hooks.beforeFirstSceneLoad.emplace_back(&PlayerProfile::Init);
+  engine::app::App app({}, hooks);
+  app.Boot();
+  app.Frame(kFrame);
+  AppEvents::RaisePause(true);
+  const int oneSave = disk.Operations();
+  ASSERT_GT(oneSave, 0);
+  AppEvents::RaiseFocus(false);
+  app.Frame(kFrame);
+  AppEvents::RaisePause(true);
+  EXPECT_EQ(disk.Operations(), 2 * oneSave);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(disk.Visible().count("/profile/Data/PlayerData.dat"), 1u);
+  engine::services::DataFolder::ClearOverride();
+  PlayerProfile::UseFileSystem(engine::services::RealFileSystem());
 }
 
 }  // namespace
