@@ -78,6 +78,7 @@ class GameObject final : public Trackable {
 
  private:
   friend class Component;
+  friend class ObjectBatch;
   friend class Scene;
   friend class Transform;
   friend class World;
@@ -103,6 +104,7 @@ class GameObject final : public Trackable {
   bool activeSelf_;
   bool destroyRequested_ = false;
   bool removing_ = false;  // torn down, waiting to leave its scene
+  bool asleep_ = false;    // in an open batch: its components run no handler yet
 };
 
 template <class T>

@@ -41,6 +41,20 @@ Scene& World::CreateScene(std::string name) {
   return *scenes_.emplace_back(std::make_unique<Scene>(*this, std::move(name)));
 }
 
+void World::DestroyScene(Scene& scene) {
+  if (&scene == &MainScene()) {
+    Log::Warning("World:: The main scene cannot be destroyed; it stays.");
+    return;
+  }
+  for (GameObject* root : scene.RootObjects())
+    TearDown(*root);
+  std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
+}
+
+void World::MoveToScene(GameObject& object, Scene& scene) {
+  object.MoveToScene(scene);
+}
+
 void World::Step(float deltaTime) {
   clock_.frameCount += 1;
   clock_.unscaledDelta = deltaTime;
@@ -167,15 +181,7 @@ void World::TearDown(GameObject& root) {
   root.VisitObjects([](GameObject& o) { o.removing_ = true; });
   root.GetTransform().Detach();
 
-  // Out of the scene in one sweep, then freed children first.
-  auto& objects = root.GetScene().objects_;
-  std::vector<std::unique_ptr<GameObject>> dying;
-  auto keep = std::stable_partition(objects.begin(), objects.end(),
-                                    [](const auto& o) { return !o->removing_; });
-  std::move(keep, objects.end(), std::back_inserter(dying));
-  objects.erase(keep, objects.end());
-  while (!dying.empty())
-    dying.pop_back();
+  root.GetScene().RemoveMarked();
 }
 
 void Destroy(GameObject& object) {

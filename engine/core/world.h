@@ -55,6 +55,11 @@ class World {
   // A new, empty scene beside the others.
   Scene& CreateScene(std::string name);
   const std::vector<std::unique_ptr<Scene>>& Scenes() const noexcept { return scenes_; }
+  // Disables and destroys every object of the scene now, in hierarchy order (their handlers
+  // run), then removes the scene. The main scene stays: asking for it is refused with a warning.
+  void DestroyScene(Scene& scene);
+  // Moves a root object, with everything below it, into another scene.
+  void MoveToScene(GameObject& object, Scene& scene);
 
   // The first component that is a T (a class or any interface it implements), enabled on an
   // object active in the hierarchy, searching every scene in load order and each scene's objects
