@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <random>
@@ -38,6 +39,11 @@ void EngineExt::WarnNotAssigned(const engine::Component& owner, const std::strin
                        owner.GetGameObject().Path() + "'; " + std::string(consequence) + ".");
 }
 
+void EngineExt::WarnNoMembers(const std::string& enumType) {
+  engine::Log::Warning("EngineExt:: " + enumType +
+                       " names no values to draw from; RandomEnumValue gives its zero value.");
+}
+
 void EngineExt::Clear(engine::Transform& transform) {
   transform.SetLocalPosition(engine::Vector3(0.0f));
   transform.SetLocalRotation(engine::IdentityRotation);
@@ -58,6 +64,29 @@ engine::Quaternion EngineExt::ClampXAxis(const engine::Quaternion& rotation, flo
     return engine::Euler(engine::Vector3(clamped, 0.0f, 0.0f));
   }
   return result / length;
+}
+
+std::optional<engine::Color> EngineExt::HexToColor(std::string_view text) {
+  if (text.size() != 6) return std::nullopt;
+  float channels[3];
+  for (int i = 0; i < 3; ++i) {
+    unsigned byte = 0;
+    const char* first = text.data() + 2 * i;
+    const auto [end, error] = std::from_chars(first, first + 2, byte, 16);
+    if (error != std::errc{} || end != first + 2) return std::nullopt;
+    channels[i] = static_cast<float>(byte) / 255.0f;
+  }
+  return engine::Color{channels[0], channels[1], channels[2], 1.0f};
+}
+
+engine::Color EngineExt::MoveTowards(const engine::Color& color, const engine::Color& target,
+                                     float step) {
+  const auto toward = [step](float from, float to) {
+    if (std::abs(to - from) <= step) return to;
+    return from + (to > from ? step : -step);
+  };
+  return {toward(color.r, target.r), toward(color.g, target.g), toward(color.b, target.b),
+          toward(color.a, target.a)};
 }
 
 bool EngineExt::Contains(std::uint32_t layerMask, int layer) {

@@ -1,34 +1,25 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
+#include "engine/assets/enum_names.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/math/color.h"
 #include "engine/math/math.h"
 
 namespace Utility {
-
-// An enumeration that `EngineExt::RandomEnumValue` can draw from declares its members beside
-// itself, found by argument-dependent lookup:
-//
-//   enum class TargetType { Creature, Obstacle, ProtectiveElement };
-//   constexpr std::array<TargetType, 3> EnumMembers(TargetType) {
-//     return {TargetType::Creature, TargetType::Obstacle, TargetType::ProtectiveElement};
-//   }
-template <class T>
-concept ListedEnum = std::is_enum_v<T> && requires(T value) {
-  { EnumMembers(value) } -> std::ranges::random_access_range;
-};
 
 // Small helpers around components, objects, transforms and layers.
 class EngineExt {
@@ -55,10 +46,10 @@ class EngineExt {
   // "<Class>:: (<asset name>) " for a configuration asset.
   template <class T>
   requires requires(const T& asset) {
-    { asset.Name() } -> std::convertible_to<std::string_view>;
+    { asset.AssetName() } -> std::convertible_to<std::string_view>;
   }
   static std::string ConfigAssetName(const T& asset) {
-    return ShortTypeName(typeid(asset)) + ":: (" + std::string(asset.Name()) + ") ";
+    return ShortTypeName(typeid(asset)) + ":: (" + std::string(asset.AssetName()) + ") ";
   }
   // Logs a warning that `owner` has no T set where it needs one, and what happens instead
   // (`consequence`, for example "it shows nothing").
@@ -94,11 +85,20 @@ class EngineExt {
     return GetAddComponent<T>(component.GetGameObject());
   }
 
-  // A uniformly drawn member of T, from the engine's generator.
-  template <ListedEnum T>
+  // A uniformly drawn member of T, from the engine's generator: one of the values content files
+  // name it by, each once even if it has several names.
+  template <engine::assets::NamedEnum T>
   static T RandomEnumValue() {
-    const auto members = EnumMembers(T{});
-    const auto count = static_cast<int>(std::ranges::size(members));
+    std::vector<T> members;
+    for (const auto& entry : engine::assets::EnumNames<T>::Entries()) {
+      if (std::find(members.begin(), members.end(), entry.value) == members.end())
+        members.push_back(entry.value);
+    }
+    if (members.empty()) {
+      WarnNoMembers(ShortTypeName(typeid(T)));
+      return T{};
+    }
+    const auto count = static_cast<int>(members.size());
     return members[static_cast<std::size_t>(engine::Random::Range(0, count))];
   }
 
@@ -115,6 +115,13 @@ class EngineExt {
   // The layer of a one-layer mask (the highest layer of a mask of several); none for an empty
   // mask.
   static std::optional<int> MaskToLayer(std::uint32_t layerMask);
+
+  // Six hexadecimal digits, two each for red, green and blue ("FF8000"), alpha 1; none for any
+  // other text.
+  static std::optional<engine::Color> HexToColor(std::string_view text);
+  // Each channel, alpha too, moved toward the target's by at most `step`, never past it.
+  static engine::Color MoveTowards(const engine::Color& color, const engine::Color& target,
+                                   float step);
 
   // Stops the routine if both it and the component are there; does nothing otherwise.
   static void Stop(const engine::RoutineHandle& routine, engine::Component* component);
@@ -137,6 +144,7 @@ class EngineExt {
 
  private:
   static std::string ShortTypeName(const std::type_info& type);
+  static void WarnNoMembers(const std::string& enumType);
   static void WarnNotAssigned(const engine::Component& owner, const std::string& missingType,
                               std::string_view consequence);
 };

@@ -7,8 +7,9 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <regex>
-#include <set>
+#include <span>
 #include <string>
 
 #include "engine/core/log.h"
@@ -24,15 +25,27 @@ template <class T>
 class Holder : public engine::Component {};
 
 struct ElementConfig {
-  std::string Name() const { return "Ice"; }
+  std::string AssetName() const { return "Ice"; }
 };
 
 enum class Gap { A = 1, B = 5, C = 9 };
-constexpr std::array<Gap, 3> EnumMembers(Gap) {
-  return {Gap::A, Gap::B, Gap::C};
-}
+enum class Unnamed { Zero, One };
 
 }  // namespace enemies_test
+
+// B has a second, older name: it must not be drawn twice as often.
+template <>
+struct engine::assets::EnumNames<enemies_test::Gap> {
+  using Gap = enemies_test::Gap;
+  static constexpr EnumEntry<Gap> kEntries[] = {
+      {"A", Gap::A}, {"B", Gap::B}, {"OldB", Gap::B}, {"C", Gap::C}};
+  static std::span<const EnumEntry<Gap>> Entries() { return kEntries; }
+};
+
+template <>
+struct engine::assets::EnumNames<enemies_test::Unnamed> {
+  static std::span<const EnumEntry<enemies_test::Unnamed>> Entries() { return {}; }
+};
 
 namespace {
 
@@ -91,12 +104,40 @@ TEST_F(EngineExtTest, GetAddComponentAddsOnlyWhenMissing) {
             &walker);
 }
 
-TEST_F(EngineExtTest, RandomEnumValuesAreMembersOnly) {
+TEST_F(EngineExtTest, RandomEnumValuesAreNamedMembersDrawnEvenly) {
+  using enemies_test::Gap;
   engine::Random::InitState(7);
-  std::set<enemies_test::Gap> drawn;
-  for (int i = 0; i < 300; ++i)
-    drawn.insert(EngineExt::RandomEnumValue<enemies_test::Gap>());
-  EXPECT_EQ(drawn, (std::set{enemies_test::Gap::A, enemies_test::Gap::B, enemies_test::Gap::C}));
+  std::map<Gap, int> drawn;
+  constexpr int kDraws = 3000;
+  for (int i = 0; i < kDraws; ++i)
+    ++drawn[EngineExt::RandomEnumValue<Gap>()];
+  ASSERT_EQ(drawn.size(), 3u);
+  for (const auto& [value, count] : drawn)
+    EXPECT_NEAR(count / double{kDraws}, 1.0 / 3.0, 0.03) << static_cast<int>(value);
+
+  engine::ScopedLogCapture log;
+  EXPECT_EQ(EngineExt::RandomEnumValue<enemies_test::Unnamed>(), enemies_test::Unnamed::Zero);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "EngineExt:: Unnamed names no values"), 1);
+}
+
+TEST(EngineExtColors, HexToColorReadsSixDigits) {
+  const auto orange = EngineExt::HexToColor("FF8000");
+  ASSERT_TRUE(orange);
+  EXPECT_EQ(*orange, (engine::Color{1.0f, 128.0f / 255.0f, 0.0f, 1.0f}));
+  EXPECT_EQ(EngineExt::HexToColor("00ff7f"), (engine::Color{0.0f, 1.0f, 127.0f / 255.0f, 1.0f}));
+  for (const char* bad : {"", "FF800", "FF80000", "GG8000", "#FF800", "FF-800", "+F8000"})
+    EXPECT_EQ(EngineExt::HexToColor(bad), std::nullopt) << bad;
+}
+
+TEST(EngineExtColors, MoveTowardsStepsEachChannelWithoutOvershooting) {
+  const engine::Color from{0.0f, 1.0f, 0.5f, 0.0f};
+  const engine::Color to{1.0f, 0.0f, 0.55f, 1.0f};
+  const engine::Color moved = EngineExt::MoveTowards(from, to, 0.25f);
+  EXPECT_FLOAT_EQ(moved.r, 0.25f);
+  EXPECT_FLOAT_EQ(moved.g, 0.75f);
+  EXPECT_FLOAT_EQ(moved.b, 0.55f) << "closer than a step: lands on the target";
+  EXPECT_FLOAT_EQ(moved.a, 0.25f);
+  EXPECT_EQ(EngineExt::MoveTowards(to, to, 0.25f), to);
 }
 
 TEST_F(EngineExtTest, StopEndsTheRoutineAndIgnoresWhatIsMissing) {
