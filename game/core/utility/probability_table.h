@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/core/utility/text_format.h"
 
 namespace Utility {
 
@@ -23,14 +24,15 @@ class ProbabilityTable {
  public:
   void Add(float chance, T value) {
     if (!(chance > 0.0f)) {
-      engine::Log::Warning("ProbabilityTable:: A chance of " + std::to_string(chance) +
-                           " is not positive; the value is not added and cannot be drawn.");
+      engine::Log::Warning(TextFormat(
+          "ProbabilityTable:: A chance of {0} is not positive; the value is not added.", chance));
       return;
     }
     if (_lookup.contains(value)) {
-      engine::Log::Warning(
-          "ProbabilityTable:: The value is in the table already; the second chance of " +
-          std::to_string(chance) + " is not added.");
+      engine::Log::Warning(TextFormat(
+          "ProbabilityTable:: The value is in the table already; its second chance of {0} is not "
+          "added.",
+          chance));
       return;
     }
     _sumWeight += chance;

@@ -1,12 +1,12 @@
 #include "game/core/utility/routine_utils.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/wait.h"
 #include "game/core/utility/engine_ext.h"
+#include "game/core/utility/text_format.h"
 
 namespace Utility {
 
@@ -43,9 +43,10 @@ engine::RoutineHandle RoutineUtils::StartWaiting(engine::Component& host, float 
                                                  std::function<void(float)> onIncrement,
                                                  bool countUp) {
   if (!(increment > 0.0f)) {
-    engine::Log::Warning("RoutineUtils:: " + EngineExt::ComponentName(host) + "An increment of " +
-                         std::to_string(increment) +
-                         " s never reaches the end; waiting the whole time without ticks.");
+    engine::Log::Warning(TextFormat(
+        "RoutineUtils:: {0}An increment of {1} s never reaches the end; waiting the whole time "
+        "without ticks.",
+        EngineExt::ComponentName(host), increment));
     return StartWaiting(host, time, std::move(onComplete));
   }
   return host.StartRoutine(
