@@ -96,12 +96,12 @@ class Parser {
     ReadObjectMembers(object, entry, context, scope);
 
     ForEachListed(object, "components", "a list of components", context,
-                  [&](const Json& component, const std::string& pointer) {
-                    ParseComponent(file, component, pointer, index, scope, path);
+                  [&](const Json& component, const std::string& at) {
+                    ParseComponent(file, component, at, index, scope, path);
                   });
     ForEachListed(object, "children", "a list of objects", context,
-                  [&](const Json& child, const std::string& pointer) {
-                    ParseObject(file, child, pointer, index, scope);
+                  [&](const Json& child, const std::string& at) {
+                    ParseObject(file, child, at, index, scope);
                   });
   }
 
