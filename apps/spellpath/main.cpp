@@ -17,6 +17,7 @@ namespace {
 int RunHeadless(const spellpath::Options& options) {
   engine::app::AppSettings settings;
   settings.seed = options.seed;
+  settings.mainScene = "Main";
   engine::app::App app(settings, spellpath::GameStartupHooks());
   app.Boot();
   engine::app::HeadlessBackend backend;

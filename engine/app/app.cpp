@@ -3,6 +3,8 @@
 #include <cassert>
 #include <random>
 
+#include "engine/assets/asset_database.h"
+#include "engine/assets/scene_manager.h"
 #include "engine/core/random.h"
 
 namespace engine::app {
@@ -12,7 +14,7 @@ App::App(AppSettings settings, StartupHooks hooks)
 
 App::~App() = default;
 
-void App::Boot(const SceneBuilder& buildMainScene) {
+bool App::Boot(const SceneBuilder& buildMainScene) {
   assert(world_ == nullptr && "an app boots once");
   seed_ = settings_.seed ? *settings_.seed
                          : (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
@@ -20,9 +22,13 @@ void App::Boot(const SceneBuilder& buildMainScene) {
   for (const auto& hook : hooks_.beforeFirstSceneLoad)
     hook();
   world_ = std::make_unique<World>(settings_.world);
+  auto& scenes = world_->AddSystem(
+      std::make_unique<assets::SceneManager>(*world_, assets::AssetDatabase::Default()));
+  const bool loaded = settings_.mainScene.empty() || scenes.LoadMainScene(settings_.mainScene);
   if (buildMainScene) buildMainScene(world_->MainScene());
   for (const auto& hook : hooks_.afterFirstSceneLoad)
     hook();
+  return loaded;
 }
 
 void App::Frame(float deltaTime) {

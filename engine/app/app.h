@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/app/startup_hooks.h"
 #include "engine/core/world.h"
@@ -12,6 +13,8 @@ namespace engine::app {
 
 struct AppSettings {
   WorldSettings world;
+  // The persistent scene, scenes/<name>.json of the game's content; empty for an empty one.
+  std::string mainScene;
   // Seeds the engine's random generator; without one the seed comes from the system.
   std::optional<std::uint64_t> seed;
 };
@@ -27,9 +30,10 @@ class App {
   App& operator=(const App&) = delete;
   ~App();
 
-  // Runs the first start-up hooks, builds the main scene with `buildMainScene` (an empty scene
-  // if none is given), then runs the second hooks.
-  void Boot(const SceneBuilder& buildMainScene = {});
+  // Runs the first start-up hooks, makes the world with its scene manager, loads the main scene
+  // (then lets `buildMainScene` add to it), then runs the second hooks. False if the main scene
+  // failed to load (logged); the app then runs with what it has.
+  bool Boot(const SceneBuilder& buildMainScene = {});
   void Frame(float deltaTime);
 
   World& GetWorld() noexcept { return *world_; }

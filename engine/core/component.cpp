@@ -44,7 +44,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Sync() {
-  if (tornDown_) return;
+  if (tornDown_ || gameObject_->asleep_) return;
   GameObject& object = *gameObject_;
   if (!awake_ && object.ActiveInHierarchy()) {
     awake_ = true;

@@ -66,6 +66,16 @@ std::unique_ptr<GameObject> Scene::Take(GameObject& object) {
   return taken;
 }
 
+void Scene::RemoveMarked() noexcept {
+  std::vector<std::unique_ptr<GameObject>> dying;
+  auto keep = std::stable_partition(objects_.begin(), objects_.end(),
+                                    [](const auto& o) { return !o->removing_; });
+  std::move(keep, objects_.end(), std::back_inserter(dying));
+  objects_.erase(keep, objects_.end());
+  while (!dying.empty())
+    dying.pop_back();
+}
+
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
   if (object) objects_.push_back(std::move(object));
 }

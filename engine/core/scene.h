@@ -36,9 +36,12 @@ class Scene final : public Trackable {
 
  private:
   friend class GameObject;
+  friend class ObjectBatch;
   friend class World;
 
   std::unique_ptr<GameObject> Take(GameObject& object);
+  // Frees every object marked for removal, children before parents.
+  void RemoveMarked() noexcept;
   void Adopt(std::unique_ptr<GameObject> object);
 
   World* world_;

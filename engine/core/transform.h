@@ -67,6 +67,7 @@ class Transform final : public Trackable {
 
  private:
   friend class GameObject;
+  friend class ObjectBatch;
   friend class World;
 
   void MarkDirty() noexcept;

@@ -25,7 +25,7 @@ World::World(WorldSettings settings) {
 World::~World() {
   for (const auto& scene : scenes_) {
     for (GameObject* root : scene->RootObjects())
-      TearDown(*root);
+      TearDown(*root, false);
   }
   routines_.StopAll();
   scenes_.clear();
@@ -39,6 +39,20 @@ World* World::Current() noexcept {
 
 Scene& World::CreateScene(std::string name) {
   return *scenes_.emplace_back(std::make_unique<Scene>(*this, std::move(name)));
+}
+
+void World::DestroyScene(Scene& scene) {
+  if (&scene == &MainScene()) {
+    Log::Warning("World:: The main scene cannot be destroyed; it stays.");
+    return;
+  }
+  for (GameObject* root : scene.RootObjects())
+    TearDown(*root, false);
+  std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
+}
+
+void World::MoveToScene(GameObject& object, Scene& scene) {
+  object.MoveToScene(scene);
 }
 
 void World::Step(float deltaTime) {
@@ -159,23 +173,14 @@ void World::RunDestroys() {
   destroyObjects_.clear();
 }
 
-void World::TearDown(GameObject& root) {
+void World::TearDown(GameObject& root, bool free) {
   root.VisitObjects([](GameObject& o) { o.destroyRequested_ = true; });
   root.VisitHierarchy([](Component& c) { c.BeginTearDown(); });
   root.VisitHierarchy([](Component& c) { c.FinishTearDown(); });
   root.ReleaseAll();
   root.VisitObjects([](GameObject& o) { o.removing_ = true; });
   root.GetTransform().Detach();
-
-  // Out of the scene in one sweep, then freed children first.
-  auto& objects = root.GetScene().objects_;
-  std::vector<std::unique_ptr<GameObject>> dying;
-  auto keep = std::stable_partition(objects.begin(), objects.end(),
-                                    [](const auto& o) { return !o->removing_; });
-  std::move(keep, objects.end(), std::back_inserter(dying));
-  objects.erase(keep, objects.end());
-  while (!dying.empty())
-    dying.pop_back();
+  if (free) root.GetScene().RemoveMarked();
 }
 
 void Destroy(GameObject& object) {

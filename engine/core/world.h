@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/detail/routine_scheduler.h"
 #include "engine/core/dispatch_list.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -54,6 +55,17 @@ class World {
   // A new, empty scene beside the others.
   Scene& CreateScene(std::string name);
   const std::vector<std::unique_ptr<Scene>>& Scenes() const noexcept { return scenes_; }
+  // Disables and destroys every object of the scene now, in hierarchy order (their handlers
+  // run), then removes the scene. The main scene stays: asking for it is refused with a warning.
+  void DestroyScene(Scene& scene);
+  // Moves a root object, with everything below it, into another scene.
+  void MoveToScene(GameObject& object, Scene& scene);
+
+  // The first component that is a T (a class or any interface it implements), enabled on an
+  // object active in the hierarchy, searching every scene in load order and each scene's objects
+  // in creation order. Null if there is none.
+  template <class T>
+  T* FindFirstActive() const;
 
   // Deferred to the end of the frame; until then the object still answers. Asking twice is
   // harmless.
@@ -91,7 +103,8 @@ class World {
   template <class Call>
   void CallComponents(DispatchList<Component>& list, const char* what, Call&& call);
   void RunDestroys();
-  void TearDown(GameObject& object);
+  // Disables and destroys the hierarchy, then frees it unless the caller frees its whole scene.
+  void TearDown(GameObject& object, bool free = true);
 
   FrameClock clock_;
   std::vector<std::unique_ptr<Scene>> scenes_;
@@ -105,6 +118,20 @@ class World {
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
 };
+
+template <class T>
+T* World::FindFirstActive() const {
+  for (const auto& scene : scenes_) {
+    for (const auto& object : scene->objects_) {
+      if (!object->ActiveInHierarchy()) continue;
+      for (const auto& component : object->Components()) {
+        if (!component->Enabled()) continue;
+        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      }
+    }
+  }
+  return nullptr;
+}
 
 // Deferred destruction in the current world.
 void Destroy(GameObject& object);

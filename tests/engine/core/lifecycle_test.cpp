@@ -185,4 +185,25 @@ TEST_F(LifecycleTest, ReparentingUnderAnotherSceneMovesTheObject) {
   EXPECT_EQ(level.Find("Anchor/Mover/Passenger")->Name(), "Passenger");
 }
 
+class Marker {
+ public:
+  virtual ~Marker() = default;
+};
+class MarkedRecorder : public LifecycleRecorder, public Marker {
+ public:
+  using LifecycleRecorder::LifecycleRecorder;
+};
+
+TEST_F(LifecycleTest, FindFirstActiveSearchesEverySceneByClassOrInterface) {
+  engine::GameObject& hidden = scene.CreateObject("Hidden", nullptr, false);
+  hidden.AddComponent<MarkedRecorder>(journal, "hidden");
+  auto& disabled = scene.CreateObject("Disabled").AddComponent<MarkedRecorder>(journal, "off");
+  disabled.SetEnabled(false);
+  auto& wanted =
+      world.CreateScene("Level").CreateObject("Wanted").AddComponent<MarkedRecorder>(journal, "w");
+  EXPECT_EQ(world.FindFirstActive<Marker>(), &wanted);
+  EXPECT_EQ(world.FindFirstActive<MarkedRecorder>(), &wanted);
+  EXPECT_EQ(world.FindFirstActive<Thrower>(), nullptr);
+}
+
 }  // namespace

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/assets/read_context.h"
+
+namespace engine::assets {
+
+// One field a content file may set: its name as written in the file, its type for messages, and
+// how to read a JSON value into it.
+struct FieldInfo {
+  std::string name;
+  std::string typeName;
+  std::function<void(void* instance, const Json& value, ReadContext& context)> read;
+};
+
+// The fields of one type, in the order it describes them.
+class TypeInfo {
+ public:
+  std::vector<FieldInfo> fields;
+
+  const FieldInfo* Find(std::string_view name) const;
+  std::vector<std::string> Names() const;
+
+  // Reads a JSON object of named fields into `instance` (which must be of the described type):
+  // an unknown field or a bad value is reported, every other field is read. Members of a nested
+  // record show as "outer.inner" in messages.
+  void ReadFields(void* instance, const Json& object, ReadContext& context, bool nested) const;
+};
+
+template <class T>
+class TypeDescription;
+
+// A type that lists its content fields with `static void Describe(TypeDescription<T>&)`, beside
+// its class.
+template <class T>
+concept Described = requires(TypeDescription<T>& d) {
+  T::Describe(d);
+};
+
+template <class T>
+const TypeInfo& DescriptionOf();
+
+template <class T>
+struct FieldCodec;
+
+template <class T>
+class TypeDescription {
+ public:
+  explicit TypeDescription(TypeInfo& info) : info_(&info) {}
+
+  // A field stored in `member`. Its kind follows from the member's C++ type (see field_codec.h);
+  // its default is whatever the type's constructor leaves there.
+  template <class M, class C>
+  requires std::is_base_of_v<C, T> TypeDescription& Field(std::string name, M C::*member) {
+    info_->fields.push_back({std::move(name), FieldCodec<M>::Name(),
+                             [member](void* instance, const Json& value, ReadContext& context) {
+                               T& self = *static_cast<T*>(instance);
+                               FieldCodec<M>::Read(value, static_cast<C&>(self).*member, context);
+                             }});
+    return *this;
+  }
+
+  // Every field of a base type that describes its own.
+  template <class B>
+  requires std::is_base_of_v<B, T> && Described<B> TypeDescription& Inherit() {
+    for (const FieldInfo& base : DescriptionOf<B>().fields) {
+      info_->fields.push_back(
+          {base.name, base.typeName,
+           [read = base.read](void* instance, const Json& value, ReadContext& context) {
+             read(static_cast<B*>(static_cast<T*>(instance)), value, context);
+           }});
+    }
+    return *this;
+  }
+
+ private:
+  TypeInfo* info_;
+};
+
+template <class T>
+const TypeInfo& DescriptionOf() {
+  static const TypeInfo info = [] {
+    TypeInfo built;
+    if constexpr (Described<T>) {
+      TypeDescription<T> description(built);
+      T::Describe(description);
+    }
+    return built;
+  }();
+  return info;
+}
+
+}  // namespace engine::assets
