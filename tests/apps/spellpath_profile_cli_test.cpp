@@ -43,6 +43,19 @@ int Wait(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// True once the process has its own handler for `signal` (Linux shows caught signals in
+// /proc/<pid>/status), so that a signal sent then is not simply fatal.
+bool Catches(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("SigCgt:", 0) == 0) {
+      return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    }
+  }
+  return false;
+}
+
 bool HoldsAProfile(const std::filesystem::path& folder) {
   std::ifstream file(folder / "Data" / "PlayerData.dat", std::ios::binary);
   std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(file), {});
@@ -63,7 +76,9 @@ TEST(SpellpathProfileCli, TerminationSavesTheProfileBeforeExiting) {
   for (int signal : {SIGTERM, SIGINT}) {
     auto folder = FreshFolder("spellpath_signal_save");
     pid_t pid = Start({"--headless", "--frames", "1000000000", "--data-dir", folder.string()});
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int wait = 0; wait < 1000 && !Catches(pid, signal); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     kill(pid, signal);
     EXPECT_EQ(Wait(pid), 0) << "signal " << signal;
     EXPECT_TRUE(HoldsAProfile(folder)) << "signal " << signal;
