@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "apps/tools/profile_command.h"
+#include "apps/tools/validate_command.h"
 #include "engine/services/data_folder.h"
 
 // spellpath-tool: developer commands on the game's files.
@@ -15,7 +16,11 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "profile") {
     return spellpath_tool::RunProfileCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
   }
+  if (!args.empty() && args[0] == "validate") {
+    return spellpath_tool::RunValidateCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  }
   std::cerr << "usage: spellpath-tool [--data-dir DIR] profile dump [FILE]\n"
-               "       spellpath-tool [--data-dir DIR] profile write [OUT] PROFILE.json\n";
+               "       spellpath-tool [--data-dir DIR] profile write [OUT] PROFILE.json\n"
+               "       spellpath-tool validate [DIR]\n";
   return 2;
 }
