@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/wait.h"
-#include "game/core/utility/approximately.h"
+#include "game/core/audio/approximately.h"
 
 namespace Audio::Music {
 
@@ -74,7 +74,7 @@ void MusicPlayer::Update() {
     const float volume = _initialTrackVolume * (1.0f - _percentageCompleted);
     _previousTrackVolume = volume;
     source->SetVolume(volume);
-    if (k < 1.0f && !Utility::Approximately(volume, 0.0f)) return;
+    if (k < 1.0f && !Approximately(volume, 0.0f)) return;
     CurrentlyPlaying = NextTrack;
     _lerpToZero = false;
     _lerpStarted = engine::Time::GameTime();

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/clip_field.h"
 #include "game/core/audio/audio_event.h"
-#include "game/core/utility/ranged_float.h"
+#include "game/core/utility/ranged_values.h"
 
 namespace Audio::Events {
 

@@ -8,25 +8,41 @@
 
 namespace Utility {
 
-// Base of a component the scenes hold one of. `Instance` finds the first active, enabled T in
-// the loaded scenes the first time it is asked (and again once that one is gone) and remembers
-// it; null if there is none. `ObjectExists` does not search.
+// Base of a component the scene holds one of (`class PoolingPreWarmer : public
+// Singleton<PoolingPreWarmer>`). `Instance` finds it on first use, the first active T in the
+// loaded scenes, and remembers it until it is destroyed; then the next read searches again.
+// Nothing is registered when the component wakes, so `ObjectExists` stays false until someone
+// has asked for the instance.
+//
+// The lookup is guarded by a lock of its own for each T, so `Instance` may be read from another
+// thread; the search itself asks the engine, which answers only on the main thread.
 template <class T>
 class Singleton : public engine::Component {
  public:
+  // The instance, or null when the loaded scenes hold no active T.
   static T* Instance() {
-    std::lock_guard lock(_lock);
+    std::lock_guard guard(_lock);
     if (!_instance) {
-      if (engine::World* world = engine::World::Current()) _instance = world->FindFirstActive<T>();
+      if (const engine::World* world = engine::World::Current())
+        _instance = world->FindFirstActive<T>();
     }
     return _instance.Get();
   }
+  // The same as `Instance`.
   static T* InstanceNoVerbose() { return Instance(); }
-  static bool ObjectExists() { return static_cast<bool>(_instance); }
+
+  // Whether an instance has been found and is still alive; never searches.
+  static bool ObjectExists() {
+    std::lock_guard guard(_lock);
+    return static_cast<bool>(_instance);
+  }
+
+ protected:
+  Singleton() = default;
 
  private:
-  static inline engine::Ref<T> _instance;
-  static inline std::mutex _lock;
+  inline static engine::Ref<T> _instance;
+  inline static std::mutex _lock;
 };
 
 }  // namespace Utility
