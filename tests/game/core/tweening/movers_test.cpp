@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/tween/tweens.h"
 #include "game/core/tweening/ab_local_mover.h"
 #include "game/core/tweening/ab_mover.h"
 #include "game/core/tweening/rotator.h"
 #include "game/core/tweening/tween_while_tweening.h"
+#include "game/core/tweening/update_system_tweens.h"
 #include "tests/game/core/tweening/tweener_probe.h"
 #include "tests/game/core/update_fixture.h"
 
@@ -80,6 +82,18 @@ TEST_F(MoversTest, TweenWhileTweeningFollowsAnotherTweenersStartAndEnd) {
   ASSERT_GE(followed.entries.size(), 2u);
   EXPECT_EQ(followed.entries[1], "started") << "and back to A when the driver completes";
   EXPECT_EQ(follower.CurrentState(), ABState::AState);
+}
+
+TEST_F(MoversTest, ManualClockTweensFollowTheUpdateSystemsScaledTime) {
+  Tweening::StartUpdateSystemTweens();
+  engine::GameObject& badge = world.MainScene().CreateObject("Badge");
+  engine::tween::Tweens::LocalMove(badge.GetTransform(), {8.0f, 0.0f, 0.0f}, 1.0f)
+      .SetEase(engine::tween::Ease::Linear)
+      .SetClock(engine::tween::TweenClock::Manual);
+  UpdateSys::UpdateSystem::SetTimeScale(0.5f);
+  Eighths(4);
+  UpdateSys::UpdateSystem::SetTimeScale(1.0f);
+  EXPECT_FLOAT_EQ(badge.GetTransform().LocalPosition().x, 2.0f);
 }
 
 TEST_F(MoversTest, RotatorSpinsByItsRatesTimesDirection) {
