@@ -47,18 +47,18 @@ bool StartsWith(std::span<const std::uint8_t> bytes, const char* magic) {
 std::optional<Decoded> DecodeWav(const std::string& name, std::span<const std::uint8_t> bytes,
                                  const Failure& fail) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec header{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) {
+  if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &header, &buffer, &length) == nullptr) {
     fail(name, std::string("damaged WAV data (") + SDL_GetError() + ")");
     return std::nullopt;
   }
   std::unique_ptr<Uint8, void (*)(Uint8*)> wav(buffer, SDL_FreeWAV);
-  const int channels = std::min<int>(spec.channels, AudioClip::kMaxChannels);
+  const int channels = std::min<int>(header.channels, AudioClip::kMaxChannels);
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, channels,
-                        spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, header.format, header.channels, header.freq, AUDIO_F32SYS, channels,
+                        header.freq) < 0) {
     fail(name, std::string("unsupported WAV format (") + SDL_GetError() + ")");
     return std::nullopt;
   }
@@ -71,7 +71,7 @@ std::optional<Decoded> DecodeWav(const std::string& name, std::span<const std::u
     return std::nullopt;
   }
   const int bytesOut = cvt.needed != 0 ? cvt.len_cvt : static_cast<int>(length);
-  Decoded out{spec.freq, channels, std::vector<float>(static_cast<std::size_t>(bytesOut) / 4)};
+  Decoded out{header.freq, channels, std::vector<float>(static_cast<std::size_t>(bytesOut) / 4)};
   std::memcpy(out.samples.data(), work.data(), out.samples.size() * sizeof(float));
   return out;
 }
