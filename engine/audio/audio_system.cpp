@@ -19,6 +19,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::mov
 
 AudioSystem::~AudioSystem() {
   ReleaseHandles();
+  device_.reset();  // the device stops reading voices before the clips they name go
 }
 
 AudioSystem* AudioSystem::Current() {
