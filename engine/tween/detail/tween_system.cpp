@@ -152,10 +152,7 @@ void TweenSystem::Write(Slot& s, int loop, float progress) {
 }
 
 bool TweenSystem::Goto(Slot& s, float time) {
-  if (!s.target) {  // gone: stop without touching it
-    s.target = nullptr;
-    return true;
-  }
+  if (!s.target) return true;  // gone: stop without touching it
   if (!s.started) {
     s.from = s.accessor.read(s.object);
     for (int c = 0; c < 4; ++c)
@@ -190,12 +187,11 @@ void TweenSystem::Complete(std::uint32_t index) {
   if (s.isSequence) {
     if (!PlayTo(index, s.timelineEnd)) return;
   } else if (s.target) {
-    // To the end of the loop it is in (the last one, when the count is finite).
-    const float loopLength = std::max(s.duration, 1e-6f);
-    const float time = s.loops >= 0 ? loopLength * static_cast<float>(s.loops)
-                                    : loopLength * (std::floor(s.elapsed / loopLength) + 1.0f);
-    s.loops = s.loops >= 0 ? s.loops : static_cast<int>(time / loopLength + 0.5f);
-    Goto(s, time);
+    Goto(s, s.elapsed);  // takes its start value if it has not yet
+    // The end of its last loop, or of the loop it is in when it loops for ever.
+    const int current =
+        s.duration > 0.0f ? static_cast<int>(std::floor(s.elapsed / s.duration)) : 0;
+    Write(s, s.loops >= 0 ? s.loops - 1 : current, 1.0f);
   }
   Finish(index);
 }
