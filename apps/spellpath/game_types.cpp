@@ -4,6 +4,7 @@
 #include "game/core/pooling/content_types.h"
 #include "game/core/tweening/content_types.h"
 #include "game/core/utility/content_types.h"
+#include "game/enemies/content_types.h"
 
 namespace spellpath {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
   Utility::RegisterContentTypes();
   Audio::RegisterContentTypes();
   Tweening::RegisterContentTypes();
+  Enemies::RegisterContentTypes();
 }
 
 }  // namespace spellpath
