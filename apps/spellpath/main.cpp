@@ -7,18 +7,32 @@
 #include "engine/app/app.h"
 #include "engine/app/headless_backend.h"
 #include "engine/core/time.h"
+#include "engine/services/app_events.h"
+#include "engine/services/data_folder.h"
+#include "engine/services/exit_request.h"
+#include "engine/services/pause_schedule.h"
 
 namespace {
 
 int RunHeadless(const spellpath::Options& options) {
   engine::app::AppSettings settings;
   settings.seed = options.seed;
+  settings.mainScene = "Main";
   engine::app::App app(settings, spellpath::GameStartupHooks());
   app.Boot();
   engine::app::HeadlessBackend backend;
-  backend.Run(app, options.frames);
+  // Frame by frame, so that SIGTERM or SIGINT ends the run between frames, and every end
+  // raises the pause notification, which saves the profile.
+  engine::services::ExitRequest::InstallSignalHandlers();
+  engine::services::PauseSchedule pauses(options.pauseEvery);
+  std::int64_t frames = 0;
+  for (; frames < options.frames && !engine::services::ExitRequest::Requested(); ++frames) {
+    backend.Run(app, 1);
+    pauses.FrameDone();
+  }
+  engine::services::AppEvents::RaisePause(true);
   std::printf("spellpath: ran %lld frames headless (%.2f s of game time, seed %llu)\n",
-              static_cast<long long>(options.frames), static_cast<double>(engine::Time::GameTime()),
+              static_cast<long long>(frames), static_cast<double>(engine::Time::GameTime()),
               static_cast<unsigned long long>(app.Seed()));
   return 0;
 }
@@ -33,6 +47,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const spellpath::Options& options = *parsed.options;
+  if (options.dataDir) engine::services::DataFolder::Override(*options.dataDir);
   if (options.showHelp) {
     std::fputs(spellpath::Usage().c_str(), stdout);
     return 0;

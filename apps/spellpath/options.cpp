@@ -47,6 +47,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                     "'"};
       }
       options.seed = seed;
+    } else if (arg == "--data-dir") {
+      if (!value(text) || text.empty()) return {{}, "--data-dir needs a folder"};
+      options.dataDir = text;
+    } else if (arg == "--pause-every") {
+      if (!value(text)) return {{}, "--pause-every needs a number of frames"};
+      if (!ParseNumber(text, options.pauseEvery) || options.pauseEvery < 1) {
+        return {{}, "--pause-every needs a whole number of frames, 1 or more, not '" + text + "'"};
+      }
     } else {
       return {{}, "unknown option '" + arg + "'"};
     }
@@ -55,12 +63,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-  return "usage: spellpath [--headless] [--frames N] [--seed S]\n"
+  return "usage: spellpath [--headless] [--frames N] [--seed S] [--data-dir DIR] [--pause-every "
+         "N]\n"
          "       spellpath --version | --help\n"
          "\n"
          "  --headless   run without a window, stepping frames of 1/60 s as fast as possible\n"
          "  --frames N   how many frames a headless run steps (600 unless given)\n"
-         "  --seed S     seed of the game's random generator, so that a run can be replayed\n";
+         "  --seed S     seed of the game's random generator, so that a run can be replayed\n"
+         "  --data-dir DIR   keep the player's profile in DIR instead of the usual data folder\n"
+         "  --pause-every N  pause the game every N frames of a headless run, as a phone does\n";
 }
 
 }  // namespace spellpath

@@ -14,6 +14,10 @@ struct Options {
   bool headless = false;
   std::int64_t frames = 600;
   std::optional<std::uint64_t> seed;
+  // Where the player's profile lives instead of the usual persistent data folder.
+  std::optional<std::string> dataDir;
+  // A headless run raises the pause notification every this many frames; 0 never.
+  std::int64_t pauseEvery = 0;
 };
 
 struct ParsedOptions {

@@ -95,29 +95,26 @@ class Parser {
     context.SetObjectPath(path);
     ReadObjectMembers(object, entry, context, scope);
 
-    if (object.contains("components")) {
-      ReadContext::Place place(context, "components", "");
-      const Json& components = object["components"];
-      if (!components.is_array()) {
-        context.Mismatch("a list of components", components);
-      } else {
-        for (std::size_t i = 0; i < components.size(); ++i) {
-          ParseComponent(file, components[i], AppendPointer(context.Pointer(), i), index, scope,
-                         path);
-        }
-      }
-    }
-    if (object.contains("children")) {
-      ReadContext::Place place(context, "children", "");
-      const Json& children = object["children"];
-      if (!children.is_array()) {
-        context.Mismatch("a list of objects", children);
-      } else {
-        for (std::size_t i = 0; i < children.size(); ++i) {
-          ParseObject(file, children[i], AppendPointer(context.Pointer(), i), index, scope);
-        }
-      }
-    }
+    ForEachListed(object, "components", "a list of components", context,
+                  [&](const Json& component, const std::string& at) {
+                    ParseComponent(file, component, at, index, scope, path);
+                  });
+    ForEachListed(object, "children", "a list of objects", context,
+                  [&](const Json& child, const std::string& at) {
+                    ParseObject(file, child, at, index, scope);
+                  });
+  }
+
+  // Calls `each(element, pointer)` for the elements of the list `object[key]`, if there is one.
+  template <class Each>
+  static void ForEachListed(const Json& object, const char* key, std::string_view expected,
+                            ReadContext& context, Each&& each) {
+    if (!object.contains(key)) return;
+    ReadContext::Place place(context, key, "");
+    const Json& list = object[key];
+    if (!list.is_array()) return context.Mismatch(expected, list);
+    for (std::size_t i = 0; i < list.size(); ++i)
+      each(list[i], AppendPointer(context.Pointer(), i));
   }
 
   void ReadObjectMembers(const Json& object, Blueprint::ObjectEntry& entry, ReadContext& context,

@@ -33,15 +33,17 @@ SceneManager* SceneManager::Current() {
 std::unique_ptr<Blueprint> SceneManager::Parse(std::string_view name, LoadReport& report) {
   std::shared_ptr<const SourceFile> file = assets_->ReadSource(ScenePath(name), report);
   if (file == nullptr) return nullptr;
+  // Kept even with problems: building what did parse finds the problems in field values too, so
+  // that a file reports all of them in one pass.
   auto blueprint = std::make_unique<Blueprint>();
   ParseBlueprint(file, *assets_, *blueprint, report);
-  if (report.HasErrors()) return nullptr;
   return blueprint;
 }
 
 bool SceneManager::BuildFrom(const Blueprint& blueprint, Scene& scene, LoadReport& report) {
   ObjectBatch batch(scene);
   BuildBlueprint(blueprint, batch, nullptr, *assets_, report);
+  // Problems found while parsing count too.
   if (report.HasErrors()) {
     batch.Discard();
     return false;
@@ -72,7 +74,7 @@ Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     LogFailure(name, report);
     return nullptr;
   }
-  if (mode == LoadSceneMode::Single) UnloadOthers();
+  if (mode == LoadSceneMode::Single && !report.HasErrors()) UnloadOthers();
   Scene& scene = world_->CreateScene(std::string(name));
   if (!BuildFrom(*blueprint, scene, report)) {
     world_->DestroyScene(scene);
@@ -165,7 +167,7 @@ void SceneManager::Advance(Pending& pending) {
     }
     return;
   }
-  if (pending.mode == LoadSceneMode::Single) UnloadOthers();
+  if (pending.mode == LoadSceneMode::Single && !operation.report_.HasErrors()) UnloadOthers();
   Scene& scene = world_->CreateScene(operation.name_);
   operation.progress_ = 1.0f;
   operation.done_ = true;

@@ -9,7 +9,11 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name, bool active)
-    : scene_(&scene), name_(std::move(name)), transform_(*this), activeSelf_(active) {}
+    : scene_(&scene),
+      name_(std::move(name)),
+      transform_(*this),
+      activeSelf_(active),
+      activeInHierarchy_(active) {}
 
 // Components go first, newest first, while the object and its transform still answer.
 GameObject::~GameObject() {
@@ -34,16 +38,18 @@ void GameObject::SetLayer(int layer) {
   layer_ = layer;
 }
 
-bool GameObject::ActiveInHierarchy() const noexcept {
-  for (const Transform* t = &transform_; t != nullptr; t = t->Parent()) {
-    if (!t->GetGameObject().activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() noexcept {
+  const Transform* parent = transform_.Parent();
+  activeInHierarchy_ =
+      activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
+  for (Transform* child : transform_.children_)
+    child->GetGameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   SyncHierarchy();
 }
 
@@ -63,6 +69,7 @@ void GameObject::SyncHierarchy() {
 }
 
 void GameObject::OnParentChanged() {
+  RefreshActiveInHierarchy();
   SyncHierarchy();
 }
 

@@ -40,7 +40,7 @@ class GameObject final : public Trackable {
   void SetLayer(int layer);
 
   bool ActiveSelf() const noexcept { return activeSelf_; }
-  bool ActiveInHierarchy() const noexcept;
+  bool ActiveInHierarchy() const noexcept { return activeInHierarchy_; }
   void SetActive(bool active);
 
   Transform& GetTransform() noexcept { return transform_; }
@@ -87,6 +87,8 @@ class GameObject final : public Trackable {
   // Runs each component's handlers up to date, for this object and everything below it.
   void SyncHierarchy();
   void OnParentChanged();
+  // Recomputes the cached hierarchy activity of this object and everything below it.
+  void RefreshActiveInHierarchy() noexcept;
   void MoveToScene(Scene& scene);
   // Every component of this object and its descendants, depth-first.
   template <class Visit>
@@ -102,6 +104,7 @@ class GameObject final : public Trackable {
   std::vector<std::unique_ptr<Component>> components_;
   int layer_ = 0;
   bool activeSelf_;
+  bool activeInHierarchy_;  // kept up to date by SetActive and reparenting
   bool destroyRequested_ = false;
   bool removing_ = false;  // torn down, waiting to leave its scene
   bool asleep_ = false;    // in an open batch: its components run no handler yet

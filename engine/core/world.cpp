@@ -25,7 +25,7 @@ World::World(WorldSettings settings) {
 World::~World() {
   for (const auto& scene : scenes_) {
     for (GameObject* root : scene->RootObjects())
-      TearDown(*root);
+      TearDown(*root, false);
   }
   routines_.StopAll();
   scenes_.clear();
@@ -47,7 +47,7 @@ void World::DestroyScene(Scene& scene) {
     return;
   }
   for (GameObject* root : scene.RootObjects())
-    TearDown(*root);
+    TearDown(*root, false);
   std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
 }
 
@@ -173,15 +173,14 @@ void World::RunDestroys() {
   destroyObjects_.clear();
 }
 
-void World::TearDown(GameObject& root) {
+void World::TearDown(GameObject& root, bool free) {
   root.VisitObjects([](GameObject& o) { o.destroyRequested_ = true; });
   root.VisitHierarchy([](Component& c) { c.BeginTearDown(); });
   root.VisitHierarchy([](Component& c) { c.FinishTearDown(); });
   root.ReleaseAll();
   root.VisitObjects([](GameObject& o) { o.removing_ = true; });
   root.GetTransform().Detach();
-
-  root.GetScene().RemoveMarked();
+  if (free) root.GetScene().RemoveMarked();
 }
 
 void Destroy(GameObject& object) {

@@ -103,7 +103,8 @@ class World {
   template <class Call>
   void CallComponents(DispatchList<Component>& list, const char* what, Call&& call);
   void RunDestroys();
-  void TearDown(GameObject& object);
+  // Disables and destroys the hierarchy, then frees it unless the caller frees its whole scene.
+  void TearDown(GameObject& object, bool free = true);
 
   FrameClock clock_;
   std::vector<std::unique_ptr<Scene>> scenes_;

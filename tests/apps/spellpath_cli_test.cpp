@@ -27,7 +27,8 @@ CommandResult Spellpath(const std::string& args) {
 }
 
 TEST(SpellpathCli, HeadlessRunStepsTheFramesAndExitsCleanly) {
-  const CommandResult run = Spellpath("--headless --frames 120 --seed 7");
+  const CommandResult run = Spellpath("--headless --frames 120 --seed 7 --data-dir " +
+                                      testing::TempDir() + "spellpath_cli_data");
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_NE(run.out.find("ran 120 frames headless (2.00 s of game time, seed 7)"),
             std::string::npos)

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/wait.h"
 #include "game/core/pooling/pooling_ext.h"
+#include "game/core/utility/engine_ext.h"
 
 namespace Pooling {
 
@@ -54,8 +55,8 @@ void AutoPooler::Sweep() {
     _cache.clear();
   } catch (const std::exception& e) {
     _cache.clear();
-    engine::Log::Error("AutoPooler:: (" + GetGameObject().Name() +
-                       ")  Internal object error thrown: " + e.what());
+    engine::Log::Error(Utility::EngineExt::ComponentName(*this) +
+                       " Internal object error thrown: " + e.what());
   }
 }
 

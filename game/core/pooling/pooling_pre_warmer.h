@@ -3,14 +3,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/math/math.h"
 #include "game/core/pooling/pool_data.h"
+#include "game/core/utility/singleton.h"
 
 namespace Pooling {
 
 // Fills pools in advance from a list in the scene, far from the play area, when it starts.
-class PoolingPreWarmer : public engine::Component {
+class PoolingPreWarmer : public Utility::Singleton<PoolingPreWarmer> {
  public:
   engine::Vector3 InitializeAtPos{2000.0f, 2000.0f, 2000.0f};
 

@@ -1,0 +1,19 @@
+#include "apps/spellpath/game_types.h"
+
+#include "game/core/audio/content_types.h"
+#include "game/core/pooling/content_types.h"
+#include "game/core/tweening/content_types.h"
+#include "game/core/utility/content_types.h"
+#include "game/enemies/content_types.h"
+
+namespace spellpath {
+
+void RegisterGameTypes() {
+  Pooling::RegisterContentTypes();
+  Utility::RegisterContentTypes();
+  Audio::RegisterContentTypes();
+  Tweening::RegisterContentTypes();
+  Enemies::RegisterContentTypes();
+}
+
+}  // namespace spellpath

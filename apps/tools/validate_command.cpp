@@ -1,0 +1,64 @@
+#include "apps/tools/validate_command.h"
+
+#include <ostream>
+
+#include "apps/spellpath/game_types.h"
+#include "apps/tools/sample_types.h"
+#include "engine/assets/asset_database.h"
+#include "engine/assets/blueprint.h"
+#include "engine/assets/builder.h"
+#include "engine/core/object_batch.h"
+#include "engine/core/world.h"
+
+namespace spellpath_tool {
+
+ValidationResult ValidateContent(const std::filesystem::path& root) {
+  spellpath::RegisterGameTypes();
+  samples::RegisterSampleTypes();
+  ValidationResult result;
+  const std::string folder =
+      root.filename().empty() ? root.parent_path().filename().string() : root.filename().string();
+  engine::assets::AssetDatabase assets(root, folder + "/");
+  // Objects are built to check every value, but never woken: no game code runs.
+  engine::World world;
+  for (const std::string& path : assets.ListFiles("", ".json")) {
+    ++result.files;
+    if (path.starts_with("scenes/")) {
+      auto file = assets.ReadSource(path, result.report);
+      if (file == nullptr) continue;
+      // Built even when parsing found problems, to find those in field values too.
+      engine::assets::Blueprint blueprint;
+      engine::assets::ParseBlueprint(file, assets, blueprint, result.report);
+      engine::Scene scratch(world, path);
+      engine::ObjectBatch batch(scratch);
+      engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
+      batch.Discard();
+    } else {
+      assets.Load(path, result.report);
+    }
+  }
+  return result;
+}
+
+int RunValidateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() > 1) {
+    err << "usage: spellpath-tool validate [DIR]\n";
+    return 2;
+  }
+  const std::filesystem::path root = args.empty() ? engine::assets::AssetDatabase::Default().Root()
+                                                  : std::filesystem::path(args[0]);
+  std::error_code error;
+  if (!std::filesystem::is_directory(root, error)) {
+    err << "error: " << root.string() << " is not a folder\n";
+    return 1;
+  }
+  const ValidationResult result = ValidateContent(root);
+  for (const auto& diagnostic : result.report.Diagnostics())
+    out << diagnostic.ToString() << '\n';
+  const std::size_t problems = result.report.Diagnostics().size();
+  out << "validate: " << result.files << (result.files == 1 ? " file, " : " files, ") << problems
+      << (problems == 1 ? " problem" : " problems") << '\n';
+  return problems == 0 ? 0 : 1;
+}
+
+}  // namespace spellpath_tool

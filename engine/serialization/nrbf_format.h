@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The record, type and primitive codes of the MS-NRBF binary object stream.
+namespace engine::serialization {
+
+enum class RecordType : std::uint8_t {
+  SerializedStreamHeader = 0,
+  ClassWithId = 1,
+  SystemClassWithMembers = 2,
+  ClassWithMembers = 3,
+  SystemClassWithMembersAndTypes = 4,
+  ClassWithMembersAndTypes = 5,
+  BinaryObjectString = 6,
+  BinaryArray = 7,
+  MemberPrimitiveTyped = 8,
+  MemberReference = 9,
+  ObjectNull = 10,
+  MessageEnd = 11,
+  BinaryLibrary = 12,
+  ObjectNullMultiple256 = 13,
+  ObjectNullMultiple = 14,
+  ArraySinglePrimitive = 15,
+  ArraySingleObject = 16,
+  ArraySingleString = 17,
+  MethodCall = 21,
+  MethodReturn = 22,
+};
+
+enum class BinaryType : std::uint8_t {
+  Primitive = 0,
+  String = 1,
+  Object = 2,
+  SystemClass = 3,
+  Class = 4,
+  ObjectArray = 5,
+  StringArray = 6,
+  PrimitiveArray = 7,
+};
+
+enum class PrimitiveType : std::uint8_t {
+  None = 0,
+  Boolean = 1,
+  Byte = 2,
+  Char = 3,
+  Decimal = 5,
+  Double = 6,
+  Int16 = 7,
+  Int32 = 8,
+  Int64 = 9,
+  SByte = 10,
+  Single = 11,
+  TimeSpan = 12,
+  DateTime = 13,
+  UInt16 = 14,
+  UInt32 = 15,
+  UInt64 = 16,
+};
+
+std::string_view ToString(BinaryType type);
+std::string_view ToString(PrimitiveType type);
+
+// Size in bytes of a fixed-size primitive; 0 for the variable-size Char and Decimal, and for
+// codes that are not primitives.
+int FixedSize(PrimitiveType type);
+
+// The 17 bytes every standard stream starts with: root id 1, header id -1, version 1.0.
+inline constexpr std::uint8_t kStandardHeader[17] = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF,
+                                                     0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00,
+                                                     0x00, 0x00, 0x00, 0x00, 0x00};
+
+}  // namespace engine::serialization

@@ -1,0 +1,23 @@
+#include "game/core/tweening/content_types.h"
+
+#include "engine/assets/type_registry.h"
+#include "game/core/tweening/ab_curve_rotator_z.h"
+#include "game/core/tweening/ab_local_mover.h"
+#include "game/core/tweening/ab_mover.h"
+#include "game/core/tweening/ab_scaler.h"
+#include "game/core/tweening/rotator.h"
+#include "game/core/tweening/tween_while_tweening.h"
+
+namespace Tweening {
+
+void RegisterContentTypes() {
+  auto& registry = engine::assets::TypeRegistry::Global();
+  registry.AddComponent<ABCurveRotatorZ>("ABCurveRotatorZ");
+  registry.AddComponent<ABScaler>("ABScaler");
+  registry.AddComponent<ABLocalMover>("ABLocalMover");
+  registry.AddComponent<ABMover>("ABMover");
+  registry.AddComponent<Rotator>("Rotator");
+  registry.AddComponent<TweenWhileTweening>("TweenWhileTweening");
+}
+
+}  // namespace Tweening
