@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/app.h"
+#include "engine/app/headless_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -93,6 +95,23 @@ TEST_F(InputSystemTest, AScreenOfNoSizeIsRefused) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the screen stays as it was"), 1);
   input.SetScreenSize({800, 600});
   EXPECT_EQ(input.ScreenSize(), Vector2(800, 600));
+}
+
+TEST(HeadlessBackendTest, AFedScriptPlaysInTheAppsFrames) {
+  engine::app::App app({}, {});
+  app.Boot();
+  const engine::app::HeadlessBackend backend;
+  backend.Run(app, 3);
+  const auto parsed = TouchScript::Parse("press 7 at 100 200 frame 1\nhold 7 for 2\nrelease 7\n");
+  ASSERT_TRUE(parsed.script) << parsed.error;
+  backend.Feed(app, *parsed.script);
+  auto& input = InputSystem::For(app.GetWorld());
+  std::vector<int> down;
+  for (int frame = 0; frame < 6; ++frame) {
+    backend.Run(app, 1);
+    down.push_back(input.TouchCount());
+  }
+  EXPECT_EQ(down, (std::vector<int>{0, 1, 1, 1, 1, 0})) << "down, held two frames, lifted";
 }
 
 }  // namespace
