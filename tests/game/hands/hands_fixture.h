@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_database.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -142,11 +143,13 @@ class HandsFixture : public ::testing::Test {
     engine::input::InputSystem::For(world).Feed(std::move(script));
   }
 
+  // Before the world: hands note calls into it while the world is torn down.
+  Journal journal;
   FreshProfile profile;
+  engine::assets::AssetDatabase assets{HANDS_CONTENT_DIR, "data/"};
   engine::World world{engine::WorldSettings{kHandFrame, 1.0f / 3.0f}};
   engine::render::Camera* camera = nullptr;
   engine::GameObject* canvas = nullptr;
-  Journal journal;
 };
 
 }  // namespace testing_support

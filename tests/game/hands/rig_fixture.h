@@ -65,8 +65,6 @@ class RigFixture : public HandsFixture {
   // Forgets the rig, so that the next use builds a new one (destroy the old one first).
   void ResetRig() { rig_ = nullptr; }
 
-  engine::assets::AssetDatabase assets{HANDS_CONTENT_DIR, "data/"};
-
  private:
   template <class H>
   std::vector<H*> All() {
