@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "apps/spellpath/game_types.h"
+#include "apps/tools/hand_content_checks.h"
 #include "apps/tools/sample_types.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/blueprint.h"
@@ -21,6 +22,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   engine::assets::AssetDatabase assets(root, folder + "/");
   // Objects are built to check every value, but never woken: no game code runs.
   engine::World world;
+  HandContentChecks hands(assets);
   for (const std::string& path : assets.ListFiles("", ".json")) {
     ++result.files;
     if (path.starts_with("scenes/")) {
@@ -32,11 +34,13 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       engine::Scene scratch(world, path);
       engine::ObjectBatch batch(scratch);
       engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
+      hands.SeeObjects(path, batch.Objects());
       batch.Discard();
-    } else {
-      assets.Load(path, result.report);
+    } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
+      hands.SeeAsset(path, *asset);
     }
   }
+  hands.Report(result.report);
   return result;
 }
 

@@ -47,6 +47,8 @@ class FeaturesManager final : public engine::Component {
   int LevelsToPrevFeature() const;
 
   const UnlockFeatureConfig* Config() const noexcept { return _config; }
+  const Data::Hands::HandConfig* DefaultRightHand() const noexcept { return _defaultRightHand; }
+  const Data::Hands::HandConfig* DefaultLeftHand() const noexcept { return _defaultLeftHand; }
 
  protected:
   void Awake() override;
