@@ -22,7 +22,15 @@ namespace spellpath_tool {
 namespace {
 
 std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
+}
+
+// "/Root/Child", as messages show objects.
+std::string ObjectPath(const engine::GameObject& object) {
+  std::string path(1, '/');
+  return path.append(object.Path());
 }
 
 // The class name without its namespaces.
@@ -75,7 +83,7 @@ void HandContentChecks::ObjectProblem(const std::string& path, const engine::Gam
                                       const std::string& component, std::string message) {
   engine::assets::Diagnostic d;
   d.file = assets_->Display(path);
-  d.objectPath = "/" + object.Path();
+  d.objectPath = ObjectPath(object);
   d.component = component;
   d.message = std::move(message);
   objectProblems_.push_back(std::move(d));
@@ -95,7 +103,7 @@ void HandContentChecks::SeeObjects(const std::string& path,
       } else if (const auto* controller =
                      dynamic_cast<const Hands::HandController*>(component.get())) {
         if (controller->SkinList() != nullptr) {
-          controllers_.push_back({path, "/" + object->Path(),
+          controllers_.push_back({path, ObjectPath(*object),
                                   controller->HandId().value_or(std::string()),
                                   controller->SkinList()});
         }
