@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -25,6 +26,7 @@ void RegisterContentTypes() {
   registry.AddComponent<Button>("Button");
   registry.AddComponent<Toggle>("Toggle");
   registry.AddComponent<ScrollRect>("ScrollRect");
+  registry.AddComponent<SpriteRenderer>("SpriteRenderer");
   registry.AddAsset<Sprite>("Sprite");
 }
 

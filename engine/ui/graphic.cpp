@@ -17,7 +17,8 @@ RectTransform* Graphic::Rect() const {
 
 void Graphic::Awake() {
   if (Rect() == nullptr) {
-    Log::Warning(TypeName(typeid(*this)) + ":: (" + GetGameObject().Path() +
+    const std::string type = TypeName(typeid(*this));
+    Log::Warning(type.substr(type.rfind(':') + 1) + ":: (" + GetGameObject().Path() +
                  ") has no RectTransform; it is neither drawn nor touched.");
   }
 }
