@@ -134,7 +134,7 @@ void Enemy::FixedUpdate() {
 }
 
 void Enemy::TakeDamage(float damage) {
-  if (_currentHealth <= 0.0f) return;
+  if (!IsAlive()) return;
   _currentHealth -= damage;
   const float now = Now();
   if (now >= _lastHitSoundTime + _hitSoundsInterval) {
@@ -158,6 +158,7 @@ void Enemy::Heal(float healValue) {
 }
 
 void Enemy::Die() {
+  dead_ = true;
   Data::Hub::EnemyDied.OnNext(this);
   if (EnemyMovement* movement = _movement.Get()) {
     movement->Stop();
@@ -368,6 +369,7 @@ void Enemy::Dissolve() {
 void Enemy::AddSlice() {
   if (IsAlive()) {
     _currentHealth = 0.0f;
+    dead_ = true;
     Data::Hub::EnemyDied.OnNext(this);
   }
   if (EnemyMovement* movement = _movement.Get()) {

@@ -87,7 +87,8 @@ class Enemy final : public engine::Component,
   void OnLoseBalance();
   void OnRegainBalance();
 
-  bool IsAlive() const noexcept { return _currentHealth > 0.0f; }
+  // Death is for good: healing a dead enemy raises the number, nothing more.
+  bool IsAlive() const noexcept { return _currentHealth > 0.0f && !dead_; }
   bool IsFrozen() const;
   bool IsMoving() const;
   bool IsImmobilized() const noexcept { return isImmobilized_; }
@@ -166,6 +167,7 @@ class Enemy final : public engine::Component,
   bool isBubbled_ = false;
   bool isFlying_ = false;
   bool _attacked = false;
+  bool dead_ = false;
   float _currentHealth = 0.0f;
   float _lastHitSoundTime = 0.0f;
   bool _isRegainingBalance = false;
