@@ -12,6 +12,7 @@
 #include "game/enemies/elements/symbol.h"
 #include "game/enemies/enemy/enemy.h"
 #include "game/enemies/fx/enemy_fx.h"
+#include "game/enemies/fx/gauge_looks.h"
 #include "game/enemies/movement/nav_mesh_movement.h"
 #include "game/enemies/movement/physics_movement.h"
 
@@ -33,6 +34,11 @@ void RegisterContentTypes() {
   registry.AddComponent<NavMeshMovement>("NavMeshMovement");
   registry.AddComponent<PhysicsMovement>("PhysicsMovement");
   registry.AddComponent<FX::EnemyFX>("EnemyFX");
+  registry.AddComponent<FX::GlassEnemyFX>("GlassEnemyFX");
+  registry.AddComponent<FX::IceEnemyFX>("IceEnemyFX");
+  registry.AddComponent<FX::MetalLiquidEnemyFX>("MetalLiquidEnemyFX");
+  registry.AddComponent<FX::MeltEnemyFX>("MeltEnemyFX");
+  registry.AddComponent<FX::PumpEnemyFX>("PumpEnemyFX");
 }
 
 }  // namespace Enemies

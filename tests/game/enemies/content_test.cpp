@@ -8,6 +8,7 @@
 #include "engine/physics/physics_config.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ragdoll/puppet.h"
+#include "engine/render/renderer.h"
 #include "game/core/utility/referencing_utility.h"
 #include "game/enemies/body/enemy_body.h"
 #include "game/enemies/body/enemy_bone.h"
@@ -76,6 +77,21 @@ TEST_P(EnemyContent, FatalAndCancellingPairsHoldOnEveryKind) {
   EXPECT_FALSE(enemy->HasEffect(Element("fire")));
   enemy->ApplyCondition(Cond("ice", 2.0f, 0.0f, true));
   EXPECT_FALSE(enemy->IsAlive());
+}
+
+TEST_P(EnemyContent, GaugesShowOnTheModel) {
+  const std::string root = enemy->GetGameObject().Name() + "/";
+  engine::Scene& scene = enemy->GetGameObject().GetScene();
+  enemy->AddGlassPower(0.5f);
+  engine::GameObject& shell = *scene.Find(root + "Model/GlassShell");
+  EXPECT_TRUE(shell.ActiveSelf());
+  EXPECT_FLOAT_EQ(shell.GetComponent<engine::render::Renderer>()->EffectiveFloat("_DissolveAmount"),
+                  0.5f);
+  enemy->AddPumpPower(0.5f);
+  auto& model = *scene.Find(root + "Model")->GetComponent<engine::render::SkinnedMeshRenderer>();
+  EXPECT_FLOAT_EQ(model.GetBlendShapeWeight(model.GetBlendShapeIndex("swell")), 50.0f);
+  enemy->AddMeltPower(0.3f);
+  EXPECT_TRUE(scene.Find(root + "Model/MeltPuddle")->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, EnemyContent,
