@@ -1,6 +1,7 @@
 #include "game/enemies/content_rules.h"
 
 #include "engine/core/game_object.h"
+#include "game/core/utility/text_format.h"
 #include "game/enemies/enemy/enemy.h"
 
 namespace Enemies {
@@ -38,12 +39,14 @@ void CheckContentRules(const std::vector<engine::GameObject*>& objects, const st
     for (const Data::SymbolPair& pair : FatalAndCancellingPairs(enemy->Conditions())) {
       engine::assets::Diagnostic d;
       d.file = file;
-      d.objectPath = "/" + object->Path();
+      d.objectPath.assign(1, '/');
+      d.objectPath += object->Path();
       d.component = "Enemy";
       d.field = "_conditionsProcessor";
-      d.message = "the pair (" + Name(pair.First) + ", " + Name(pair.Second) +
-                  ") is both fatal and cancelling: the newcomer removes the other first, so it "
-                  "never kills";
+      d.message = Utility::TextFormat(
+          "the pair ({0}, {1}) is both fatal and cancelling: the newcomer removes the other "
+          "first, so it never kills",
+          Name(pair.First), Name(pair.Second));
       d.hint = "keep it in one of the two lists";
       report.Add(std::move(d));
     }
