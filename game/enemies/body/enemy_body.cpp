@@ -122,25 +122,23 @@ void EnemyBody::CapAnimatorSpeed(float gauge) {
     animator->SetSpeed(std::min(animator->Speed(), 1.0f - gauge));
 }
 
-void EnemyBody::SetMetallicPower(float p) {
-  _metallicPower = std::clamp(p, 0.0f, 1.0f);
-  SetPower(_metalLiquidFX, _metallicPower);
-  CapAnimatorSpeed(_metallicPower);
+void EnemyBody::SetStiffening(float& gauge, const engine::Ref<FX::PowerEnemyFX>& look, float p) {
+  gauge = std::clamp(p, 0.0f, 1.0f);
+  SetPower(look, gauge);
+  CapAnimatorSpeed(gauge);
   FreezeCheck();
+}
+
+void EnemyBody::SetMetallicPower(float p) {
+  SetStiffening(_metallicPower, _metalLiquidFX, p);
 }
 
 void EnemyBody::SetGlassPower(float p) {
-  _glassPower = std::clamp(p, 0.0f, 1.0f);
-  SetPower(_glassFX, _glassPower);
-  CapAnimatorSpeed(_glassPower);
-  FreezeCheck();
+  SetStiffening(_glassPower, _glassFX, p);
 }
 
 void EnemyBody::SetIcePower(float p) {
-  _icePower = std::clamp(p, 0.0f, 1.0f);
-  SetPower(_iceFX, _icePower);
-  CapAnimatorSpeed(_icePower);
-  FreezeCheck();
+  SetStiffening(_icePower, _iceFX, p);
 }
 
 void EnemyBody::SetPumpPower(float p) {

@@ -78,6 +78,8 @@ class EnemyBody final : public engine::Component {
 
  private:
   void CapAnimatorSpeed(float gauge);
+  // Metallic, glass and ice: the look, the slowed animation, then the freeze check.
+  void SetStiffening(float& gauge, const engine::Ref<FX::PowerEnemyFX>& look, float p);
   void FreezeCheck();
   void SetFrozen(bool frozen);
   void SetKinematic(bool kinematic);
