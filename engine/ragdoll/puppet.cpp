@@ -44,15 +44,15 @@ constexpr float kMaxSpin = 20.0f;   // rad/s
 
 }  // namespace
 
-void SegmentSpec::Describe(assets::TypeDescription<SegmentSpec>& d) {
-  d.Field("bone", &SegmentSpec::bone)
-      .Field("parent", &SegmentSpec::parent)
-      .Field("shape", &SegmentSpec::shape)
-      .Field("length", &SegmentSpec::length)
-      .Field("radius", &SegmentSpec::radius)
-      .Field("mass", &SegmentSpec::mass)
-      .Field("swingLimit", &SegmentSpec::swingLimit)
-      .Field("twistLimit", &SegmentSpec::twistLimit);
+void SegmentDefinition::Describe(assets::TypeDescription<SegmentDefinition>& d) {
+  d.Field("bone", &SegmentDefinition::bone)
+      .Field("parent", &SegmentDefinition::parent)
+      .Field("shape", &SegmentDefinition::shape)
+      .Field("length", &SegmentDefinition::length)
+      .Field("radius", &SegmentDefinition::radius)
+      .Field("mass", &SegmentDefinition::mass)
+      .Field("swingLimit", &SegmentDefinition::swingLimit)
+      .Field("twistLimit", &SegmentDefinition::twistLimit);
 }
 
 void Puppet::Describe(assets::TypeDescription<Puppet>& d) {
@@ -67,15 +67,15 @@ Puppet::Puppet() = default;
 
 Puppet::~Puppet() = default;
 
-void Puppet::Build(std::span<const SegmentSpec> segments) {
+void Puppet::Build(std::span<const SegmentDefinition> segments) {
   if (GameObject* old = root_.Get()) engine::Destroy(*old);
   muscles_.clear();
   GameObject& root = GetGameObject().GetScene().CreateObject(GetGameObject().Name() + " Puppet",
                                                              nullptr, IsActiveAndEnabled());
   root_ = Ref<GameObject>(root);
   std::vector<Rigidbody*> bodies;
-  for (const SegmentSpec& spec : segments) {
-    Transform* bone = spec.bone.Get();
+  for (const SegmentDefinition& def : segments) {
+    Transform* bone = def.bone.Get();
     if (bone == nullptr) {
       bodies.push_back(nullptr);
       continue;
@@ -84,30 +84,30 @@ void Puppet::Build(std::span<const SegmentSpec> segments) {
         GetGameObject().GetScene().CreateObject(bone->GetGameObject().Name(), &root.GetTransform());
     segment.SetLayer(bone->GetGameObject().Layer());
     segment.GetTransform().SetPositionAndRotation(bone->Position(), bone->Rotation());
-    if (spec.shape == SegmentShape::Capsule) {
+    if (def.shape == SegmentShape::Capsule) {
       auto& capsule = segment.AddComponent<physics::CapsuleCollider>();
-      capsule.SetRadius(spec.radius);
-      capsule.SetHeight(std::max(spec.length, 2.0f * spec.radius));
-      capsule.SetCenter(Vector3(0.0f, spec.length * 0.5f, 0.0f));
+      capsule.SetRadius(def.radius);
+      capsule.SetHeight(std::max(def.length, 2.0f * def.radius));
+      capsule.SetCenter(Vector3(0.0f, def.length * 0.5f, 0.0f));
     } else {
       auto& box = segment.AddComponent<physics::BoxCollider>();
-      box.SetSize(Vector3(2.0f * spec.radius, spec.length, 2.0f * spec.radius));
-      box.SetCenter(Vector3(0.0f, spec.length * 0.5f, 0.0f));
+      box.SetSize(Vector3(2.0f * def.radius, def.length, 2.0f * def.radius));
+      box.SetCenter(Vector3(0.0f, def.length * 0.5f, 0.0f));
     }
     auto& body = segment.AddComponent<Rigidbody>();
-    body.SetMass(spec.mass);
+    body.SetMass(def.mass);
     body.SetAngularDrag(1.0f);
     bodies.push_back(&body);
-    if (spec.parent >= 0 && static_cast<std::size_t>(spec.parent) < bodies.size() &&
-        bodies[static_cast<std::size_t>(spec.parent)] != nullptr) {
+    if (def.parent >= 0 && static_cast<std::size_t>(def.parent) < bodies.size() &&
+        bodies[static_cast<std::size_t>(def.parent)] != nullptr) {
       auto& joint = segment.AddComponent<physics::Joint>();
-      joint.SetSwingLimit(spec.swingLimit);
-      joint.SetTwistLimit(spec.twistLimit);
-      joint.SetConnectedBody(bodies[static_cast<std::size_t>(spec.parent)]);
+      joint.SetSwingLimit(def.swingLimit);
+      joint.SetTwistLimit(def.twistLimit);
+      joint.SetConnectedBody(bodies[static_cast<std::size_t>(def.parent)]);
     }
     Muscle& muscle = segment.AddComponent<Muscle>(*this, *bone, body);
     muscle.index_ = static_cast<int>(bodies.size()) - 1;
-    muscle.parent_ = spec.parent;
+    muscle.parent_ = def.parent;
     muscles_.emplace_back(muscle);
   }
   balanced_ = true;

@@ -40,7 +40,7 @@ namespace engine::ragdoll {
 // One segment of a puppet, built along an animated bone: the shape runs from the bone's origin
 // along its +Y for `length`; a segment with a parent hangs from it by a ball joint at its own
 // origin.
-struct SegmentSpec {
+struct SegmentDefinition {
   Ref<Transform> bone;
   int parent = -1;  // index of the parent segment in the list, -1 for the root
   SegmentShape shape = SegmentShape::Capsule;
@@ -49,7 +49,7 @@ struct SegmentSpec {
   float mass = 1.0f;
   float swingLimit = 40.0f;  // degrees
   float twistLimit = 20.0f;
-  static void Describe(assets::TypeDescription<SegmentSpec>& d);
+  static void Describe(assets::TypeDescription<SegmentDefinition>& d);
 };
 
 // A ragdoll that plays its enemy's animation with physical segments, built from the body's bones.
@@ -80,7 +80,7 @@ class Puppet final : public Component, public PhysicsStepUpdate {
 
   // Builds the segments (replacing any built before) under a new root object of the scene, named
   // after this object with " Puppet"; it lives, activates and goes with this component.
-  void Build(std::span<const SegmentSpec> segments);
+  void Build(std::span<const SegmentDefinition> segments);
 
   PuppetState State() const noexcept { return state_; }
   void SetState(PuppetState state);
@@ -120,7 +120,7 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   void Follow(Muscle& muscle, float strength, float step);
   void ApplyMode();
 
-  std::vector<SegmentSpec> segments_;
+  std::vector<SegmentDefinition> segments_;
   Ref<GameObject> root_;
   std::vector<Ref<Muscle>> muscles_;
   rx::Subject<rx::Unit> loseBalance_;
