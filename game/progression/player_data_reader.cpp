@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace {
 using engine::serialization::ClassInfo;
 using engine::serialization::Error;
 using engine::serialization::Graph;
+using engine::serialization::MemberInfo;
 using engine::serialization::Object;
 using engine::serialization::ObjectKind;
 using engine::serialization::Result;
@@ -67,12 +69,36 @@ bool Matches(const TypeInfo& type, MemberKind kind) {
   return false;
 }
 
+// What a value is, for messages: a member and a part of it ("UnlockedHandsIds" ".Comparer"). The
+// text is put together only when there is a message to give.
+class Subject {
+ public:
+  Subject(std::string_view name, std::string_view suffix = {}) : name_(name), suffix_(suffix) {}
+  Subject(const char* name) : name_(name) {}
+  std::string Text() const { return std::string(name_).append(suffix_); }
+
+ private:
+  std::string_view name_;
+  std::string_view suffix_;
+};
+
+// FNV-1a: equal ids hash equal, and different ones almost never do.
+std::uint64_t Hash(std::string_view text) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3u;
+  }
+  return hash;
+}
+
 // Maps a read graph onto PlayerData, checking every record against the shape the game writes.
 // The first fault is kept; later checks see it and stop.
 class Mapper {
  public:
-  explicit Mapper(const Graph& graph)
-      : graph_(graph), checked_(graph.Classes().size()), named_(graph.Classes().size()) {}
+  Mapper(const Graph& graph, MappingTables& tables) : graph_(graph), tables_(tables) {
+    tables_.classes.assign(graph.Classes().size(), {});
+  }
 
   Result<PlayerData> Run() {
     PlayerData data;
@@ -82,7 +108,7 @@ class Mapper {
     }
     auto v = Members(root, kPlayerDataMembers, kPlayerDataClass);
     if (!error_) {
-      path_.push_back(root.id);
+      Enter(root);
       data.Version = Int32(v[0]);
       data.VisualLevelIndex = Int32(v[1]);
       data.ActualLevelIndex = Int32(v[2]);
@@ -98,33 +124,34 @@ class Mapper {
       data.RateUsData = RateUs(v[12]);
       data.TotalSessionsPlayed = Int32(v[13]);
       data.UnlockedHandsIds = Set(v[14], "UnlockedHandsIds");
-      data.SelectedRightHandId = String(v[15], "SelectedRightHandId");
-      data.SelectedLeftHandId = String(v[16], "SelectedLeftHandId");
+      String(v[15], "SelectedRightHandId", data.SelectedRightHandId);
+      String(v[16], "SelectedLeftHandId", data.SelectedLeftHandId);
       data.UnlockingFeatureData = Feature(v[17]);
       data.LevelTrackDatas = List<Data::Levels::LevelTrackData>(
           v[18], "LevelTrackDatas", kLevelTrackDataClass, kLevelTrackMembers,
-          [](Mapper&, std::span<const Value> m) {
-            return Data::Levels::LevelTrackData{Int32(m[0]), Int32(m[1])};
+          [](Mapper&, std::span<const Value> m, Data::Levels::LevelTrackData& item) {
+            item.Index = Int32(m[0]);
+            item.PassesCount = Int32(m[1]);
           });
       data.TutorialPassed = v[19].Bool();
-      data.SkinDatas = List<Data::Skins::SkinData>(v[20], "SkinDatas", kSkinDataClass, kSkinMembers,
-                                                   [](Mapper& self, std::span<const Value> m) {
-                                                     return Data::Skins::SkinData{
-                                                         self.String(m[0], "SkinData.Id"),
-                                                         m[1].Bool(), Int32(m[2])};
-                                                   });
+      data.SkinDatas = List<Data::Skins::SkinData>(
+          v[20], "SkinDatas", kSkinDataClass, kSkinMembers,
+          [](Mapper& self, std::span<const Value> m, Data::Skins::SkinData& item) {
+            self.String(m[0], "SkinData.Id", item.Id);
+            item.Unlocked = m[1].Bool();
+            item.AdsWatched = Int32(m[2]);
+          });
       data.SkinSelectionDatas = List<Data::Skins::SkinSelectionData>(
           v[21], "SkinSelectionDatas", kSkinSelectionDataClass, kSkinSelectionMembers,
-          [](Mapper& self, std::span<const Value> m) {
-            return Data::Skins::SkinSelectionData{
-                self.String(m[0], "SkinSelectionData.EntityId").value_or(""),
-                self.String(m[1], "SkinSelectionData.SkinId").value_or("")};
+          [](Mapper& self, std::span<const Value> m, Data::Skins::SkinSelectionData& item) {
+            self.String(m[0], "SkinSelectionData.EntityId", item.EntityId);
+            self.String(m[1], "SkinSelectionData.SkinId", item.SkinId);
           });
       data.SkinShopDatas = List<Data::Skins::SkinShopData>(
           v[22], "SkinShopDatas", kSkinShopDataClass, kSkinShopMembers,
-          [](Mapper& self, std::span<const Value> m) {
-            return Data::Skins::SkinShopData{self.String(m[0], "SkinShopData.EntityId"),
-                                             Int32(m[1])};
+          [](Mapper& self, std::span<const Value> m, Data::Skins::SkinShopData& item) {
+            self.String(m[0], "SkinShopData.EntityId", item.EntityId);
+            item.RandomUnlockPrice = Int32(m[1]);
           });
       data.NewHandsIds = Set(v[23], "NewHandsIds");
       data.LabTutorialPassed = v[24].Bool();
@@ -141,20 +168,27 @@ class Mapper {
     if (!error_) error_ = Error{std::move(message), offset};
   }
 
+  // The records being mapped, outermost first: the root, a collection and its item array.
+  void Enter(const Object& record) { path_[depth_++] = record.id; }
+  void Leave() { --depth_; }
+  bool OnPath(std::int32_t id) const {
+    return std::find(path_.begin(), path_.begin() + depth_, id) != path_.begin() + depth_;
+  }
+
   // The object a member refers to, which must be of `kind`; nullptr for a null member or a fault.
-  const Object* Target(const Value& value, ObjectKind kind, std::string_view what) {
+  const Object* Target(const Value& value, ObjectKind kind, Subject what) {
     if (error_ || value.IsNull()) return nullptr;
     const Object* object = graph_.Find(value.ReferenceId());
     // A string holds nothing, so only records can close a cycle.
-    if (object->kind != ObjectKind::String &&
-        std::find(path_.begin(), path_.end(), object->id) != path_.end()) {
-      Fail(value.offset, std::string(what) + " refers back to object " +
-                             std::to_string(object->id) + ", which contains it: a cycle");
+    if (object->kind == kind && (kind == ObjectKind::String || !OnPath(object->id))) return object;
+    if (object->kind != ObjectKind::String && OnPath(object->id)) {
+      Fail(value.offset, what.Text() + " refers back to object " + std::to_string(object->id) +
+                             ", which contains it: a cycle");
       return nullptr;
     }
     if (object->kind != kind) {
       static constexpr std::string_view kinds[] = {"a class record", "a string", "an array"};
-      Fail(value.offset, std::string(what) + " refers to " +
+      Fail(value.offset, what.Text() + " refers to " +
                              std::string(kinds[static_cast<int>(object->kind)]) + ", expected " +
                              std::string(kinds[static_cast<int>(kind)]));
       return nullptr;
@@ -163,23 +197,22 @@ class Mapper {
   }
 
   // A class record of `className` that is not null.
-  const Object* Record(const Value& value, std::string_view what, std::string_view className,
-                       bool generic) {
+  const Object* Record(const Value& value, Subject what, std::string_view className, bool generic) {
     if (error_) return nullptr;
     if (value.IsNull()) {
-      Fail(value.offset, std::string(what) + " is null");
+      Fail(value.offset, what.Text() + " is null");
       return nullptr;
     }
     const Object* object = Target(value, ObjectKind::Class, what);
     if (object == nullptr) return nullptr;
-    auto& named = named_[object->classIndex];
+    auto& named = tables_.classes[object->classIndex].name;
     if (!generic && named == className.data()) return object;
     std::string_view name = graph_.ClassOf(*object).name;
     bool matches = generic ? name.starts_with(className) : name == className;
     if (matches && !generic) named = className.data();
     if (!matches) {
       Fail(object->offset,
-           std::string(what) + " is a " + Quoted(name) + ", expected a " + Quoted(className));
+           what.Text() + " is a " + Quoted(name) + ", expected a " + Quoted(className));
       return nullptr;
     }
     return object;
@@ -191,18 +224,18 @@ class Mapper {
                                  std::string_view record) {
     if (error_) return {};
     // Records of one class share their metadata; it is checked once.
-    auto& checked = checked_[object.classIndex];
+    auto& checked = tables_.classes[object.classIndex].shape;
     if (checked.data() == shape.data() && checked.size() == shape.size()) {
       return graph_.Values(object);
     }
-    const ClassInfo& info = graph_.ClassOf(object);
-    if (info.members.size() != shape.size()) {
-      Fail(object.offset, std::string(record) + " has " + std::to_string(info.members.size()) +
+    auto members = graph_.Members(graph_.ClassOf(object));
+    if (members.size() != shape.size()) {
+      Fail(object.offset, std::string(record) + " has " + std::to_string(members.size()) +
                               " members, expected " + std::to_string(shape.size()));
       return {};
     }
     for (std::size_t i = 0; i < shape.size(); ++i) {
-      const auto& member = info.members[i];
+      const MemberInfo& member = members[i];
       if (member.name != shape[i].name) {
         Fail(object.offset, std::string(record) + " member " + std::to_string(i + 1) + " is " +
                                 Quoted(member.name) + ", expected " + Quoted(shape[i].name));
@@ -227,7 +260,7 @@ class Mapper {
   // `generic` over it when a generic is given.
   bool DeclaredAs(const Object& owner, std::size_t member, std::string_view generic,
                   std::string_view className) {
-    const auto& info = graph_.ClassOf(owner).members[member];
+    const MemberInfo& info = graph_.Members(graph_.ClassOf(owner))[member];
     std::string_view declared = info.type.className;
     bool matches =
         generic.empty() ? declared == className : IsGenericOf(declared, generic, className);
@@ -238,15 +271,17 @@ class Mapper {
     return matches;
   }
 
-  std::optional<std::string> String(const Value& value, std::string_view what) {
-    const Object* text = Target(value, ObjectKind::String, what);
-    if (text == nullptr) return std::nullopt;
-    return std::string(text->text);
+  // A string member; an absent one is empty where the record has no "absent".
+  void String(const Value& value, Subject what, std::optional<std::string>& to) {
+    if (const Object* text = Target(value, ObjectKind::String, what)) to.emplace(text->text);
+  }
+  void String(const Value& value, Subject what, std::string& to) {
+    if (const Object* text = Target(value, ObjectKind::String, what)) to.assign(text->text);
   }
 
   template <std::size_t N>
-  std::span<const Value> Nested(const Value& value, std::string_view what,
-                                std::string_view className, const MemberShape (&shape)[N]) {
+  std::span<const Value> Nested(const Value& value, Subject what, std::string_view className,
+                                const MemberShape (&shape)[N]) {
     const Object* record = Record(value, what, className, false);
     if (record == nullptr) return {};
     return Members(*record, shape, className);
@@ -291,28 +326,28 @@ class Mapper {
   std::optional<StringSet> Set(const Value& value, std::string_view what) {
     const Object* set = Collection(value, what, kSetPrefix, kStringType);
     if (set == nullptr) return std::nullopt;
-    bool hasElements = graph_.ClassOf(*set).members.size() == 4;
+    bool hasElements = graph_.ClassOf(*set).memberCount == 4;
     auto m = Members(*set, std::span(kSetMembers, hasElements ? 4 : 3), what);
     if (m.empty()) return std::nullopt;
-    path_.push_back(set->id);
-    const Object* comparer = Record(m[1], std::string(what) + ".Comparer", kComparerPrefix, true);
+    Enter(*set);
+    const Object* comparer = Record(m[1], {what, ".Comparer"}, kComparerPrefix, true);
     if (comparer != nullptr &&
         (!IsGenericOf(graph_.ClassOf(*comparer).name, kComparerPrefix, kStringType) ||
-         !graph_.ClassOf(*comparer).members.empty())) {
+         graph_.ClassOf(*comparer).memberCount != 0)) {
       Fail(comparer->offset, std::string(what) + ".Comparer is not the default string comparer");
     }
     if (m[2].Int() < 0) Fail(m[2].offset, std::string(what) + ".Capacity is negative");
-    StringSet result;
+    std::vector<std::string> ids;
     if (hasElements) {
-      const Object* elements = Target(m[3], ObjectKind::Array, std::string(what) + ".Elements");
+      const Object* elements = Target(m[3], ObjectKind::Array, {what, ".Elements"});
       if (elements == nullptr) {
         Fail(m[3].offset, std::string(what) + ".Elements is null");
       } else if (elements->elementType.binaryType != BinaryType::String) {
         Fail(elements->offset, std::string(what) + ".Elements is not an array of strings");
       } else {
         auto items = graph_.Values(*elements);
-        std::vector<std::string_view> seen;
-        seen.reserve(items.size());
+        ids.reserve(items.size());
+        tables_.ids.clear();
         for (const Value& item : items) {
           if (item.IsNull()) {
             Fail(item.offset, std::string(what) + " holds a null id");
@@ -320,23 +355,25 @@ class Mapper {
           }
           const Object* text = Target(item, ObjectKind::String, what);
           if (text == nullptr) break;
-          seen.push_back(text->text);
+          ids.emplace_back(text->text);
+          tables_.ids.emplace_back(Hash(text->text), text->text);
         }
-        CheckUnique(seen, what, elements->offset);
-        if (!error_) result = StringSet::FromDistinct({seen.begin(), seen.end()});
+        CheckUnique(what, elements->offset);
       }
     }
-    path_.pop_back();
+    Leave();
     if (error_) return std::nullopt;
-    return result;
+    return StringSet::FromDistinct(std::move(ids));
   }
 
-  void CheckUnique(std::vector<std::string_view> ids, std::string_view what, std::size_t offset) {
+  // Sorted by hash and then by text, a repeated id lies beside its twin.
+  void CheckUnique(std::string_view what, std::size_t offset) {
     if (error_) return;
+    auto& ids = tables_.ids;
     std::sort(ids.begin(), ids.end());
     auto repeat = std::adjacent_find(ids.begin(), ids.end());
     if (repeat != ids.end()) {
-      Fail(offset, std::string(what) + " holds " + Quoted(*repeat) + " twice");
+      Fail(offset, std::string(what) + " holds " + Quoted(repeat->second) + " twice");
     }
   }
 
@@ -348,15 +385,14 @@ class Mapper {
     if (list == nullptr) return std::nullopt;
     auto m = Members(*list, kListMembers, what);
     if (m.empty()) return std::nullopt;
-    std::string arrayClass = std::string(elementClass) + "[]";
-    if (graph_.ClassOf(*list).members[0].type.className != arrayClass) {
-      Fail(list->offset, std::string(what) + "._items is declared as " +
-                             Quoted(graph_.ClassOf(*list).members[0].type.className));
+    std::string_view declared = graph_.Members(graph_.ClassOf(*list))[0].type.className;
+    if (!declared.starts_with(elementClass) || declared.substr(elementClass.size()) != "[]") {
+      Fail(list->offset, std::string(what) + "._items is declared as " + Quoted(declared));
       return std::nullopt;
     }
-    path_.push_back(list->id);
+    Enter(*list);
     std::vector<T> result;
-    const Object* items = Target(m[0], ObjectKind::Array, std::string(what) + "._items");
+    const Object* items = Target(m[0], ObjectKind::Array, {what, "._items"});
     if (items == nullptr) {
       Fail(m[0].offset, std::string(what) + "._items is null");
     } else if (!IsClassType(items->elementType) || items->elementType.className != elementClass) {
@@ -368,35 +404,44 @@ class Mapper {
     } else {
       auto elements = graph_.Values(*items).first(static_cast<std::size_t>(m[1].Int()));
       result.reserve(elements.size());
-      path_.push_back(items->id);
-      const std::string item = std::string(what) + " item";
+      Enter(*items);
       for (const Value& element : elements) {
-        auto members = Nested(element, item, elementClass, shape);
+        auto members = Nested(element, {what, " item"}, elementClass, shape);
         if (members.empty()) break;
-        result.push_back(mapElement(*this, members));
+        mapElement(*this, members, result.emplace_back());
       }
-      path_.pop_back();
+      Leave();
     }
-    path_.pop_back();
+    Leave();
     if (error_) return std::nullopt;
     return result;
   }
 
   const Graph& graph_;
+  MappingTables& tables_;
   std::optional<Error> error_;
-  std::vector<std::int32_t> path_;                     // the records being mapped, outermost first
-  std::vector<std::span<const MemberShape>> checked_;  // by class index: the shape it passed
-  std::vector<const char*> named_;                     // by class index: the name it matched
+  std::array<std::int32_t, 3> path_{};
+  std::size_t depth_ = 0;
 };
+
+engine::serialization::ReadLimits ProfileLimits() {
+  engine::serialization::ReadLimits limits;
+  limits.allowClass = IsKnownClass;
+  return limits;
+}
 
 }  // namespace
 
-Result<PlayerData> DeserializePlayerData(std::span<const std::uint8_t> bytes) {
-  engine::serialization::ReadLimits limits;
-  limits.allowClass = IsKnownClass;
-  auto graph = engine::serialization::ReadNrbf(bytes, limits);
+PlayerDataReader::PlayerDataReader() : nrbf_(ProfileLimits()) {}
+
+Result<PlayerData> PlayerDataReader::Read(std::span<const std::uint8_t> bytes) {
+  auto graph = nrbf_.Read(bytes);
   if (!graph) return graph.Failure();
-  return Mapper(graph.Value()).Run();
+  return Mapper(*graph.Value(), tables_).Run();
+}
+
+Result<PlayerData> DeserializePlayerData(std::span<const std::uint8_t> bytes) {
+  return PlayerDataReader().Read(bytes);
 }
 
 }  // namespace Profile
