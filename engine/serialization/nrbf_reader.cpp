@@ -205,11 +205,11 @@ class GraphBuilder {
       if (in_.Ok() && static_cast<std::uint8_t>(code) > 7) {
         in_.FailAt(at, "unknown element type " + std::to_string(static_cast<int>(code)));
       }
-      element = in_.ReadTypeDetail(code, at);
+      in_.ReadTypeDetail(code, at, element);
     } else {
       length = in_.I32();
       if (type == RecordType::ArraySinglePrimitive) {
-        element = in_.ReadTypeDetail(BinaryType::Primitive, in_.Offset());
+        in_.ReadTypeDetail(BinaryType::Primitive, in_.Offset(), element);
       } else {
         element.binaryType =
             type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
@@ -296,7 +296,8 @@ class GraphBuilder {
       }
       case RecordType::MemberPrimitiveTyped: {
         if (declared != BinaryType::Object) return wrongRecord("a boxed primitive");
-        TypeInfo boxed = in_.ReadTypeDetail(BinaryType::Primitive, in_.Offset());
+        TypeInfo boxed;
+        in_.ReadTypeDetail(BinaryType::Primitive, in_.Offset(), boxed);
         if (!in_.Ok()) return 0;
         Value& boxedValue = graph_.values_[slot];
         if (!in_.ReadPrimitive(boxed.primitive, boxedValue)) return 0;

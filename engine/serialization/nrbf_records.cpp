@@ -82,8 +82,9 @@ std::optional<std::pair<std::int32_t, std::string_view>> RecordReader::ReadLibra
   return std::pair{id, name};
 }
 
-TypeInfo RecordReader::ReadTypeDetail(BinaryType type, std::size_t at) {
-  TypeInfo info;
+void RecordReader::ReadTypeDetail(BinaryType type, std::size_t at, TypeInfo& info) {
+  // Filled in place: a copy of a freshly returned one would wait on its stores.
+  info = TypeInfo{};
   info.binaryType = type;
   switch (type) {
     case BinaryType::Primitive:
@@ -115,7 +116,6 @@ TypeInfo RecordReader::ReadTypeDetail(BinaryType type, std::size_t at) {
       FailAt(at, "unknown member type " + std::to_string(static_cast<int>(type)));
       break;
   }
-  return info;
 }
 
 std::optional<ClassInfo> RecordReader::ReadClassInfo(RecordType type, std::size_t start,
@@ -150,7 +150,7 @@ std::optional<ClassInfo> RecordReader::ReadClassInfo(RecordType type, std::size_
     member.type.binaryType = code;
   }
   for (auto& member : added) {
-    member.type = ReadTypeDetail(member.type.binaryType, Offset());
+    ReadTypeDetail(member.type.binaryType, Offset(), member.type);
   }
   if (type == RecordType::ClassWithMembersAndTypes) {
     std::size_t at = Offset();

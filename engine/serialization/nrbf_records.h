@@ -59,8 +59,8 @@ class RecordReader : public detail::ByteReader {
   // The metadata of a class record (4 or 5) after its id; its members are appended to `members`.
   std::optional<ClassInfo> ReadClassInfo(RecordType type, std::size_t start,
                                          std::vector<MemberInfo>& members);
-  // The detail that follows a member or element type code.
-  TypeInfo ReadTypeDetail(BinaryType type, std::size_t at);
+  // The detail that follows a member or element type code, into `info`.
+  void ReadTypeDetail(BinaryType type, std::size_t at, TypeInfo& info);
   // A primitive of `type` into `value`; false once the stream has failed.
   bool ReadPrimitive(PrimitiveType type, Value& value);
 

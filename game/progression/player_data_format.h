@@ -9,6 +9,7 @@
 #include "engine/serialization/error.h"
 #include "engine/serialization/nrbf_reader.h"
 #include "game/progression/detail/mapping_tables.h"
+#include "game/progression/detail/profile_stream.h"
 #include "game/progression/player_data.h"
 
 namespace Profile {
@@ -51,6 +52,8 @@ class PlayerDataReader {
   engine::serialization::Result<PlayerData> Read(std::span<const std::uint8_t> bytes);
 
  private:
+  engine::serialization::ReadLimits limits_;
+  detail::StreamTables stream_;
   engine::serialization::NrbfReader nrbf_;
   detail::MappingTables tables_;
 };

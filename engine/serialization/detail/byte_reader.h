@@ -65,6 +65,11 @@ class ByteReader {
     }
     return true;
   }
+  // The bytes from the cursor on, for a record read at once; Advance steps over what it read,
+  // which Remaining has shown to be there.
+  const std::uint8_t* Here() const { return bytes_.data() + pos_; }
+  void Advance(std::size_t count) { pos_ += count; }
+
   // A read that Has vouched for.
   template <class T>
   T Take() {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/progression/detail/profile_checks.h"
 #include "game/progression/detail/profile_layout.h"
 
 namespace Profile::detail {
@@ -20,8 +21,8 @@ struct ClassCheck {
 
 // The mapping's working tables, kept by a reader between reads.
 struct MappingTables {
-  std::vector<ClassCheck> classes;                              // by class index
-  std::vector<std::pair<std::uint64_t, std::string_view>> ids;  // a set's ids, by hash
+  std::vector<ClassCheck> classes;  // by class index
+  HashedIds ids;                    // a set's ids
 };
 
 }  // namespace Profile::detail

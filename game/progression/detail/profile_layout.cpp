@@ -23,8 +23,8 @@ bool IsGenericOf(std::string_view name, std::string_view generic, std::string_vi
   name.remove_prefix(argument.size());
   if (!name.starts_with(", ") || !name.ends_with("]]")) return false;
   std::string_view library = name.substr(2, name.size() - 4);
-  return !library.empty() &&
-         std::none_of(library.begin(), library.end(), [](char c) { return c == '[' || c == ']'; });
+  return !library.empty() && library.find('[') == std::string_view::npos &&
+         library.find(']') == std::string_view::npos;
 }
 
 bool IsKnownClass(std::string_view name) {
@@ -39,13 +39,7 @@ bool IsKnownClass(std::string_view name) {
   constexpr std::string_view records[] = {
       kPlayerDataClass, kRateUsDataClass,        kFeatureDataClass, kLevelTrackDataClass,
       kSkinDataClass,   kSkinSelectionDataClass, kSkinShopDataClass};
-  if (std::find(std::begin(records), std::end(records), name) != std::end(records)) return true;
-  for (std::string_view element :
-       {kLevelTrackDataClass, kSkinDataClass, kSkinSelectionDataClass, kSkinShopDataClass}) {
-    if (IsGenericOf(name, kListPrefix, element)) return true;
-  }
-  return IsGenericOf(name, kSetPrefix, kStringType) ||
-         IsGenericOf(name, kComparerPrefix, kStringType);
+  return std::find(std::begin(records), std::end(records), name) != std::end(records);
 }
 
 namespace {
