@@ -316,7 +316,6 @@ class Mapper {
       } else {
         auto items = graph_.Values(*elements);
         ids.reserve(items.size());
-        tables_.ids.clear();
         for (const Value& item : items) {
           if (item.IsNull()) {
             Fail(item.offset, std::string(what) + " holds a null id");
@@ -325,9 +324,8 @@ class Mapper {
           const Object* text = Target(item, ObjectKind::String, what);
           if (text == nullptr) break;
           ids.emplace_back(text->text);
-          AddId(tables_.ids, text->text);
         }
-        CheckUnique(what, elements->offset);
+        CheckUnique(ids, what, elements->offset);
       }
     }
     Leave();
@@ -335,9 +333,9 @@ class Mapper {
     return StringSet::FromDistinct(std::move(ids));
   }
 
-  void CheckUnique(std::string_view what, std::size_t offset) {
+  void CheckUnique(std::span<const std::string> ids, std::string_view what, std::size_t offset) {
     if (error_) return;
-    if (auto repeat = RepeatedId(tables_.ids)) {
+    if (auto repeat = RepeatedId(ids, tables_.idKeys)) {
       Fail(offset, std::string(what) + " holds " + Quoted(*repeat) + " twice");
     }
   }

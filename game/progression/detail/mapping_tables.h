@@ -21,8 +21,8 @@ struct ClassCheck {
 
 // The mapping's working tables, kept by a reader between reads.
 struct MappingTables {
-  std::vector<ClassCheck> classes;  // by class index
-  HashedIds ids;                    // a set's ids
+  std::vector<ClassCheck> classes;    // by class index
+  std::vector<std::uint64_t> idKeys;  // for a set's ids
 };
 
 }  // namespace Profile::detail

@@ -28,13 +28,23 @@ bool IsGenericOf(std::string_view name, std::string_view generic, std::string_vi
 }
 
 bool IsKnownClass(std::string_view name) {
-  if (name.starts_with("System.Collections.Generic.")) {
-    for (std::string_view element :
-         {kLevelTrackDataClass, kSkinDataClass, kSkinSelectionDataClass, kSkinShopDataClass}) {
-      if (IsGenericOf(name, kListPrefix, element)) return true;
+  constexpr std::string_view generics = "System.Collections.Generic.";
+  if (name.starts_with(generics)) {
+    // The letter after the namespace tells which of the three generics it can be.
+    switch (name.size() > generics.size() ? name[generics.size()] : '\0') {
+      case 'L':
+        for (std::string_view element :
+             {kLevelTrackDataClass, kSkinDataClass, kSkinSelectionDataClass, kSkinShopDataClass}) {
+          if (IsGenericOf(name, kListPrefix, element)) return true;
+        }
+        return false;
+      case 'H':
+        return IsGenericOf(name, kSetPrefix, kStringType);
+      case 'G':
+        return IsGenericOf(name, kComparerPrefix, kStringType);
+      default:
+        return false;
     }
-    return IsGenericOf(name, kSetPrefix, kStringType) ||
-           IsGenericOf(name, kComparerPrefix, kStringType);
   }
   constexpr std::string_view records[] = {
       kPlayerDataClass, kRateUsDataClass,        kFeatureDataClass, kLevelTrackDataClass,

@@ -27,8 +27,8 @@ constexpr std::size_t kMostPending = 32;
 constexpr auto kStringRecord = static_cast<std::uint8_t>(RecordType::BinaryObjectString);
 constexpr auto kClassWithId = static_cast<std::uint8_t>(RecordType::ClassWithId);
 
-// The id table's entries: an id not met yet, an object (1 + its role), or a string (from
-// kStrings, by its index in StreamTables::strings).
+// The id table's entries: an id not met yet, an object (1 + its role), or a string (kStrings
+// and the offset of its record, where a reference finds its text again).
 constexpr std::uint32_t kUnseen = 0;
 constexpr std::uint32_t kStrings = 256;
 constexpr std::uint32_t Entry(Role role) {
@@ -86,11 +86,19 @@ void Assign(std::string& to, std::string_view text) {
   to.assign(text);
 }
 
+// Every class read here must fit the role its record stands in, which only the profile's own
+// classes do: that is stricter than the allow-list, which need not be asked as well.
+ReadLimits WithoutAllowList(const ReadLimits& limits) {
+  ReadLimits bounds = limits;
+  bounds.allowClass = nullptr;
+  return bounds;
+}
+
 class StreamMapper {
  public:
   StreamMapper(std::span<const std::uint8_t> bytes, const ReadLimits& limits, StreamTables& tables,
                PlayerData& data)
-      : in_(bytes, limits), t_(tables), data_(data) {}
+      : limits_(WithoutAllowList(limits)), in_(bytes, limits_), t_(tables), data_(data) {}
 
   bool Run() {
     std::size_t size = in_.Bytes().size();
@@ -100,15 +108,12 @@ class StreamMapper {
     // Never regrown during a read, so that a class found stays where it is.
     t_.classes.reserve(kMostClasses);
     t_.metadata.clear();
-    t_.strings.clear();
-    t_.strings.reserve(size / 32);
     t_.pending.clear();
     // Writers number objects from 1 as they meet them (inline records from -1 down), and each
     // object takes several bytes: an id past that bound is left to the general reader.
     idBound_ = size / 4 + 64;
-    // Kept at the size the last read grew them to, so that a read of the same file grows nothing.
+    // Kept at the size the last read grew it to, so that a read of the same file grows nothing.
     std::fill(t_.ids.begin(), t_.ids.end(), kUnseen);
-    std::fill(t_.negativeIds.begin(), t_.negativeIds.end(), kUnseen);
     in_.ReadHeader();
     if (!in_.Ok() || !Root()) return false;
     while (true) {
@@ -140,18 +145,15 @@ class StreamMapper {
     }
   }
 
-  // What `id` is so far; the tables grow as the ids come.
+  // What `id` is so far. Ids near 0 either way sit near the table's start, which grows as the
+  // ids come.
   std::uint32_t* Slot(std::int32_t id) {
-    auto& table = id >= 0 ? t_.ids : t_.negativeIds;
-    auto index = static_cast<std::uint64_t>(id >= 0 ? std::int64_t{id} : -std::int64_t{id});
-    if (index >= table.size()) {
-      if (index > idBound_) return nullptr;
-      table.resize(std::min<std::uint64_t>(std::max<std::uint64_t>(index + 1, 2 * table.size()),
-                                           idBound_ + 1),
-                   kUnseen);
-    }
-    return &table[index];
+    std::int64_t wide = id;
+    auto index = static_cast<std::uint64_t>(wide >= 0 ? 2 * wide : -2 * wide - 1);
+    if (index < t_.ids.size()) return &t_.ids[index];
+    return Grow(index);
   }
+  std::uint32_t* Grow(std::uint64_t index);
 
   // Records that an object with `id` was read; false for an id met before.
   bool Register(std::int32_t id, std::uint32_t entry) {
@@ -298,19 +300,18 @@ class StreamMapper {
           engine::serialization::detail::IsAscii(record + 6, length)) {
         std::int32_t id = 0;
         std::memcpy(&id, record + 1, sizeof(id));
-        if (id == 0 || !Register(id, kStrings + static_cast<std::uint32_t>(t_.strings.size()))) {
+        if (id == 0 || !Register(id, kStrings + static_cast<std::uint32_t>(in_.Offset()))) {
           return false;
         }
-        std::string_view read(reinterpret_cast<const char*>(record + 6), length);
-        t_.strings.push_back(read);
-        text = read;
+        text = std::string_view(reinterpret_cast<const char*>(record + 6), length);
         in_.Advance(6 + length);
         return true;
       }
     }
     return AnyText(text);
   }
-  bool AnyText(std::string_view& text) {
+  // Kept out of line, so that the common case above stays small enough to sit in its callers.
+  [[gnu::noinline]] bool AnyText(std::string_view& text) {
     std::size_t start = 0;
     RecordType type{};
     if (!Next(start, type)) return false;
@@ -320,25 +321,32 @@ class StreamMapper {
         return true;
       case RecordType::BinaryObjectString: {
         std::int32_t id = in_.ObjectId(start);
-        std::string_view read = in_.String(in_.Limits().maxStringBytes);
-        if (!in_.Ok() || !Register(id, kStrings + static_cast<std::uint32_t>(t_.strings.size()))) {
-          return false;
-        }
-        t_.strings.push_back(read);
-        text = read;
-        return true;
+        text = in_.String(in_.Limits().maxStringBytes);
+        return in_.Ok() && Register(id, kStrings + static_cast<std::uint32_t>(start));
       }
       case RecordType::MemberReference: {
         if (!in_.Has(4)) return false;
         const std::uint32_t* slot = Slot(in_.Take<std::int32_t>());
         if (slot == nullptr || *slot < kStrings) return false;
-        text = t_.strings[*slot - kStrings];
+        text = TextAt(*slot - kStrings);
         return true;
       }
       default:
         return false;
     }
   }
+  // The text of the string record at `start`, read and checked before.
+  std::string_view TextAt(std::size_t start) const {
+    const std::uint8_t* at = in_.Bytes().data() + start + 5;
+    std::size_t length = 0;
+    for (int shift = 0;; shift += 7) {
+      std::uint8_t byte = *at++;
+      length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+      if ((byte & 0x80) == 0) break;
+    }
+    return {reinterpret_cast<const char*>(at), length};
+  }
+
   template <class To>
   bool String(To& to) {
     std::string_view text;
@@ -492,14 +500,12 @@ class StreamMapper {
     }
     std::vector<std::string> ids;
     ids.reserve(static_cast<std::size_t>(length));
-    t_.setIds.clear();
     for (std::int32_t i = 0; i < length; ++i) {
       std::string_view text;
       if (!Text(text) || text.data() == nullptr) return false;
       ids.emplace_back(text);
-      AddId(t_.setIds, text);
     }
-    if (RepeatedId(t_.setIds)) return false;
+    if (RepeatedId(ids, t_.idKeys)) return false;
     set = StringSet::FromDistinct(std::move(ids));
     return true;
   }
@@ -572,6 +578,7 @@ class StreamMapper {
     return true;
   }
 
+  const ReadLimits limits_;
   RecordReader in_;
   StreamTables& t_;
   PlayerData& data_;
@@ -579,6 +586,13 @@ class StreamMapper {
   // The lists' sizes, by list, once their records are read.
   std::array<std::int32_t, 4> sizes_{-1, -1, -1, -1};
 };
+
+std::uint32_t* StreamMapper::Grow(std::uint64_t index) {
+  if (index > 2 * idBound_) return nullptr;
+  // Just as far as the ids go, so that the next read clears no more than this one used.
+  t_.ids.resize(index + 1, kUnseen);
+  return &t_.ids[index];
+}
 
 }  // namespace
 

@@ -46,11 +46,9 @@ struct StreamTables {
   std::vector<engine::serialization::MemberInfo> members;
   std::vector<StreamClass> classes;
   std::vector<std::pair<std::int32_t, std::uint32_t>> metadata;  // object id, class index
-  std::vector<std::uint32_t> ids;                                // what each id from 0 up is
-  std::vector<std::uint32_t> negativeIds;                        // and each from 0 down
-  std::vector<std::string_view> strings;
+  std::vector<std::uint32_t> ids;                      // what each id is: 0, -1, 1, -2, 2, ...
   std::vector<std::pair<std::int32_t, Role>> pending;  // referred to, not read yet
-  HashedIds setIds;
+  std::vector<std::uint64_t> idKeys;                   // for a set's ids
 };
 
 // Reads a profile whose objects stand where the runtime's standard serializer puts them: each
