@@ -30,9 +30,11 @@ BENCHMARK(BM_ProfileSerialize);
 
 void BM_ProfileDeserialize(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = Profile::SerializePlayerData(ProfileSamples::MidGame());
+  Profile::PlayerDataReader reader;
+  reader.Read(bytes);
   bench::AllocationProbe allocations;
   for (auto _ : state) {
-    auto record = Profile::DeserializePlayerData(bytes);
+    auto record = reader.Read(bytes);
     benchmark::DoNotOptimize(record);
   }
   allocations.Report(state);
