@@ -39,7 +39,9 @@ namespace engine::ragdoll {
 
 // One segment of a puppet, built along an animated bone: the shape runs from the bone's origin
 // along its +Y for `length`; a segment with a parent hangs from it by a ball joint at its own
-// origin.
+// origin. It is built on `body` when that is set (an object of the enemy, so that what hits the
+// segment finds the game's components on it and above it), else on a new object under the
+// puppet's root.
 struct SegmentDefinition {
   Ref<Transform> bone;
   int parent = -1;  // index of the parent segment in the list, -1 for the root
@@ -49,6 +51,7 @@ struct SegmentDefinition {
   float mass = 1.0f;
   float swingLimit = 40.0f;  // degrees
   float twistLimit = 20.0f;
+  Ref<GameObject> body = nullptr;
   static void Describe(assets::TypeDescription<SegmentDefinition>& d);
 };
 
@@ -79,7 +82,9 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   static void Describe(assets::TypeDescription<Puppet>& d);
 
   // Builds the segments (replacing any built before) under a new root object of the scene, named
-  // after this object with " Puppet"; it lives, activates and goes with this component.
+  // after this object with " Puppet"; it lives, activates and goes with this component. Segments
+  // built on authored objects stay where they are: the collider, body, joint and muscle added to
+  // them go (at the end of the frame) when the puppet builds again or is destroyed.
   void Build(std::span<const SegmentDefinition> segments);
 
   PuppetState State() const noexcept { return state_; }
@@ -119,10 +124,12 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   void Hit(Muscle& muscle, float unpin, const Vector3& force, const Vector3& position);
   void Follow(Muscle& muscle, float strength, float step);
   void ApplyMode();
+  void DropAuthoredParts();
 
   std::vector<SegmentDefinition> segments_;
   Ref<GameObject> root_;
   std::vector<Ref<Muscle>> muscles_;
+  std::vector<Ref<Component>> addedToAuthored_;
   rx::Subject<rx::Unit> loseBalance_;
   rx::Subject<rx::Unit> regainBalance_;
   PuppetState state_ = PuppetState::Alive;

@@ -171,3 +171,37 @@ TEST_F(Puppets, ThePuppetRootFollowsTheComponentsActivation) {
 }
 
 }  // namespace
+
+namespace {
+
+// Segments built on the enemy's own objects: a hit on one finds the enemy's components above it.
+TEST(AuthoredSegments, AreBuiltOnTheGivenObjectsAndTakenOffWhenRebuilt) {
+  engine::World world{engine::WorldSettings{kStep}};
+  engine::GameObject& enemy = world.MainScene().CreateObject("Enemy");
+  engine::GameObject& hips = world.MainScene().CreateObject("Hips", &enemy.GetTransform());
+  hips.GetTransform().SetPosition(Vector3(0, 1, 0));
+  engine::GameObject& ragdoll = world.MainScene().CreateObject("Ragdoll", &enemy.GetTransform());
+  engine::GameObject& segment = world.MainScene().CreateObject("HipsBody", &ragdoll.GetTransform());
+  segment.SetLayer(9);
+  auto& puppet = enemy.AddComponent<Puppet>();
+  SegmentDefinition spec;
+  spec.bone = &hips.GetTransform();
+  spec.body = &segment;
+  puppet.Build(std::span<const SegmentDefinition>(&spec, 1));
+  Muscle* muscle = puppet.MuscleOf(hips.GetTransform());
+  ASSERT_NE(muscle, nullptr);
+  EXPECT_EQ(&muscle->GetGameObject(), &segment);
+  EXPECT_EQ(segment.Layer(), 9) << "an authored object keeps its layer";
+  EXPECT_EQ(segment.GetTransform().Parent(), &ragdoll.GetTransform());
+  EXPECT_NEAR(segment.GetTransform().Position().y, 1.0f, 1e-5f);
+  puppet.Build(std::span<const SegmentDefinition>(&spec, 1));
+  world.Step(kStep);
+  std::vector<engine::physics::Collider*> colliders;
+  segment.GetComponents(colliders);
+  EXPECT_EQ(colliders.size(), 1u);
+  engine::Destroy(puppet);
+  world.Step(kStep);
+  EXPECT_EQ(segment.GetComponent<engine::physics::Rigidbody>(), nullptr);
+}
+
+}  // namespace
