@@ -110,6 +110,7 @@ class Enemy final : public engine::Component,
   EnemyMovement* Movement() const { return _movement.Get(); }
   engine::ragdoll::Puppet* RagdollController() const { return _ragdollController.Get(); }
   ConditionsProcessor& Conditions() noexcept { return _conditionsProcessor; }
+  const ConditionsProcessor& Conditions() const noexcept { return _conditionsProcessor; }
   engine::rx::Subject<Data::Elements::Condition>& EffectAdded() noexcept {
     return _conditionsProcessor.ConditionAdded;
   }
