@@ -9,6 +9,8 @@
 #include "game/core/tweening/content_types.h"
 #include "game/core/utility/content_types.h"
 #include "game/enemies/content_types.h"
+#include "game/hands/content_types.h"
+#include "game/progression/skins/content_types.h"
 
 namespace spellpath {
 
@@ -22,6 +24,8 @@ void RegisterGameTypes() {
   Audio::RegisterContentTypes();
   Tweening::RegisterContentTypes();
   Enemies::RegisterContentTypes();
+  Hands::RegisterContentTypes();
+  Skins::RegisterContentTypes();
 }
 
 }  // namespace spellpath

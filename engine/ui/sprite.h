@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/assets/asset.h"
 #include "engine/assets/describe.h"
 #include "engine/math/math.h"
+#include "engine/render/material.h"
 
 namespace engine::ui {
 
@@ -14,8 +13,7 @@ class Sprite final : public assets::Asset {
  public:
   static void Describe(assets::TypeDescription<Sprite>& d);
 
-  // Path of the image file under the content folder ("textures/icons/fire.png").
-  const std::string& Texture() const noexcept { return texture_; }
+  const render::Texture* Texture() const noexcept { return texture_; }
   // x, y, width, height in texture pixels; a zero size takes the whole texture.
   Vector4 Region() const noexcept { return region_; }
   // Left, bottom, right, top, in texture pixels.
@@ -23,7 +21,7 @@ class Sprite final : public assets::Asset {
   Vector2 Pivot() const noexcept { return pivot_; }
 
  private:
-  std::string texture_;
+  const render::Texture* texture_ = nullptr;
   Vector4 region_{0.0f};
   Vector4 border_{0.0f};
   Vector2 pivot_{0.5f};
