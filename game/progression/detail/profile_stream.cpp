@@ -113,7 +113,7 @@ class StreamMapper {
     t_.metadata.reserve(kMostClasses);
     t_.pending.reserve(kMostPending);
     t_.members.reserve(size / 64);
-    t_.ids.reserve(size / 8);
+    t_.ids.reserve(size / 4);
     // Writers number objects from 1 as they meet them (inline records from -1 down), and each
     // object takes several bytes: an id past that bound is left to the general reader.
     idBound_ = size / 4 + 64;
@@ -599,8 +599,10 @@ class StreamMapper {
 
 std::uint32_t* StreamMapper::Grow(std::uint64_t index) {
   if (index > 2 * idBound_) return nullptr;
-  // Just as far as the ids go, so that the next read clears no more than this one used.
-  t_.ids.resize(index + 1, kUnseen);
+  // Doubled, so that ids counting up grow it a few times only.
+  t_.ids.resize(std::min<std::uint64_t>(std::max<std::uint64_t>(index + 1, 2 * t_.ids.size()),
+                                        2 * idBound_ + 1),
+                kUnseen);
   return &t_.ids[index];
 }
 
