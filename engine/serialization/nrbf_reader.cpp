@@ -21,23 +21,13 @@ bool IsArrayType(BinaryType type) {
 
 }  // namespace
 
-// Turns records into a Graph, replacing what it held but keeping its storage. Member and element
-// slots are reserved before a record's values are read, so nested records append their own values
-// after them.
+// Turns records into a Graph. Member and element slots are reserved before a record's values are
+// read, so nested records append their own values after them.
 class GraphBuilder {
  public:
   GraphBuilder(std::span<const std::uint8_t> bytes, const ReadLimits& limits, Graph& graph)
       : in_(bytes, limits), limits_(limits), graph_(graph) {
     graph_.bytes_ = bytes;
-    graph_.objects_.clear();
-    graph_.values_.clear();
-    graph_.classes_.clear();
-    graph_.members_.clear();
-    graph_.dense_.clear();
-    graph_.lowestId_ = 0;
-    graph_.byId_.clear();
-    graph_.libraries_.clear();
-    graph_.rootIndex_ = 0;
   }
 
   std::optional<Error> Run() {
@@ -409,11 +399,6 @@ Result<Graph> ReadNrbf(std::span<const std::uint8_t> bytes, const ReadLimits& li
   Graph graph;
   if (auto error = GraphBuilder(bytes, limits, graph).Run()) return *std::move(error);
   return graph;
-}
-
-Result<const Graph*> NrbfReader::Read(std::span<const std::uint8_t> bytes) {
-  if (auto error = GraphBuilder(bytes, limits_, graph_).Run()) return *std::move(error);
-  return &graph_;
 }
 
 }  // namespace engine::serialization

@@ -90,9 +90,7 @@ void RecordReader::ReadTypeDetail(BinaryType type, std::size_t at, TypeInfo& inf
     case BinaryType::Primitive:
     case BinaryType::PrimitiveArray: {
       std::uint8_t code = U8();
-      if (Ok() && !IsPrimitiveCode(code)) {
-        FailAt(at, "unknown primitive type " + std::to_string(code));
-      }
+      if (Ok() && !IsPrimitiveCode(code)) Unknown(at, "primitive type", code);
       info.primitive = static_cast<PrimitiveType>(code);
       break;
     }
@@ -103,8 +101,7 @@ void RecordReader::ReadTypeDetail(BinaryType type, std::size_t at, TypeInfo& inf
       info.className = String(limits_.maxStringBytes);
       info.libraryId = I32();
       if (Ok() && !LibraryKnown(info.libraryId)) {
-        FailAt(at, "type " + Quoted(info.className) + " refers to library " +
-                       std::to_string(info.libraryId) + ", which is not declared");
+        UndeclaredLibrary(at, "type", info.className, info.libraryId);
       }
       break;
     case BinaryType::String:
@@ -113,7 +110,7 @@ void RecordReader::ReadTypeDetail(BinaryType type, std::size_t at, TypeInfo& inf
     case BinaryType::StringArray:
       break;
     default:
-      FailAt(at, "unknown member type " + std::to_string(static_cast<int>(type)));
+      Unknown(at, "member type", static_cast<int>(type));
       break;
   }
 }
@@ -145,7 +142,7 @@ std::optional<ClassInfo> RecordReader::ReadClassInfo(RecordType type, std::size_
     std::size_t at = Offset();
     auto code = static_cast<BinaryType>(U8());
     if (Ok() && static_cast<std::uint8_t>(code) > 7) {
-      FailAt(at, "unknown member type " + std::to_string(static_cast<int>(code)));
+      Unknown(at, "member type", static_cast<int>(code));
     }
     member.type.binaryType = code;
   }
@@ -156,12 +153,21 @@ std::optional<ClassInfo> RecordReader::ReadClassInfo(RecordType type, std::size_
     std::size_t at = Offset();
     info.libraryId = I32();
     if (Ok() && !LibraryKnown(info.libraryId)) {
-      FailAt(at, "class " + Quoted(info.name) + " refers to library " +
-                     std::to_string(info.libraryId) + ", which is not declared");
+      UndeclaredLibrary(at, "class", info.name, info.libraryId);
     }
   }
   if (!Ok()) return std::nullopt;
   return info;
+}
+
+void RecordReader::Unknown(std::size_t at, std::string_view what, int code) {
+  FailAt(at, "unknown " + std::string(what) + " " + std::to_string(code));
+}
+
+void RecordReader::UndeclaredLibrary(std::size_t at, std::string_view what, std::string_view name,
+                                     std::int32_t library) {
+  FailAt(at, std::string(what) + " " + Quoted(name) + " refers to library " +
+                 std::to_string(library) + ", which is not declared");
 }
 
 bool RecordReader::BadBool(std::size_t at, std::uint64_t byte) {
@@ -219,7 +225,7 @@ bool RecordReader::ReadPrimitive(PrimitiveType type, Value& value) {
     case PrimitiveType::None:
       break;
   }
-  FailAt(at, "unknown primitive type " + std::to_string(static_cast<int>(type)));
+  Unknown(at, "primitive type", static_cast<int>(type));
   return false;
 }
 

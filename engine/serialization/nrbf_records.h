@@ -65,6 +65,10 @@ class RecordReader : public detail::ByteReader {
   bool ReadPrimitive(PrimitiveType type, Value& value);
 
  private:
+  // The messages of the rejections above, kept apart so that the paths that read stay small.
+  void Unknown(std::size_t at, std::string_view what, int code);
+  void UndeclaredLibrary(std::size_t at, std::string_view what, std::string_view name,
+                         std::int32_t library);
   bool BadBool(std::size_t at, std::uint64_t byte);
 
   const ReadLimits& limits_;

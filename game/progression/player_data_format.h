@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/serialization/error.h"
-#include "engine/serialization/nrbf_reader.h"
+#include "engine/serialization/nrbf_records.h"
 #include "game/progression/detail/mapping_tables.h"
 #include "game/progression/detail/profile_stream.h"
 #include "game/progression/player_data.h"
@@ -54,8 +54,7 @@ class PlayerDataReader {
  private:
   engine::serialization::ReadLimits limits_;
   detail::StreamTables stream_;
-  engine::serialization::NrbfReader nrbf_;
-  detail::MappingTables tables_;
+  detail::MappingTables mapping_;
 };
 
 // One read with a reader of its own.

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "engine/serialization/nrbf_reader.h"
 #include "game/progression/detail/graph_mapping.h"
 #include "game/progression/detail/profile_checks.h"
 #include "game/progression/detail/profile_stream.h"
@@ -7,16 +8,16 @@
 
 namespace Profile {
 
-PlayerDataReader::PlayerDataReader() : limits_(detail::ProfileLimits()), nrbf_(limits_) {}
+PlayerDataReader::PlayerDataReader() : limits_(detail::ProfileLimits()) {}
 
 engine::serialization::Result<PlayerData> PlayerDataReader::Read(
     std::span<const std::uint8_t> bytes) {
   // Files as the game and the runtime's serializer write them map straight in. The general reader
   // takes any other order, and tells what is wrong with a damaged file and where.
   if (auto data = detail::ReadInStreamOrder(bytes, limits_, stream_)) return std::move(*data);
-  auto graph = nrbf_.Read(bytes);
+  auto graph = engine::serialization::ReadNrbf(bytes, limits_);
   if (!graph) return graph.Failure();
-  return detail::MapGraph(*graph.Value(), tables_);
+  return detail::MapGraph(graph.Value(), mapping_);
 }
 
 engine::serialization::Result<PlayerData> DeserializePlayerData(

@@ -62,6 +62,7 @@ std::uint64_t IdKey(std::string_view id) {
 std::optional<std::string_view> RepeatedId(std::span<const std::string> ids,
                                            std::vector<std::uint64_t>& keys) {
   keys.clear();
+  keys.reserve(ids.size());
   for (const std::string& id : ids)
     keys.push_back(IdKey(id));
   std::sort(keys.begin(), keys.end());

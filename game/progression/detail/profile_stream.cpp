@@ -105,10 +105,15 @@ class StreamMapper {
     if (size > in_.Limits().maxInputBytes) return false;
     t_.members.clear();
     t_.classes.clear();
-    // Never regrown during a read, so that a class found stays where it is.
-    t_.classes.reserve(kMostClasses);
     t_.metadata.clear();
     t_.pending.clear();
+    // Sized for a profile of this many bytes at once (the class table never grows, so that a
+    // class found stays where it is); a kept reader reuses what it has.
+    t_.classes.reserve(kMostClasses);
+    t_.metadata.reserve(kMostClasses);
+    t_.pending.reserve(kMostPending);
+    t_.members.reserve(size / 64);
+    t_.ids.reserve(size / 4);
     // Writers number objects from 1 as they meet them (inline records from -1 down), and each
     // object takes several bytes: an id past that bound is left to the general reader.
     idBound_ = size / 4 + 64;
@@ -153,7 +158,8 @@ class StreamMapper {
     if (index < t_.ids.size()) return &t_.ids[index];
     return Grow(index);
   }
-  std::uint32_t* Grow(std::uint64_t index);
+  // Out of line, as AnyText is.
+  [[gnu::noinline]] std::uint32_t* Grow(std::uint64_t index);
 
   // Records that an object with `id` was read; false for an id met before.
   bool Register(std::int32_t id, std::uint32_t entry) {
@@ -493,9 +499,10 @@ class StreamMapper {
   bool Elements(RecordType type, StringSet& set) {
     if (type != RecordType::ArraySingleString || !in_.Has(4)) return false;
     auto length = in_.Take<std::int32_t>();
-    // Each element takes a byte at least.
+    // Each id takes five bytes at least (a reference), so what is reserved stays within a small
+    // multiple of the stream.
     if (length < 0 || static_cast<std::size_t>(length) > in_.Limits().maxArrayLength ||
-        static_cast<std::size_t>(length) > in_.Remaining()) {
+        static_cast<std::size_t>(length) > in_.Remaining() / 5) {
       return false;
     }
     std::vector<std::string> ids;
@@ -540,9 +547,12 @@ class StreamMapper {
     }
     TypeInfo element;
     in_.ReadTypeDetail(code, at, element);
+    // Each element takes a byte at least and each of the list's own nine (a record naming its
+    // class's metadata), which bounds what is reserved.
     if (!in_.Ok() || element.className != kLists[ListIndex(role)].element || length < size ||
         static_cast<std::size_t>(length) > in_.Limits().maxArrayLength ||
-        static_cast<std::size_t>(length) > in_.Remaining()) {
+        static_cast<std::size_t>(length) > in_.Remaining() ||
+        static_cast<std::size_t>(size) > in_.Remaining() / 9) {
       return false;
     }
     if (depth + 1 > in_.Limits().maxDepth) return false;
@@ -589,8 +599,10 @@ class StreamMapper {
 
 std::uint32_t* StreamMapper::Grow(std::uint64_t index) {
   if (index > 2 * idBound_) return nullptr;
-  // Just as far as the ids go, so that the next read clears no more than this one used.
-  t_.ids.resize(index + 1, kUnseen);
+  // Doubled, so that ids counting up grow it a few times only.
+  t_.ids.resize(std::min<std::uint64_t>(std::max<std::uint64_t>(index + 1, 2 * t_.ids.size()),
+                                        2 * idBound_ + 1),
+                kUnseen);
   return &t_.ids[index];
 }
 

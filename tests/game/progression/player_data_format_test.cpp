@@ -162,6 +162,11 @@ TEST(PlayerDataFormat, RejectsRecordsOfAnotherShape) {
       {"wrong object", "shared_strings.dat",
        [](Bytes& b) { PutInt32(b, MemberOffset(b, "Profile.PlayerData", 16) + 1, 5); },
        "SelectedLeftHandId refers to a class record, expected a string"},
+      // The first skin's Unlocked follows its inline id string.
+      {"bool in a list item", "midgame.dat", [](Bytes& b) { b[Find(b, "Skin00") + 6] = 2; },
+       "bool byte is 2, not 0 or 1"},
+      {"trailing byte", "midgame.dat", [](Bytes& b) { b.push_back(0); },
+       "1 bytes follow the message end record"},
   };
   for (const Damage& c : cases) {
     Bytes bytes = ProfileSamples::ReadReferenceFile(c.file);
@@ -170,6 +175,16 @@ TEST(PlayerDataFormat, RejectsRecordsOfAnotherShape) {
     ASSERT_FALSE(result) << c.what;
     EXPECT_NE(result.Failure().message.find(c.message), std::string::npos)
         << c.what << ": " << result.Failure().ToString();
+  }
+}
+
+// Every prefix of a file is refused, by the path that maps while reading as by the general one.
+TEST(PlayerDataFormat, RefusesEveryPrefixOfAFile) {
+  Bytes whole = ProfileSamples::ReadReferenceFile("full.dat");
+  Profile::PlayerDataReader reader;
+  for (std::size_t length = 0; length < whole.size(); ++length) {
+    Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+    ASSERT_FALSE(reader.Read(cut)) << "a prefix of " << length << " bytes was read";
   }
 }
 
