@@ -44,16 +44,16 @@ constexpr float kMaxSpin = 20.0f;   // rad/s
 
 }  // namespace
 
-void SegmentSpec::Describe(assets::TypeDescription<SegmentSpec>& d) {
-  d.Field("bone", &SegmentSpec::bone)
-      .Field("parent", &SegmentSpec::parent)
-      .Field("shape", &SegmentSpec::shape)
-      .Field("length", &SegmentSpec::length)
-      .Field("radius", &SegmentSpec::radius)
-      .Field("mass", &SegmentSpec::mass)
-      .Field("swingLimit", &SegmentSpec::swingLimit)
-      .Field("twistLimit", &SegmentSpec::twistLimit)
-      .Field("body", &SegmentSpec::body);
+void SegmentDefinition::Describe(assets::TypeDescription<SegmentDefinition>& d) {
+  d.Field("bone", &SegmentDefinition::bone)
+      .Field("parent", &SegmentDefinition::parent)
+      .Field("shape", &SegmentDefinition::shape)
+      .Field("length", &SegmentDefinition::length)
+      .Field("radius", &SegmentDefinition::radius)
+      .Field("mass", &SegmentDefinition::mass)
+      .Field("swingLimit", &SegmentDefinition::swingLimit)
+      .Field("twistLimit", &SegmentDefinition::twistLimit)
+      .Field("body", &SegmentDefinition::body);
 }
 
 void Puppet::Describe(assets::TypeDescription<Puppet>& d) {
@@ -74,7 +74,7 @@ void Puppet::DropAuthoredParts() {
   addedToAuthored_.clear();
 }
 
-void Puppet::Build(std::span<const SegmentSpec> segments) {
+void Puppet::Build(std::span<const SegmentDefinition> segments) {
   if (GameObject* old = root_.Get()) engine::Destroy(*old);
   DropAuthoredParts();
   muscles_.clear();
@@ -82,7 +82,7 @@ void Puppet::Build(std::span<const SegmentSpec> segments) {
                                                              nullptr, IsActiveAndEnabled());
   root_ = Ref<GameObject>(root);
   std::vector<Rigidbody*> bodies;
-  for (const SegmentSpec& spec : segments) {
+  for (const SegmentDefinition& spec : segments) {
     Transform* bone = spec.bone.Get();
     if (bone == nullptr) {
       bodies.push_back(nullptr);

@@ -42,7 +42,7 @@ namespace engine::ragdoll {
 // origin. It is built on `body` when that is set (an object of the enemy, so that what hits the
 // segment finds the game's components on it and above it), else on a new object under the
 // puppet's root.
-struct SegmentSpec {
+struct SegmentDefinition {
   Ref<Transform> bone;
   int parent = -1;  // index of the parent segment in the list, -1 for the root
   SegmentShape shape = SegmentShape::Capsule;
@@ -52,7 +52,7 @@ struct SegmentSpec {
   float swingLimit = 40.0f;  // degrees
   float twistLimit = 20.0f;
   Ref<GameObject> body = nullptr;
-  static void Describe(assets::TypeDescription<SegmentSpec>& d);
+  static void Describe(assets::TypeDescription<SegmentDefinition>& d);
 };
 
 // A ragdoll that plays its enemy's animation with physical segments, built from the body's bones.
@@ -85,7 +85,7 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   // after this object with " Puppet"; it lives, activates and goes with this component. Segments
   // built on authored objects stay where they are: the collider, body, joint and muscle added to
   // them go (at the end of the frame) when the puppet builds again or is destroyed.
-  void Build(std::span<const SegmentSpec> segments);
+  void Build(std::span<const SegmentDefinition> segments);
 
   PuppetState State() const noexcept { return state_; }
   void SetState(PuppetState state);
@@ -126,7 +126,7 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   void ApplyMode();
   void DropAuthoredParts();
 
-  std::vector<SegmentSpec> segments_;
+  std::vector<SegmentDefinition> segments_;
   Ref<GameObject> root_;
   std::vector<Ref<Muscle>> muscles_;
   std::vector<Ref<Component>> addedToAuthored_;
