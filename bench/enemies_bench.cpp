@@ -56,7 +56,7 @@ void BM_EnemiesStep(benchmark::State& state) {
   engine::assets::AssetDatabase assets(BENCH_ASSETS);
   engine::World world{engine::WorldSettings{kStep}};
   UpdateSys::StartUpdatePasses();
-  Load<engine::physics::PhysicsConfig>(assets, "config/enemies/enemy_physics.json")
+  Load<engine::physics::PhysicsConfig>(assets, "config/physics.json")
       .ApplyTo(engine::physics::PhysicsWorld::For(world));
   engine::GameObject& floor = world.MainScene().CreateObject("Floor");
   floor.GetTransform().SetPosition(engine::Vector3(0, -0.5f, 0));
