@@ -300,9 +300,10 @@ class StreamMapper {
   bool Text(std::string_view& text) {
     // Most are a string record with a short ASCII text, which is read at once.
     const std::uint8_t* record = in_.Here();
-    if (in_.Ok() && in_.Remaining() >= 6 && record[0] == kStringRecord && record[5] < 0x80) {
+    std::size_t left = in_.Remaining();
+    if (left >= 6 && record[0] == kStringRecord && in_.Ok()) {
       std::size_t length = record[5];
-      if (length <= in_.Limits().maxStringBytes && 6 + length <= in_.Remaining() &&
+      if (length < 0x80 && 6 + length <= left && length <= limits_.maxStringBytes &&
           engine::serialization::detail::IsAscii(record + 6, length)) {
         std::int32_t id = 0;
         std::memcpy(&id, record + 1, sizeof(id));
