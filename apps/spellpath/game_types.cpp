@@ -10,6 +10,7 @@
 #include "game/core/utility/content_types.h"
 #include "game/enemies/content_types.h"
 #include "game/hands/content_types.h"
+#include "game/progression/features/content_types.h"
 #include "game/progression/skins/content_types.h"
 
 namespace spellpath {
@@ -26,6 +27,7 @@ void RegisterGameTypes() {
   Enemies::RegisterContentTypes();
   Hands::RegisterContentTypes();
   Skins::RegisterContentTypes();
+  Features::RegisterContentTypes();
 }
 
 }  // namespace spellpath

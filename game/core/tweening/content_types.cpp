@@ -6,6 +6,7 @@
 #include "game/core/tweening/ab_mover.h"
 #include "game/core/tweening/ab_scaler.h"
 #include "game/core/tweening/rotator.h"
+#include "game/core/tweening/scale_animation.h"
 #include "game/core/tweening/tween_while_tweening.h"
 
 namespace Tweening {
@@ -17,6 +18,7 @@ void RegisterContentTypes() {
   registry.AddComponent<ABLocalMover>("ABLocalMover");
   registry.AddComponent<ABMover>("ABMover");
   registry.AddComponent<Rotator>("Rotator");
+  registry.AddComponent<ScaleAnimation>("ScaleAnimation");
   registry.AddComponent<TweenWhileTweening>("TweenWhileTweening");
 }
 
