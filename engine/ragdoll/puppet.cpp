@@ -82,13 +82,13 @@ void Puppet::Build(std::span<const SegmentDefinition> segments) {
                                                              nullptr, IsActiveAndEnabled());
   root_ = Ref<GameObject>(root);
   std::vector<Rigidbody*> bodies;
-  for (const SegmentDefinition& spec : segments) {
-    Transform* bone = spec.bone.Get();
+  for (const SegmentDefinition& definition : segments) {
+    Transform* bone = definition.bone.Get();
     if (bone == nullptr) {
       bodies.push_back(nullptr);
       continue;
     }
-    GameObject* authored = spec.body.Get();
+    GameObject* authored = definition.body.Get();
     GameObject& segment = authored != nullptr
                               ? *authored
                               : GetGameObject().GetScene().CreateObject(
@@ -99,35 +99,35 @@ void Puppet::Build(std::span<const SegmentDefinition> segments) {
     };
     if (authored == nullptr) segment.SetLayer(bone->GetGameObject().Layer());
     segment.GetTransform().SetPositionAndRotation(bone->Position(), bone->Rotation());
-    if (spec.shape == SegmentShape::Capsule) {
+    if (definition.shape == SegmentShape::Capsule) {
       auto& capsule = segment.AddComponent<physics::CapsuleCollider>();
-      capsule.SetRadius(spec.radius);
-      capsule.SetHeight(std::max(spec.length, 2.0f * spec.radius));
-      capsule.SetCenter(Vector3(0.0f, spec.length * 0.5f, 0.0f));
+      capsule.SetRadius(definition.radius);
+      capsule.SetHeight(std::max(definition.length, 2.0f * definition.radius));
+      capsule.SetCenter(Vector3(0.0f, definition.length * 0.5f, 0.0f));
       keep(capsule);
     } else {
       auto& box = segment.AddComponent<physics::BoxCollider>();
-      box.SetSize(Vector3(2.0f * spec.radius, spec.length, 2.0f * spec.radius));
-      box.SetCenter(Vector3(0.0f, spec.length * 0.5f, 0.0f));
+      box.SetSize(Vector3(2.0f * definition.radius, definition.length, 2.0f * definition.radius));
+      box.SetCenter(Vector3(0.0f, definition.length * 0.5f, 0.0f));
       keep(box);
     }
     auto& body = segment.AddComponent<Rigidbody>();
     keep(body);
-    body.SetMass(spec.mass);
+    body.SetMass(definition.mass);
     body.SetAngularDrag(1.0f);
     bodies.push_back(&body);
-    if (spec.parent >= 0 && static_cast<std::size_t>(spec.parent) < bodies.size() &&
-        bodies[static_cast<std::size_t>(spec.parent)] != nullptr) {
+    if (definition.parent >= 0 && static_cast<std::size_t>(definition.parent) < bodies.size() &&
+        bodies[static_cast<std::size_t>(definition.parent)] != nullptr) {
       auto& joint = segment.AddComponent<physics::Joint>();
-      joint.SetSwingLimit(spec.swingLimit);
-      joint.SetTwistLimit(spec.twistLimit);
-      joint.SetConnectedBody(bodies[static_cast<std::size_t>(spec.parent)]);
+      joint.SetSwingLimit(definition.swingLimit);
+      joint.SetTwistLimit(definition.twistLimit);
+      joint.SetConnectedBody(bodies[static_cast<std::size_t>(definition.parent)]);
       keep(joint);
     }
     Muscle& muscle = segment.AddComponent<Muscle>(*this, *bone, body);
     keep(muscle);
     muscle.index_ = static_cast<int>(bodies.size()) - 1;
-    muscle.parent_ = spec.parent;
+    muscle.parent_ = definition.parent;
     muscles_.emplace_back(muscle);
   }
   balanced_ = true;
