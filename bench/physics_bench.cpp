@@ -28,8 +28,8 @@ constexpr float kRayLength = 10.0f;
 
 using engine::Vector3;
 using engine::physics::RaycastHit;
+using engine::ragdoll::SegmentDefinition;
 using engine::ragdoll::SegmentShape;
-using engine::ragdoll::SegmentSpec;
 
 const bool kCountBullet = [] {
   btAlignedAllocSetCustom([](std::size_t size) { return ::operator new(size); },
@@ -54,10 +54,11 @@ engine::ragdoll::Puppet& Enemy(engine::World& world, const Vector3& at,
   engine::Transform& spine = Bone(world, hips, "Spine", Vector3(0, 0.25f, 0));
   engine::Transform& chest = Bone(world, spine, "Chest", Vector3(0, 0.25f, 0));
   engine::Transform& head = Bone(world, chest, "Head", Vector3(0, 0.3f, 0));
-  std::vector<SegmentSpec> specs = {{&hips, -1, SegmentShape::Capsule, 0.25f, 0.15f, 10.0f},
-                                    {&spine, 0, SegmentShape::Capsule, 0.25f, 0.14f, 6.0f},
-                                    {&chest, 1, SegmentShape::Capsule, 0.3f, 0.15f, 8.0f},
-                                    {&head, 2, SegmentShape::Capsule, 0.25f, 0.11f, 4.0f}};
+  std::vector<SegmentDefinition> segments = {
+      {&hips, -1, SegmentShape::Capsule, 0.25f, 0.15f, 10.0f},
+      {&spine, 0, SegmentShape::Capsule, 0.25f, 0.14f, 6.0f},
+      {&chest, 1, SegmentShape::Capsule, 0.3f, 0.15f, 8.0f},
+      {&head, 2, SegmentShape::Capsule, 0.25f, 0.11f, 4.0f}};
   for (float side : {-1.0f, 1.0f}) {
     engine::Transform& upperArm = Bone(world, chest, "UpperArm", Vector3(side * 0.25f, 0.2f, 0));
     engine::Transform& foreArm = Bone(world, upperArm, "ForeArm", Vector3(side * 0.3f, 0, 0));
@@ -65,16 +66,16 @@ engine::ragdoll::Puppet& Enemy(engine::World& world, const Vector3& at,
     engine::Transform& shin = Bone(world, thigh, "Shin", Vector3(0, -0.45f, 0));
     upperArm.SetLocalEulerAngles(Vector3(0, 0, -side * 90.0f));
     thigh.SetLocalEulerAngles(Vector3(180, 0, 0));
-    specs.push_back({&upperArm, 2, SegmentShape::Capsule, 0.28f, 0.06f, 2.0f});
-    specs.push_back(
-        {&foreArm, static_cast<int>(specs.size()) - 1, SegmentShape::Capsule, 0.26f, 0.05f, 1.5f});
-    specs.push_back({&thigh, 0, SegmentShape::Capsule, 0.42f, 0.08f, 5.0f});
-    specs.push_back(
-        {&shin, static_cast<int>(specs.size()) - 1, SegmentShape::Capsule, 0.42f, 0.06f, 3.0f});
+    segments.push_back({&upperArm, 2, SegmentShape::Capsule, 0.28f, 0.06f, 2.0f});
+    segments.push_back({&foreArm, static_cast<int>(segments.size()) - 1, SegmentShape::Capsule,
+                        0.26f, 0.05f, 1.5f});
+    segments.push_back({&thigh, 0, SegmentShape::Capsule, 0.42f, 0.08f, 5.0f});
+    segments.push_back(
+        {&shin, static_cast<int>(segments.size()) - 1, SegmentShape::Capsule, 0.42f, 0.06f, 3.0f});
   }
   auto& puppet = root.AddComponent<engine::ragdoll::Puppet>();
   puppet.SetMode(mode);
-  puppet.Build(specs);
+  puppet.Build(segments);
   return puppet;
 }
 

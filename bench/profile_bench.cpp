@@ -1,6 +1,7 @@
 // The player's profile file: writing and reading the mid-game record in memory, and saving it to
 // disk through the crash-safe path (temporary file, flush, rename, flush of the folder). The
-// runtime's standard serializer takes about 400 us each way on the same record.
+// runtime's standard serializer takes about 400 us each way on the same record. Writing and
+// reading each keep their object and buffers from one iteration to the next.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -30,6 +31,21 @@ BENCHMARK(BM_ProfileSerialize);
 
 void BM_ProfileDeserialize(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = Profile::SerializePlayerData(ProfileSamples::MidGame());
+  Profile::PlayerDataReader reader;
+  reader.Read(bytes);
+  bench::AllocationProbe allocations;
+  for (auto _ : state) {
+    auto record = reader.Read(bytes);
+    benchmark::DoNotOptimize(record);
+  }
+  allocations.Report(state);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ProfileDeserialize);
+
+// The same with a reader made for the one read, as loading the game does.
+void BM_ProfileDeserializeOnce(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes = Profile::SerializePlayerData(ProfileSamples::MidGame());
   bench::AllocationProbe allocations;
   for (auto _ : state) {
     auto record = Profile::DeserializePlayerData(bytes);
@@ -38,7 +54,7 @@ void BM_ProfileDeserialize(benchmark::State& state) {
   allocations.Report(state);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
-BENCHMARK(BM_ProfileDeserialize);
+BENCHMARK(BM_ProfileDeserializeOnce);
 
 void BM_ProfileSave(benchmark::State& state) {
   const Profile::PlayerData record = ProfileSamples::MidGame();

@@ -1,5 +1,9 @@
 #include "apps/spellpath/game_types.h"
 
+#include "engine/anim/content_types.h"
+#include "engine/nav/content_types.h"
+#include "engine/physics/content_types.h"
+#include "engine/ragdoll/content_types.h"
 #include "game/core/audio/content_types.h"
 #include "game/core/pooling/content_types.h"
 #include "game/core/tweening/content_types.h"
@@ -12,6 +16,10 @@
 namespace spellpath {
 
 void RegisterGameTypes() {
+  engine::physics::RegisterContentTypes();
+  engine::nav::RegisterContentTypes();
+  engine::anim::RegisterContentTypes();
+  engine::ragdoll::RegisterContentTypes();
   Pooling::RegisterContentTypes();
   Utility::RegisterContentTypes();
   Audio::RegisterContentTypes();

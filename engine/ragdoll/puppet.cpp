@@ -44,15 +44,16 @@ constexpr float kMaxSpin = 20.0f;   // rad/s
 
 }  // namespace
 
-void SegmentSpec::Describe(assets::TypeDescription<SegmentSpec>& d) {
-  d.Field("bone", &SegmentSpec::bone)
-      .Field("parent", &SegmentSpec::parent)
-      .Field("shape", &SegmentSpec::shape)
-      .Field("length", &SegmentSpec::length)
-      .Field("radius", &SegmentSpec::radius)
-      .Field("mass", &SegmentSpec::mass)
-      .Field("swingLimit", &SegmentSpec::swingLimit)
-      .Field("twistLimit", &SegmentSpec::twistLimit);
+void SegmentDefinition::Describe(assets::TypeDescription<SegmentDefinition>& d) {
+  d.Field("bone", &SegmentDefinition::bone)
+      .Field("parent", &SegmentDefinition::parent)
+      .Field("shape", &SegmentDefinition::shape)
+      .Field("length", &SegmentDefinition::length)
+      .Field("radius", &SegmentDefinition::radius)
+      .Field("mass", &SegmentDefinition::mass)
+      .Field("swingLimit", &SegmentDefinition::swingLimit)
+      .Field("twistLimit", &SegmentDefinition::twistLimit)
+      .Field("body", &SegmentDefinition::body);
 }
 
 void Puppet::Describe(assets::TypeDescription<Puppet>& d) {
@@ -67,47 +68,66 @@ Puppet::Puppet() = default;
 
 Puppet::~Puppet() = default;
 
-void Puppet::Build(std::span<const SegmentSpec> segments) {
+void Puppet::DropAuthoredParts() {
+  for (const Ref<Component>& part : addedToAuthored_)
+    if (Component* c = part.Get()) engine::Destroy(*c);
+  addedToAuthored_.clear();
+}
+
+void Puppet::Build(std::span<const SegmentDefinition> segments) {
   if (GameObject* old = root_.Get()) engine::Destroy(*old);
+  DropAuthoredParts();
   muscles_.clear();
   GameObject& root = GetGameObject().GetScene().CreateObject(GetGameObject().Name() + " Puppet",
                                                              nullptr, IsActiveAndEnabled());
   root_ = Ref<GameObject>(root);
   std::vector<Rigidbody*> bodies;
-  for (const SegmentSpec& spec : segments) {
-    Transform* bone = spec.bone.Get();
+  for (const SegmentDefinition& definition : segments) {
+    Transform* bone = definition.bone.Get();
     if (bone == nullptr) {
       bodies.push_back(nullptr);
       continue;
     }
-    GameObject& segment =
-        GetGameObject().GetScene().CreateObject(bone->GetGameObject().Name(), &root.GetTransform());
-    segment.SetLayer(bone->GetGameObject().Layer());
+    GameObject* authored = definition.body.Get();
+    GameObject& segment = authored != nullptr
+                              ? *authored
+                              : GetGameObject().GetScene().CreateObject(
+                                    bone->GetGameObject().Name(), &root.GetTransform());
+    // Everything added to an authored object is remembered, to take it off again.
+    auto keep = [&](Component& added) {
+      if (authored != nullptr) addedToAuthored_.emplace_back(added);
+    };
+    if (authored == nullptr) segment.SetLayer(bone->GetGameObject().Layer());
     segment.GetTransform().SetPositionAndRotation(bone->Position(), bone->Rotation());
-    if (spec.shape == SegmentShape::Capsule) {
+    if (definition.shape == SegmentShape::Capsule) {
       auto& capsule = segment.AddComponent<physics::CapsuleCollider>();
-      capsule.SetRadius(spec.radius);
-      capsule.SetHeight(std::max(spec.length, 2.0f * spec.radius));
-      capsule.SetCenter(Vector3(0.0f, spec.length * 0.5f, 0.0f));
+      capsule.SetRadius(definition.radius);
+      capsule.SetHeight(std::max(definition.length, 2.0f * definition.radius));
+      capsule.SetCenter(Vector3(0.0f, definition.length * 0.5f, 0.0f));
+      keep(capsule);
     } else {
       auto& box = segment.AddComponent<physics::BoxCollider>();
-      box.SetSize(Vector3(2.0f * spec.radius, spec.length, 2.0f * spec.radius));
-      box.SetCenter(Vector3(0.0f, spec.length * 0.5f, 0.0f));
+      box.SetSize(Vector3(2.0f * definition.radius, definition.length, 2.0f * definition.radius));
+      box.SetCenter(Vector3(0.0f, definition.length * 0.5f, 0.0f));
+      keep(box);
     }
     auto& body = segment.AddComponent<Rigidbody>();
-    body.SetMass(spec.mass);
+    keep(body);
+    body.SetMass(definition.mass);
     body.SetAngularDrag(1.0f);
     bodies.push_back(&body);
-    if (spec.parent >= 0 && static_cast<std::size_t>(spec.parent) < bodies.size() &&
-        bodies[static_cast<std::size_t>(spec.parent)] != nullptr) {
+    if (definition.parent >= 0 && static_cast<std::size_t>(definition.parent) < bodies.size() &&
+        bodies[static_cast<std::size_t>(definition.parent)] != nullptr) {
       auto& joint = segment.AddComponent<physics::Joint>();
-      joint.SetSwingLimit(spec.swingLimit);
-      joint.SetTwistLimit(spec.twistLimit);
-      joint.SetConnectedBody(bodies[static_cast<std::size_t>(spec.parent)]);
+      joint.SetSwingLimit(definition.swingLimit);
+      joint.SetTwistLimit(definition.twistLimit);
+      joint.SetConnectedBody(bodies[static_cast<std::size_t>(definition.parent)]);
+      keep(joint);
     }
     Muscle& muscle = segment.AddComponent<Muscle>(*this, *bone, body);
+    keep(muscle);
     muscle.index_ = static_cast<int>(bodies.size()) - 1;
-    muscle.parent_ = spec.parent;
+    muscle.parent_ = definition.parent;
     muscles_.emplace_back(muscle);
   }
   balanced_ = true;
@@ -238,6 +258,7 @@ void Puppet::OnDisable() {
 
 void Puppet::OnDestroy() {
   if (GameObject* root = root_.Get()) engine::Destroy(*root);
+  DropAuthoredParts();
 }
 
 Muscle::Muscle(Puppet& puppet, Transform& bone, physics::Rigidbody& body)

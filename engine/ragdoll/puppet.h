@@ -39,8 +39,10 @@ namespace engine::ragdoll {
 
 // One segment of a puppet, built along an animated bone: the shape runs from the bone's origin
 // along its +Y for `length`; a segment with a parent hangs from it by a ball joint at its own
-// origin.
-struct SegmentSpec {
+// origin. It is built on `body` when that is set (an object of the enemy, so that what hits the
+// segment finds the game's components on it and above it), else on a new object under the
+// puppet's root.
+struct SegmentDefinition {
   Ref<Transform> bone;
   int parent = -1;  // index of the parent segment in the list, -1 for the root
   SegmentShape shape = SegmentShape::Capsule;
@@ -49,7 +51,8 @@ struct SegmentSpec {
   float mass = 1.0f;
   float swingLimit = 40.0f;  // degrees
   float twistLimit = 20.0f;
-  static void Describe(assets::TypeDescription<SegmentSpec>& d);
+  Ref<GameObject> body = nullptr;
+  static void Describe(assets::TypeDescription<SegmentDefinition>& d);
 };
 
 // A ragdoll that plays its enemy's animation with physical segments, built from the body's bones.
@@ -79,8 +82,10 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   static void Describe(assets::TypeDescription<Puppet>& d);
 
   // Builds the segments (replacing any built before) under a new root object of the scene, named
-  // after this object with " Puppet"; it lives, activates and goes with this component.
-  void Build(std::span<const SegmentSpec> segments);
+  // after this object with " Puppet"; it lives, activates and goes with this component. Segments
+  // built on authored objects stay where they are: the collider, body, joint and muscle added to
+  // them go (at the end of the frame) when the puppet builds again or is destroyed.
+  void Build(std::span<const SegmentDefinition> segments);
 
   PuppetState State() const noexcept { return state_; }
   void SetState(PuppetState state);
@@ -119,10 +124,12 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   void Hit(Muscle& muscle, float unpin, const Vector3& force, const Vector3& position);
   void Follow(Muscle& muscle, float strength, float step);
   void ApplyMode();
+  void DropAuthoredParts();
 
-  std::vector<SegmentSpec> segments_;
+  std::vector<SegmentDefinition> segments_;
   Ref<GameObject> root_;
   std::vector<Ref<Muscle>> muscles_;
+  std::vector<Ref<Component>> addedToAuthored_;
   rx::Subject<rx::Unit> loseBalance_;
   rx::Subject<rx::Unit> regainBalance_;
   PuppetState state_ = PuppetState::Alive;

@@ -9,14 +9,10 @@
 namespace engine::render {
 
 void LineRenderer::Describe(assets::TypeDescription<LineRenderer>& d) {
-  d.Inherit<Renderer>()
+  d.Inherit<StripRenderer>()
       .Field("positions", &LineRenderer::positions_)
       .Field("useWorldSpace", &LineRenderer::useWorldSpace_)
-      .Field("loop", &LineRenderer::loop_)
-      .Field("startWidth", &LineRenderer::startWidth_)
-      .Field("endWidth", &LineRenderer::endWidth_)
-      .Field("startColor", &LineRenderer::startColor_)
-      .Field("endColor", &LineRenderer::endColor_);
+      .Field("loop", &LineRenderer::loop_);
 }
 
 void LineRenderer::SetPositionCount(int count) {

@@ -4,16 +4,15 @@
 #include <vector>
 
 #include "engine/assets/describe.h"
-#include "engine/render/renderer.h"
+#include "engine/render/strip_renderer.h"
 
 namespace engine::render {
 
 // A strip through a list of points, in world space or in its object's space, with a width and a
 // colour that run from the first point to the last.
-class LineRenderer final : public Renderer {
+class LineRenderer final : public StripRenderer {
  public:
-  // Content fields: those of every renderer, and "positions", "useWorldSpace", "loop",
-  // "startWidth", "endWidth", "startColor", "endColor".
+  // Content fields: those of every strip, and "positions", "useWorldSpace", "loop".
   static void Describe(assets::TypeDescription<LineRenderer>& d);
 
   int PositionCount() const noexcept { return static_cast<int>(positions_.size()); }
@@ -29,14 +28,6 @@ class LineRenderer final : public Renderer {
   void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
   bool Loop() const noexcept { return loop_; }
   void SetLoop(bool loop) { loop_ = loop; }
-  float StartWidth() const noexcept { return startWidth_; }
-  void SetStartWidth(float width) { startWidth_ = width; }
-  float EndWidth() const noexcept { return endWidth_; }
-  void SetEndWidth(float width) { endWidth_ = width; }
-  const Color& StartColor() const noexcept { return startColor_; }
-  void SetStartColor(const Color& color) { startColor_ = color; }
-  const Color& EndColor() const noexcept { return endColor_; }
-  void SetEndColor(const Color& color) { endColor_ = color; }
 
  private:
   bool ValidIndex(int index) const;
@@ -44,10 +35,6 @@ class LineRenderer final : public Renderer {
   std::vector<Vector3> positions_;
   bool useWorldSpace_ = true;
   bool loop_ = false;
-  float startWidth_ = 1.0f;
-  float endWidth_ = 1.0f;
-  Color startColor_ = Colors::White;
-  Color endColor_ = Colors::White;
 };
 
 }  // namespace engine::render

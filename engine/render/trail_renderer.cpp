@@ -10,14 +10,10 @@
 namespace engine::render {
 
 void TrailRenderer::Describe(assets::TypeDescription<TrailRenderer>& d) {
-  d.Inherit<Renderer>()
+  d.Inherit<StripRenderer>()
       .Field("time", &TrailRenderer::time_)
       .Field("minVertexDistance", &TrailRenderer::minVertexDistance_)
-      .Field("emitting", &TrailRenderer::emitting_)
-      .Field("startWidth", &TrailRenderer::startWidth_)
-      .Field("endWidth", &TrailRenderer::endWidth_)
-      .Field("startColor", &TrailRenderer::startColor_)
-      .Field("endColor", &TrailRenderer::endColor_);
+      .Field("emitting", &TrailRenderer::emitting_);
 }
 
 Vector3 TrailRenderer::GetPosition(int index) const {

@@ -4,17 +4,16 @@
 
 #include "engine/assets/describe.h"
 #include "engine/core/callbacks.h"
-#include "engine/render/renderer.h"
+#include "engine/render/strip_renderer.h"
 
 namespace engine::render {
 
 // A ribbon left behind by its moving object: after the frame's movement (in the late callbacks)
 // it adds the object's position as a new point once it has moved `minVertexDistance` from the
 // last one, while emitting, and drops points older than `time` seconds of game time.
-class TrailRenderer final : public Renderer, public LateFrameUpdate {
+class TrailRenderer final : public StripRenderer, public LateFrameUpdate {
  public:
-  // Content fields: those of every renderer, and "time", "minVertexDistance", "emitting",
-  // "startWidth", "endWidth", "startColor", "endColor".
+  // Content fields: those of every strip, and "time", "minVertexDistance", "emitting".
   static void Describe(assets::TypeDescription<TrailRenderer>& d);
 
   float Time() const noexcept { return time_; }
@@ -23,14 +22,6 @@ class TrailRenderer final : public Renderer, public LateFrameUpdate {
   void SetMinVertexDistance(float distance) { minVertexDistance_ = distance; }
   bool Emitting() const noexcept { return emitting_; }
   void SetEmitting(bool emitting) { emitting_ = emitting; }
-  float StartWidth() const noexcept { return startWidth_; }
-  void SetStartWidth(float width) { startWidth_ = width; }
-  float EndWidth() const noexcept { return endWidth_; }
-  void SetEndWidth(float width) { endWidth_ = width; }
-  const Color& StartColor() const noexcept { return startColor_; }
-  void SetStartColor(const Color& color) { startColor_ = color; }
-  const Color& EndColor() const noexcept { return endColor_; }
-  void SetEndColor(const Color& color) { endColor_ = color; }
 
   // Points from the oldest to the newest.
   int PositionCount() const noexcept { return static_cast<int>(points_.size()); }
@@ -53,10 +44,6 @@ class TrailRenderer final : public Renderer, public LateFrameUpdate {
   float time_ = 5.0f;
   float minVertexDistance_ = 0.1f;
   bool emitting_ = true;
-  float startWidth_ = 1.0f;
-  float endWidth_ = 1.0f;
-  Color startColor_ = Colors::White;
-  Color endColor_ = Colors::White;
 };
 
 }  // namespace engine::render

@@ -4,13 +4,7 @@
 
 namespace engine::serialization {
 
-const Object* Graph::Find(std::int32_t id) const {
-  if (!dense_.empty()) {
-    auto slot = static_cast<std::int64_t>(id) - lowestId_;
-    if (slot < 0 || slot >= static_cast<std::int64_t>(dense_.size())) return nullptr;
-    std::uint32_t index = dense_[static_cast<std::size_t>(slot)];
-    return index == kNoObject ? nullptr : &objects_[index];
-  }
+const Object* Graph::FindSparse(std::int32_t id) const {
   auto it = std::lower_bound(byId_.begin(), byId_.end(), id,
                              [](const auto& entry, std::int32_t key) { return entry.first < key; });
   if (it == byId_.end() || it->first != id) return nullptr;

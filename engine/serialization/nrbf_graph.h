@@ -22,11 +22,13 @@ struct MemberInfo {
   TypeInfo type;
 };
 
-// The metadata of a class record; a later record of the same class refers to it by id.
+// The metadata of a class record; a later record of the same class refers to it by id. Its
+// members are a run of the graph's one member table (Graph::Members).
 struct ClassInfo {
   std::string_view name;
   std::int32_t libraryId = 0;  // 0 for the runtime's own classes
-  std::vector<MemberInfo> members;
+  std::uint32_t firstMember = 0;
+  std::uint32_t memberCount = 0;
 };
 
 enum class ValueKind : std::uint8_t { Null, Primitive, Reference };
@@ -65,8 +67,19 @@ class Graph {
  public:
   const Object& Root() const { return objects_[rootIndex_]; }
   // The object with this id, or nullptr.
-  const Object* Find(std::int32_t id) const;
+  const Object* Find(std::int32_t id) const {
+    if (!dense_.empty()) {
+      auto slot = static_cast<std::int64_t>(id) - lowestId_;
+      if (slot < 0 || slot >= static_cast<std::int64_t>(dense_.size())) return nullptr;
+      std::uint32_t index = dense_[static_cast<std::size_t>(slot)];
+      return index == kNoObject ? nullptr : &objects_[index];
+    }
+    return FindSparse(id);
+  }
   const ClassInfo& ClassOf(const Object& object) const { return classes_[object.classIndex]; }
+  std::span<const MemberInfo> Members(const ClassInfo& info) const {
+    return {members_.data() + info.firstMember, info.memberCount};
+  }
   std::span<const Value> Values(const Object& object) const {
     return {values_.data() + object.firstValue, object.valueCount};
   }
@@ -81,10 +94,13 @@ class Graph {
   friend class GraphBuilder;
   static constexpr std::uint32_t kNoObject = 0xFFFFFFFFu;
 
+  const Object* FindSparse(std::int32_t id) const;
+
   std::span<const std::uint8_t> bytes_;
   std::vector<Object> objects_;
   std::vector<Value> values_;
   std::vector<ClassInfo> classes_;
+  std::vector<MemberInfo> members_;
   // Object indices by id: a table from the lowest id when ids are dense (as writers make them),
   // else (id, index) pairs sorted by id.
   std::vector<std::uint32_t> dense_;

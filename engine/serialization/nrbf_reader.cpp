@@ -1,27 +1,18 @@
 #include "engine/serialization/nrbf_reader.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
-#include "engine/serialization/detail/byte_reader.h"
+#include "engine/serialization/nrbf_records.h"
 
 namespace engine::serialization {
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  out += text;
-  out += '"';
-  return out;
-}
-
-bool IsPrimitiveCode(std::uint8_t code) {
-  return (code >= 1 && code <= 3) || (code >= 5 && code <= 16);
-}
 
 bool IsArrayType(BinaryType type) {
   return type == BinaryType::ObjectArray || type == BinaryType::StringArray ||
@@ -34,23 +25,27 @@ bool IsArrayType(BinaryType type) {
 // read, so nested records append their own values after them.
 class GraphBuilder {
  public:
-  GraphBuilder(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
-      : in_(bytes), limits_(limits) {
+  GraphBuilder(std::span<const std::uint8_t> bytes, const ReadLimits& limits, Graph& graph)
+      : in_(bytes, limits), limits_(limits), graph_(graph) {
     graph_.bytes_ = bytes;
   }
 
-  Result<Graph> Run() {
-    if (in_.Bytes().size() > limits_.maxInputBytes) {
-      return Error{"stream of " + std::to_string(in_.Bytes().size()) +
-                       " bytes is larger than the limit of " +
+  std::optional<Error> Run() {
+    std::size_t size = in_.Bytes().size();
+    if (size > limits_.maxInputBytes) {
+      return Error{"stream of " + std::to_string(size) + " bytes is larger than the limit of " +
                        std::to_string(limits_.maxInputBytes),
                    0};
     }
     // Every value takes at least a byte and every object a few; a small profile holds about one
-    // value per 8 bytes and one object per 20, so this saves most regrowth.
-    graph_.values_.reserve(in_.Bytes().size() / 8);
-    graph_.objects_.reserve(in_.Bytes().size() / 20);
-    ReadHeader();
+    // value per 12 bytes, one object per 20, one member declaration per 100 and one class per
+    // 500, so this saves most regrowth.
+    valueBudget_ = std::max<std::size_t>(size, 4096);
+    graph_.values_.reserve(size / 8);
+    graph_.objects_.reserve(size / 16);
+    graph_.members_.reserve(size / 64);
+    graph_.classes_.reserve(size / 256);
+    in_.ReadHeader();
     bool ended = false;
     while (in_.Ok() && !ended) {
       if (in_.Remaining() == 0) {
@@ -81,7 +76,7 @@ class GraphBuilder {
           ReadArray(type, start, 0);
           break;
         default:
-          RejectRecord(type, start);
+          in_.RejectRecord(type, start);
           break;
       }
     }
@@ -89,84 +84,17 @@ class GraphBuilder {
       in_.Fail(std::to_string(in_.Remaining()) + " bytes follow the message end record");
     }
     if (in_.Ok()) IndexAndResolve();
-    if (!in_.Ok()) return *in_.Failure();
-    return std::move(graph_);
+    return in_.Failure();
   }
 
  private:
-  void ReadHeader() {
-    if (in_.Remaining() < sizeof(kStandardHeader)) {
-      in_.Fail("stream is too short for the header");
-      return;
-    }
-    for (std::size_t i = 0; i < sizeof(kStandardHeader); ++i) {
-      if (in_.Bytes()[i] != kStandardHeader[i]) {
-        in_.FailAt(i, "header differs from the standard one");
-        return;
-      }
-    }
-    in_.Skip(sizeof(kStandardHeader));
-  }
-
-  void RejectRecord(RecordType type, std::size_t start) {
-    auto code = static_cast<int>(type);
-    switch (type) {
-      case RecordType::SystemClassWithMembers:
-      case RecordType::ClassWithMembers:
-        in_.FailAt(start, "class record without member types (" + std::to_string(code) +
-                              ") is not supported");
-        return;
-      case RecordType::MethodCall:
-      case RecordType::MethodReturn:
-        in_.FailAt(start, "method call records are not supported");
-        return;
-      case RecordType::SerializedStreamHeader:
-        in_.FailAt(start, "a second header record");
-        return;
-      case RecordType::ClassWithId:
-      case RecordType::SystemClassWithMembersAndTypes:
-      case RecordType::ClassWithMembersAndTypes:
-      case RecordType::BinaryObjectString:
-      case RecordType::BinaryArray:
-      case RecordType::MemberPrimitiveTyped:
-      case RecordType::MemberReference:
-      case RecordType::ObjectNull:
-      case RecordType::MessageEnd:
-      case RecordType::BinaryLibrary:
-      case RecordType::ObjectNullMultiple256:
-      case RecordType::ObjectNullMultiple:
-      case RecordType::ArraySinglePrimitive:
-      case RecordType::ArraySingleObject:
-      case RecordType::ArraySingleString:
-        in_.FailAt(start, "record type " + std::to_string(code) + " is not expected here");
-        return;
-    }
-    in_.FailAt(start, "unknown record type " + std::to_string(code));
-  }
-
   void ReadLibrary(std::size_t start) {
-    std::int32_t id = in_.I32();
-    std::string_view name = in_.String(limits_.maxStringBytes);
-    if (!in_.Ok()) return;
-    for (const auto& library : graph_.libraries_) {
-      if (library.first == id) {
-        in_.FailAt(start, "library id " + std::to_string(id) + " is declared twice");
-        return;
-      }
-    }
-    graph_.libraries_.emplace_back(id, name);
-  }
-
-  bool LibraryKnown(std::int32_t id) const {
-    return std::any_of(graph_.libraries_.begin(), graph_.libraries_.end(),
-                       [id](const auto& library) { return library.first == id; });
-  }
-
-  void CheckObjectId(std::int32_t id, std::size_t start) {
-    if (in_.Ok() && id == 0) in_.FailAt(start, "object id 0 is not valid");
+    if (auto library = in_.ReadLibrary(start)) graph_.libraries_.push_back(*library);
   }
 
   Object& AddObject(ObjectKind kind, std::int32_t id, std::size_t start) {
+    lowestId_ = std::min(lowestId_, id);
+    highestId_ = std::max(highestId_, id);
     Object& object = graph_.objects_.emplace_back();
     object.kind = kind;
     object.id = id;
@@ -174,139 +102,76 @@ class GraphBuilder {
     return object;
   }
 
-  // Reserves `count` value slots, within what a stream of this size can hold.
-  bool ReserveValues(std::size_t count, std::size_t start, std::uint32_t& first) {
-    std::size_t budget = std::max<std::size_t>(in_.Bytes().size(), 4096);
-    if (count > budget - std::min(budget, graph_.values_.size())) {
-      in_.FailAt(start, "more values than a stream of this size can hold");
-      return false;
-    }
-    first = static_cast<std::uint32_t>(graph_.values_.size());
-    graph_.values_.resize(graph_.values_.size() + count);
-    return true;
+  // Reserves `count` value slots, within what a stream of this size can hold (the budget), and
+  // returns the first; 0 after a failure.
+  std::uint32_t ReserveValues(std::size_t count, std::size_t start) {
+    auto& values = graph_.values_;
+    if (count > valueBudget_ - values.size()) return TooManyValues(start);
+    auto first = static_cast<std::uint32_t>(values.size());
+    values.resize(values.size() + count);
+    return first;
   }
 
-  TypeInfo ReadTypeDetail(BinaryType type, std::size_t at) {
-    TypeInfo info;
-    info.binaryType = type;
-    switch (type) {
-      case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray: {
-        std::uint8_t code = in_.U8();
-        if (in_.Ok() && !IsPrimitiveCode(code)) {
-          in_.FailAt(at, "unknown primitive type " + std::to_string(code));
-        }
-        info.primitive = static_cast<PrimitiveType>(code);
-        break;
-      }
-      case BinaryType::SystemClass:
-        info.className = in_.String(limits_.maxStringBytes);
-        break;
-      case BinaryType::Class:
-        info.className = in_.String(limits_.maxStringBytes);
-        info.libraryId = in_.I32();
-        if (in_.Ok() && !LibraryKnown(info.libraryId)) {
-          in_.FailAt(at, "type " + Quoted(info.className) + " refers to library " +
-                             std::to_string(info.libraryId) + ", which is not declared");
-        }
-        break;
-      case BinaryType::String:
-      case BinaryType::Object:
-      case BinaryType::ObjectArray:
-      case BinaryType::StringArray:
-        break;
-      default:
-        in_.FailAt(at, "unknown member type " + std::to_string(static_cast<int>(type)));
-        break;
-    }
-    return info;
+  // What the hot paths reject, kept apart so that they stay small.
+  std::int32_t NoMetadata(std::size_t start, std::int32_t metadataId) {
+    in_.FailAt(start, "class record refers to metadata of object " + std::to_string(metadataId) +
+                          ", which has none");
+    return 0;
+  }
+  std::uint32_t TooManyValues(std::size_t start) {
+    in_.FailAt(start, "more values than a stream of this size can hold");
+    return 0;
+  }
+  std::uint32_t WrongRecord(std::size_t start, std::string_view what, BinaryType declared) {
+    in_.FailAt(start, std::string(what) + " where a " + std::string(ToString(declared)) +
+                          " value belongs");
+    return 0;
   }
 
   // Class records: 1 reuses the metadata of an earlier record, 4 and 5 bring their own.
   std::int32_t ReadClass(RecordType type, std::size_t start, int depth) {
-    std::int32_t id = in_.I32();
-    CheckObjectId(id, start);
+    std::int32_t id = in_.ObjectId(start);
     std::uint32_t classIndex = 0;
     if (type == RecordType::ClassWithId) {
-      std::int32_t metadataId = in_.I32();
-      if (!in_.Ok()) return 0;
+      if (!in_.Has(4)) return 0;
+      auto metadataId = in_.Take<std::int32_t>();
       // The elements of an array name one metadata after another: remember the last.
-      if (!lastMetadata_ || metadataId != lastMetadata_->first) {
+      if (metadataId != lastMetadata_.first || metadataId == 0) {
         auto it = metadata_.find(metadataId);
-        if (it == metadata_.end()) {
-          in_.FailAt(start, "class record refers to metadata of object " +
-                                std::to_string(metadataId) + ", which has none");
-          return 0;
-        }
+        if (it == metadata_.end()) return NoMetadata(start, metadataId);
         lastMetadata_ = *it;
       }
-      classIndex = lastMetadata_->second;
+      classIndex = lastMetadata_.second;
     } else {
-      classIndex = ReadClassInfo(type, start);
-      if (!in_.Ok()) return 0;
+      auto info = in_.ReadClassInfo(type, start, graph_.members_);
+      if (!info) return 0;
+      classIndex = static_cast<std::uint32_t>(graph_.classes_.size());
+      graph_.classes_.push_back(*info);
       metadata_.emplace(id, classIndex);
     }
-    std::size_t memberCount = graph_.classes_[classIndex].members.size();
-    std::uint32_t first = 0;
-    if (!ReserveValues(memberCount, start, first)) return 0;
+    const ClassInfo& info = graph_.classes_[classIndex];
+    std::uint32_t firstMember = info.firstMember;
+    std::uint32_t count = info.memberCount;
+    std::uint32_t first = ReserveValues(count, start);
+    if (!in_.Ok()) return 0;
     Object& object = AddObject(ObjectKind::Class, id, start);
     object.classIndex = classIndex;
     object.firstValue = first;
-    object.valueCount = static_cast<std::uint32_t>(memberCount);
-    for (std::size_t i = 0; i < memberCount && in_.Ok(); ++i) {
-      // Copied: reading nested records may add classes and move the vector.
-      TypeInfo declared = graph_.classes_[classIndex].members[i].type;
-      ReadSlot(declared, depth, first + static_cast<std::uint32_t>(i), 1, false);
+    object.valueCount = count;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      // By index: nested records may add members and move the table.
+      const TypeInfo& declared = graph_.members_[firstMember + i].type;
+      if (declared.binaryType == BinaryType::Primitive) {
+        if (!in_.ReadPrimitive(declared.primitive, graph_.values_[first + i])) return 0;
+      } else if (ReadSlot(declared.binaryType, depth, first + i, 1, false) == 0) {
+        return 0;
+      }
     }
     return id;
   }
 
-  std::uint32_t ReadClassInfo(RecordType type, std::size_t start) {
-    ClassInfo info;
-    info.name = in_.String(limits_.maxStringBytes);
-    std::int32_t count = in_.I32();
-    if (!in_.Ok()) return 0;
-    // Each member needs at least a name byte and a type byte.
-    if (count < 0 || static_cast<std::size_t>(count) > limits_.maxMembers ||
-        static_cast<std::size_t>(count) > in_.Remaining() / 2) {
-      in_.FailAt(start, "class " + Quoted(info.name) + " has a member count of " +
-                            std::to_string(count) + ", more than the stream can hold");
-      return 0;
-    }
-    if (limits_.allowClass && !limits_.allowClass(info.name)) {
-      in_.FailAt(start, "class " + Quoted(info.name) + " is not allowed here");
-      return 0;
-    }
-    info.members.resize(static_cast<std::size_t>(count));
-    for (auto& member : info.members)
-      member.name = in_.String(limits_.maxStringBytes);
-    for (auto& member : info.members) {
-      std::size_t at = in_.Offset();
-      auto code = static_cast<BinaryType>(in_.U8());
-      if (in_.Ok() && static_cast<std::uint8_t>(code) > 7) {
-        in_.FailAt(at, "unknown member type " + std::to_string(static_cast<int>(code)));
-      }
-      member.type.binaryType = code;
-    }
-    for (auto& member : info.members) {
-      member.type = ReadTypeDetail(member.type.binaryType, in_.Offset());
-    }
-    if (type == RecordType::ClassWithMembersAndTypes) {
-      std::size_t at = in_.Offset();
-      info.libraryId = in_.I32();
-      if (in_.Ok() && !LibraryKnown(info.libraryId)) {
-        in_.FailAt(at, "class " + Quoted(info.name) + " refers to library " +
-                           std::to_string(info.libraryId) + ", which is not declared");
-      }
-    }
-    if (!in_.Ok()) return 0;
-    graph_.classes_.push_back(std::move(info));
-    return static_cast<std::uint32_t>(graph_.classes_.size() - 1);
-  }
-
   std::int32_t ReadString(std::size_t start) {
-    std::int32_t id = in_.I32();
-    CheckObjectId(id, start);
+    std::int32_t id = in_.ObjectId(start);
     std::string_view text = in_.String(limits_.maxStringBytes);
     if (!in_.Ok()) return 0;
     AddObject(ObjectKind::String, id, start).text = text;
@@ -314,8 +179,7 @@ class GraphBuilder {
   }
 
   std::int32_t ReadArray(RecordType type, std::size_t start, int depth) {
-    std::int32_t id = in_.I32();
-    CheckObjectId(id, start);
+    std::int32_t id = in_.ObjectId(start);
     TypeInfo element;
     std::int32_t length = 0;
     if (type == RecordType::BinaryArray) {
@@ -331,11 +195,11 @@ class GraphBuilder {
       if (in_.Ok() && static_cast<std::uint8_t>(code) > 7) {
         in_.FailAt(at, "unknown element type " + std::to_string(static_cast<int>(code)));
       }
-      element = ReadTypeDetail(code, at);
+      in_.ReadTypeDetail(code, at, element);
     } else {
       length = in_.I32();
       if (type == RecordType::ArraySinglePrimitive) {
-        element = ReadTypeDetail(BinaryType::Primitive, in_.Offset());
+        in_.ReadTypeDetail(BinaryType::Primitive, in_.Offset(), element);
       } else {
         element.binaryType =
             type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
@@ -346,213 +210,139 @@ class GraphBuilder {
       in_.FailAt(start, "array length " + std::to_string(length) + " is out of range");
       return 0;
     }
+    auto count = static_cast<std::uint32_t>(length);
     if (element.binaryType == BinaryType::Primitive) {
       int size = FixedSize(element.primitive);
-      std::size_t needed =
-          static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(size, 1));
+      std::size_t needed = std::size_t{count} * static_cast<std::size_t>(std::max(size, 1));
       if (needed > in_.Remaining()) {
         in_.FailAt(start, "array of " + std::to_string(length) + " elements is longer than the " +
                               std::to_string(in_.Remaining()) + " bytes left");
         return 0;
       }
     }
-    std::uint32_t first = 0;
-    if (!ReserveValues(static_cast<std::size_t>(length), start, first)) return 0;
+    std::uint32_t first = ReserveValues(count, start);
+    if (!in_.Ok()) return 0;
     Object& object = AddObject(ObjectKind::Array, id, start);
     object.elementType = element;
     object.firstValue = first;
-    object.valueCount = static_cast<std::uint32_t>(length);
-    std::uint32_t i = 0;
-    while (i < static_cast<std::uint32_t>(length) && in_.Ok()) {
-      i += ReadSlot(element, depth, first + i, static_cast<std::uint32_t>(length) - i, true);
+    object.valueCount = count;
+    if (element.binaryType == BinaryType::Primitive) {
+      for (std::uint32_t i = 0; i < count; ++i) {
+        if (!in_.ReadPrimitive(element.primitive, graph_.values_[first + i])) return 0;
+      }
+      return id;
+    }
+    for (std::uint32_t i = 0; i < count;) {
+      std::uint32_t filled = ReadSlot(element.binaryType, depth, first + i, count - i, true);
+      if (filled == 0) return 0;
+      i += filled;
     }
     return id;
   }
 
-  Value ReadPrimitive(PrimitiveType type, std::size_t at) {
-    Value value;
-    value.kind = ValueKind::Primitive;
-    value.primitive = type;
-    value.offset = static_cast<std::uint32_t>(at);
-    switch (type) {
-      case PrimitiveType::Boolean: {
-        std::uint8_t byte = in_.U8();
-        if (in_.Ok() && byte > 1) {
-          in_.FailAt(at, "bool byte is " + std::to_string(byte) + ", not 0 or 1");
-        }
-        value.data = byte;
-        break;
-      }
-      case PrimitiveType::Byte:
-        value.data = in_.U8();
-        break;
-      case PrimitiveType::SByte:
-        value.data =
-            static_cast<std::uint64_t>(static_cast<std::int64_t>(in_.Fixed<std::int8_t>()));
-        break;
-      case PrimitiveType::Int16:
-        value.data =
-            static_cast<std::uint64_t>(static_cast<std::int64_t>(in_.Fixed<std::int16_t>()));
-        break;
-      case PrimitiveType::UInt16:
-        value.data = in_.Fixed<std::uint16_t>();
-        break;
-      case PrimitiveType::Int32:
-        value.data = static_cast<std::uint64_t>(static_cast<std::int64_t>(in_.I32()));
-        break;
-      case PrimitiveType::UInt32:
-      case PrimitiveType::Single:
-        value.data = in_.Fixed<std::uint32_t>();
-        break;
-      case PrimitiveType::Int64:
-      case PrimitiveType::UInt64:
-      case PrimitiveType::Double:
-      case PrimitiveType::TimeSpan:
-      case PrimitiveType::DateTime:
-        value.data = in_.Fixed<std::uint64_t>();
-        break;
-      case PrimitiveType::Char:
-      case PrimitiveType::Decimal: {
-        std::string_view text =
-            type == PrimitiveType::Char ? in_.Utf8Char() : in_.String(limits_.maxStringBytes);
-        auto start = static_cast<std::uint64_t>(reinterpret_cast<const std::uint8_t*>(text.data()) -
-                                                in_.Bytes().data());
-        value.data = (start << 32) | text.size();
-        break;
-      }
-      case PrimitiveType::None:
-        in_.FailAt(at, "unknown primitive type 0");
-        break;
-    }
-    return value;
-  }
-
-  // Reads the value at one member or element slot and returns how many slots it filled (a run
-  // of nulls fills several), or 0 once the stream has failed.
-  std::uint32_t ReadSlot(const TypeInfo& declared, int depth, std::uint32_t slot,
+  // Reads the value at one member or element slot whose declared type is not a primitive, and
+  // returns how many slots it filled (a run of nulls fills several), or 0 once the stream has
+  // failed.
+  std::uint32_t ReadSlot(BinaryType declared, int depth, std::uint32_t slot,
                          std::uint32_t slotsLeft, bool inArray) {
-    std::size_t start = in_.Offset();
-    if (declared.binaryType == BinaryType::Primitive) {
-      Value value = ReadPrimitive(declared.primitive, start);
-      graph_.values_[slot] = value;
-      return in_.Ok() ? 1 : 0;
-    }
-    auto type = static_cast<RecordType>(in_.U8());
-    while (in_.Ok() && type == RecordType::BinaryLibrary) {
-      ReadLibrary(start);
+    std::size_t start = 0;
+    RecordType type{};
+    do {
       start = in_.Offset();
-      type = static_cast<RecordType>(in_.U8());
-    }
+      if (!in_.Has(1)) return 0;
+      type = static_cast<RecordType>(in_.Take<std::uint8_t>());
+      if (type != RecordType::BinaryLibrary) break;
+      ReadLibrary(start);
+    } while (in_.Ok());
     if (!in_.Ok()) return 0;
+    auto wrongRecord = [&](std::string_view what) { return WrongRecord(start, what, declared); };
     Value value;
     value.offset = static_cast<std::uint32_t>(start);
-    auto reference = [&](std::int32_t id) {
-      value.kind = ValueKind::Reference;
-      value.data = static_cast<std::uint32_t>(id);
-    };
-    auto wrongRecord = [&](std::string_view what) {
-      in_.FailAt(start, std::string(what) + " where a " +
-                            std::string(ToString(declared.binaryType)) + " value belongs");
-    };
-    bool nested = false;
+    std::int32_t target = 0;
     switch (type) {
-      case RecordType::ObjectNull:
+      case RecordType::MemberReference:
+        if (!in_.Has(4)) return 0;
+        target = in_.Take<std::int32_t>();
         break;
+      case RecordType::BinaryObjectString:
+        if (declared != BinaryType::String && declared != BinaryType::Object) {
+          return wrongRecord("a string");
+        }
+        target = ReadString(start);
+        break;
+      case RecordType::ObjectNull:
+        graph_.values_[slot] = value;
+        return 1;
       case RecordType::ObjectNullMultiple256:
       case RecordType::ObjectNullMultiple: {
         std::uint32_t run = type == RecordType::ObjectNullMultiple256
                                 ? in_.U8()
                                 : static_cast<std::uint32_t>(in_.I32());
         if (!in_.Ok()) return 0;
-        if (!inArray) {
-          wrongRecord("a run of nulls");
-          return 0;
-        }
-        if (run == 0 || run > slotsLeft) {
-          in_.FailAt(start, "a run of " + std::to_string(static_cast<std::int32_t>(run)) +
-                                " nulls does not fit the " + std::to_string(slotsLeft) +
-                                " elements left");
-          return 0;
-        }
-        for (std::uint32_t i = 0; i < run; ++i)
-          graph_.values_[slot + i] = value;
+        if (!inArray) return wrongRecord("a run of nulls");
+        if (run == 0 || run > slotsLeft) return RunDoesNotFit(start, run, slotsLeft);
+        std::fill_n(graph_.values_.begin() + slot, run, value);
         return run;
       }
-      case RecordType::MemberReference: {
-        std::int32_t id = in_.I32();
-        reference(id);
-        break;
-      }
-      case RecordType::BinaryObjectString:
-        if (declared.binaryType != BinaryType::String &&
-            declared.binaryType != BinaryType::Object) {
-          wrongRecord("a string");
-          return 0;
-        }
-        reference(ReadString(start));
-        break;
       case RecordType::MemberPrimitiveTyped: {
-        if (declared.binaryType != BinaryType::Object) {
-          wrongRecord("a boxed primitive");
-          return 0;
-        }
-        std::size_t at = in_.Offset();
-        TypeInfo boxed = ReadTypeDetail(BinaryType::Primitive, at);
+        if (declared != BinaryType::Object) return wrongRecord("a boxed primitive");
+        TypeInfo boxed;
+        in_.ReadTypeDetail(BinaryType::Primitive, in_.Offset(), boxed);
         if (!in_.Ok()) return 0;
-        value = ReadPrimitive(boxed.primitive, in_.Offset());
-        value.offset = static_cast<std::uint32_t>(start);
-        break;
+        Value& boxedValue = graph_.values_[slot];
+        if (!in_.ReadPrimitive(boxed.primitive, boxedValue)) return 0;
+        boxedValue.offset = static_cast<std::uint32_t>(start);
+        return 1;
       }
       case RecordType::ClassWithId:
       case RecordType::SystemClassWithMembersAndTypes:
       case RecordType::ClassWithMembersAndTypes:
-        if (declared.binaryType != BinaryType::Class &&
-            declared.binaryType != BinaryType::SystemClass &&
-            declared.binaryType != BinaryType::Object) {
-          wrongRecord("a class record");
-          return 0;
+        if (declared != BinaryType::Class && declared != BinaryType::SystemClass &&
+            declared != BinaryType::Object) {
+          return wrongRecord("a class record");
         }
-        nested = true;
+        if (!CanNest(depth, start)) return 0;
+        target = ReadClass(type, start, depth + 1);
         break;
       case RecordType::BinaryArray:
       case RecordType::ArraySinglePrimitive:
       case RecordType::ArraySingleObject:
       case RecordType::ArraySingleString:
-        if (!IsArrayType(declared.binaryType) && declared.binaryType != BinaryType::Object &&
-            declared.binaryType != BinaryType::Class &&
-            declared.binaryType != BinaryType::SystemClass) {
-          wrongRecord("an array record");
-          return 0;
+        if (!IsArrayType(declared) && declared != BinaryType::Object &&
+            declared != BinaryType::Class && declared != BinaryType::SystemClass) {
+          return wrongRecord("an array record");
         }
-        nested = true;
+        if (!CanNest(depth, start)) return 0;
+        target = ReadArray(type, start, depth + 1);
         break;
       default:
-        RejectRecord(type, start);
+        in_.RejectRecord(type, start);
         return 0;
-    }
-    if (nested) {
-      if (depth + 1 > limits_.maxDepth) {
-        in_.FailAt(start, "records nest deeper than " + std::to_string(limits_.maxDepth));
-        return 0;
-      }
-      bool isClass = type == RecordType::ClassWithId ||
-                     type == RecordType::SystemClassWithMembersAndTypes ||
-                     type == RecordType::ClassWithMembersAndTypes;
-      reference(isClass ? ReadClass(type, start, depth + 1) : ReadArray(type, start, depth + 1));
     }
     if (!in_.Ok()) return 0;
+    value.kind = ValueKind::Reference;
+    value.data = static_cast<std::uint32_t>(target);
     graph_.values_[slot] = value;
     return 1;
+  }
+
+  std::uint32_t RunDoesNotFit(std::size_t start, std::uint32_t run, std::uint32_t slotsLeft) {
+    in_.FailAt(start, "a run of " + std::to_string(static_cast<std::int32_t>(run)) +
+                          " nulls does not fit the " + std::to_string(slotsLeft) +
+                          " elements left");
+    return 0;
+  }
+
+  bool CanNest(int depth, std::size_t start) {
+    if (depth + 1 <= limits_.maxDepth) return true;
+    in_.FailAt(start, "records nest deeper than " + std::to_string(limits_.maxDepth));
+    return false;
   }
 
   // Indexes the objects by id, rejects a repeated id, and checks every reference has a target.
   void IndexAndResolve() {
     const auto& objects = graph_.objects_;
-    std::int64_t lowest = 1, highest = 1;
-    for (const Object& object : objects) {
-      lowest = std::min<std::int64_t>(lowest, object.id);
-      highest = std::max<std::int64_t>(highest, object.id);
-    }
+    std::int64_t lowest = lowestId_, highest = highestId_;
     auto repeated = [&](const Object& object) {
       in_.FailAt(object.offset, "two objects with id " + std::to_string(object.id));
     };
@@ -589,15 +379,26 @@ class GraphBuilder {
     }
   }
 
-  detail::ByteReader in_;
+  RecordReader in_;
   const ReadLimits& limits_;
-  Graph graph_;
-  std::unordered_map<std::int32_t, std::uint32_t> metadata_;  // object id -> class index
-  std::optional<std::pair<std::int32_t, std::uint32_t>> lastMetadata_;
+  Graph& graph_;
+  std::size_t valueBudget_ = 0;
+  // Ids span from the root's at least.
+  std::int32_t lowestId_ = 1;
+  std::int32_t highestId_ = 1;
+  // The metadata lookup of one read lives in a buffer of the builder's own, which holds a
+  // profile's few classes without touching the heap.
+  std::array<std::byte, 1024> scratch_;
+  std::pmr::monotonic_buffer_resource arena_{scratch_.data(), scratch_.size()};
+  std::pmr::unordered_map<std::int32_t, std::uint32_t> metadata_{&arena_};  // id -> class index
+  // Id 0 is never an object's, so it stands for "none yet".
+  std::pair<std::int32_t, std::uint32_t> lastMetadata_{0, 0};
 };
 
 Result<Graph> ReadNrbf(std::span<const std::uint8_t> bytes, const ReadLimits& limits) {
-  return GraphBuilder(bytes, limits).Run();
+  Graph graph;
+  if (auto error = GraphBuilder(bytes, limits, graph).Run()) return *std::move(error);
+  return graph;
 }
 
 }  // namespace engine::serialization

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/serialization/error.h"
+#include "engine/serialization/nrbf_records.h"
+#include "game/progression/detail/mapping_tables.h"
+#include "game/progression/detail/profile_stream.h"
 #include "game/progression/player_data.h"
 
 namespace Profile {
@@ -38,9 +41,23 @@ class PlayerDataSerializer {
 
 std::vector<std::uint8_t> SerializePlayerData(const PlayerData& data);
 
-// Reads a profile file strictly: only the profile's own records and the runtime's list, set and
+// Reads profile files strictly: only the profile's own records and the runtime's list, set and
 // string comparer, each with exactly its members and member types, under any library name.
-// Anything else is an error naming the record or member and the byte offset.
+// Anything else is an error naming the record or member and the byte offset. A reader keeps its
+// tables between reads, so reading again allocates little more than the record it returns.
+class PlayerDataReader {
+ public:
+  PlayerDataReader();
+
+  engine::serialization::Result<PlayerData> Read(std::span<const std::uint8_t> bytes);
+
+ private:
+  engine::serialization::ReadLimits limits_;
+  detail::StreamTables stream_;
+  detail::MappingTables mapping_;
+};
+
+// One read with a reader of its own.
 engine::serialization::Result<PlayerData> DeserializePlayerData(
     std::span<const std::uint8_t> bytes);
 

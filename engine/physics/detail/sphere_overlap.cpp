@@ -19,7 +19,7 @@ namespace engine::physics::detail {
 
 namespace {
 
-// Closest point of triangle abc to p (after Ericson, Real-Time Collision Detection, 5.1.5).
+// Closest point of triangle abc to p, by the Voronoi regions of its corners and edges.
 btVector3 ClosestOnTriangle(const btVector3& p, const btVector3& a, const btVector3& b,
                             const btVector3& c) {
   const btVector3 ab = b - a, ac = c - a, ap = p - a;

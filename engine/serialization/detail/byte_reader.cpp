@@ -15,6 +15,10 @@ int SequenceLength(unsigned char lead) {
 
 }  // namespace
 
+void ByteReader::FailAt(std::size_t offset, std::string message) {
+  if (!error_) error_ = Error{std::move(message), offset};
+}
+
 void ByteReader::FailShort(std::size_t count) {
   Fail("stream ends early: " + std::to_string(count) + " bytes needed, " +
        std::to_string(Remaining()) + " left");
@@ -22,10 +26,7 @@ void ByteReader::FailShort(std::size_t count) {
 
 bool IsValidUtf8(std::string_view text) {
   // Ids and names are mostly ASCII, which needs no further look.
-  unsigned char any = 0;
-  for (char c : text)
-    any |= static_cast<unsigned char>(c);
-  if (any < 0x80) return true;
+  if (IsAscii(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) return true;
   std::size_t i = 0;
   while (i < text.size()) {
     auto lead = static_cast<unsigned char>(text[i]);
@@ -50,7 +51,7 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-std::string_view ByteReader::String(std::size_t maxBytes) {
+std::string_view ByteReader::AnyString(std::size_t maxBytes) {
   std::size_t start = pos_;
   std::uint32_t length = 0;
   if (pos_ < bytes_.size() && bytes_[pos_] < 0x80 && !error_) {
@@ -84,7 +85,7 @@ std::string_view ByteReader::String(std::size_t maxBytes) {
 
 std::string_view ByteReader::Utf8Char() {
   std::size_t start = pos_;
-  if (!Need(1)) return {};
+  if (!Has(1)) return {};
   int length = SequenceLength(bytes_[pos_]);
   if (length == 0) {
     Fail("character is not valid UTF-8");

@@ -20,7 +20,9 @@ void ConditionsProcessor::ApplyCondition(const Condition& condition) {
     if (!Symbol::Equals(present.Element, condition.Element)) continue;
     // A re-application only ever extends the condition.
     if (condition.Duration > present.Duration) present.Duration = condition.Duration;
-    ConditionUpdated.OnNext(present);
+    // A copy: an observer may change the list while the others still read the record.
+    const Condition merged = present;
+    ConditionUpdated.OnNext(merged);
     return;
   }
   _conditions.push_back(condition);

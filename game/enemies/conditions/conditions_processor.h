@@ -33,6 +33,12 @@ class ConditionsProcessor {
   void RemoveAllConditions();
 
   const std::vector<Data::Elements::Condition>& Conditions() const noexcept { return _conditions; }
+  const std::vector<Data::SymbolPair>& FatalCombinations() const noexcept {
+    return _fatalCombinations;
+  }
+  const std::vector<Data::SymbolPair>& IncompatibleCombinations() const noexcept {
+    return _incompatibleCombinations;
+  }
 
   engine::rx::Subject<Data::Elements::Condition> ConditionAdded;
   engine::rx::Subject<Data::Elements::Condition> ConditionUpdated;

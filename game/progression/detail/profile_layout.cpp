@@ -23,29 +23,33 @@ bool IsGenericOf(std::string_view name, std::string_view generic, std::string_vi
   name.remove_prefix(argument.size());
   if (!name.starts_with(", ") || !name.ends_with("]]")) return false;
   std::string_view library = name.substr(2, name.size() - 4);
-  return !library.empty() &&
-         std::none_of(library.begin(), library.end(), [](char c) { return c == '[' || c == ']'; });
+  return !library.empty() && library.find('[') == std::string_view::npos &&
+         library.find(']') == std::string_view::npos;
 }
 
 bool IsKnownClass(std::string_view name) {
-  if (name.starts_with("System.Collections.Generic.")) {
-    for (std::string_view element :
-         {kLevelTrackDataClass, kSkinDataClass, kSkinSelectionDataClass, kSkinShopDataClass}) {
-      if (IsGenericOf(name, kListPrefix, element)) return true;
+  constexpr std::string_view generics = "System.Collections.Generic.";
+  if (name.starts_with(generics)) {
+    // The letter after the namespace tells which of the three generics it can be.
+    switch (name.size() > generics.size() ? name[generics.size()] : '\0') {
+      case 'L':
+        for (std::string_view element :
+             {kLevelTrackDataClass, kSkinDataClass, kSkinSelectionDataClass, kSkinShopDataClass}) {
+          if (IsGenericOf(name, kListPrefix, element)) return true;
+        }
+        return false;
+      case 'H':
+        return IsGenericOf(name, kSetPrefix, kStringType);
+      case 'G':
+        return IsGenericOf(name, kComparerPrefix, kStringType);
+      default:
+        return false;
     }
-    return IsGenericOf(name, kSetPrefix, kStringType) ||
-           IsGenericOf(name, kComparerPrefix, kStringType);
   }
   constexpr std::string_view records[] = {
       kPlayerDataClass, kRateUsDataClass,        kFeatureDataClass, kLevelTrackDataClass,
       kSkinDataClass,   kSkinSelectionDataClass, kSkinShopDataClass};
-  if (std::find(std::begin(records), std::end(records), name) != std::end(records)) return true;
-  for (std::string_view element :
-       {kLevelTrackDataClass, kSkinDataClass, kSkinSelectionDataClass, kSkinShopDataClass}) {
-    if (IsGenericOf(name, kListPrefix, element)) return true;
-  }
-  return IsGenericOf(name, kSetPrefix, kStringType) ||
-         IsGenericOf(name, kComparerPrefix, kStringType);
+  return std::find(std::begin(records), std::end(records), name) != std::end(records);
 }
 
 namespace {

@@ -71,6 +71,18 @@ TEST_F(ValidateTool, ReportsEveryProblemOfEveryFileAndFails) {
   }
 }
 
+TEST_F(ValidateTool, AnEnemyPairThatIsBothFatalAndCancellingIsAProblem) {
+  Replace("templates/enemies/grunt.json", "\"_incompatibleCombinations\": [",
+          "\"_incompatibleCombinations\": [{\"First\": \"config/elements/ice.json\", "
+          "\"Second\": \"config/elements/water.json\"}, ");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  EXPECT_NE(out.find("assets/templates/enemies/grunt.json"), std::string::npos) << out;
+  EXPECT_NE(out.find("the pair (Water, Ice) is both fatal and cancelling"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find(", 1 problem\n"), std::string::npos) << out;
+}
+
 TEST_F(ValidateTool, BadCommandLinesAndFolders) {
   std::ostringstream o, e;
   EXPECT_EQ(spellpath_tool::RunValidateCommand({"a", "b"}, o, e), 2);

@@ -16,7 +16,7 @@ using engine::ragdoll::Muscle;
 using engine::ragdoll::Puppet;
 using engine::ragdoll::PuppetMode;
 using engine::ragdoll::PuppetState;
-using engine::ragdoll::SegmentSpec;
+using engine::ragdoll::SegmentDefinition;
 
 constexpr float kStep = 0.02f;
 
@@ -31,12 +31,12 @@ struct Rig {
     spine = Bone("Spine", *hips, Vector3(0, 1.4f, 0));
     head = Bone("Head", *spine, Vector3(0, 1.8f, 0));
     puppet = &enemy->AddComponent<Puppet>();
-    const SegmentSpec specs[] = {
+    const SegmentDefinition segments[] = {
         {hips, -1, engine::ragdoll::SegmentShape::Box, 0.4f, 0.15f, 10.0f},
         {spine, 0, engine::ragdoll::SegmentShape::Capsule, 0.4f, 0.12f, 2.0f},
         {head, 1, engine::ragdoll::SegmentShape::Capsule, 0.3f, 0.1f, 1.0f},
     };
-    puppet->Build(specs);
+    puppet->Build(segments);
     subscriptions.push_back(puppet->LoseBalance().Subscribe(
         [this] { events.push_back("lose@" + std::to_string(steps)); }));
     subscriptions.push_back(puppet->RegainBalance().Subscribe(
@@ -168,6 +168,40 @@ TEST_F(Puppets, ThePuppetRootFollowsTheComponentsActivation) {
   engine::Ref<engine::GameObject> root(puppet->Root());
   Steps(1);
   EXPECT_FALSE(root);
+}
+
+}  // namespace
+
+namespace {
+
+// Segments built on the enemy's own objects: a hit on one finds the enemy's components above it.
+TEST(AuthoredSegments, AreBuiltOnTheGivenObjectsAndTakenOffWhenRebuilt) {
+  engine::World world{engine::WorldSettings{kStep}};
+  engine::GameObject& enemy = world.MainScene().CreateObject("Enemy");
+  engine::GameObject& hips = world.MainScene().CreateObject("Hips", &enemy.GetTransform());
+  hips.GetTransform().SetPosition(Vector3(0, 1, 0));
+  engine::GameObject& ragdoll = world.MainScene().CreateObject("Ragdoll", &enemy.GetTransform());
+  engine::GameObject& segment = world.MainScene().CreateObject("HipsBody", &ragdoll.GetTransform());
+  segment.SetLayer(9);
+  auto& puppet = enemy.AddComponent<Puppet>();
+  SegmentDefinition definition;
+  definition.bone = &hips.GetTransform();
+  definition.body = &segment;
+  puppet.Build(std::span<const SegmentDefinition>(&definition, 1));
+  Muscle* muscle = puppet.MuscleOf(hips.GetTransform());
+  ASSERT_NE(muscle, nullptr);
+  EXPECT_EQ(&muscle->GetGameObject(), &segment);
+  EXPECT_EQ(segment.Layer(), 9) << "an authored object keeps its layer";
+  EXPECT_EQ(segment.GetTransform().Parent(), &ragdoll.GetTransform());
+  EXPECT_NEAR(segment.GetTransform().Position().y, 1.0f, 1e-5f);
+  puppet.Build(std::span<const SegmentDefinition>(&definition, 1));
+  world.Step(kStep);
+  std::vector<engine::physics::Collider*> colliders;
+  segment.GetComponents(colliders);
+  EXPECT_EQ(colliders.size(), 1u);
+  engine::Destroy(puppet);
+  world.Step(kStep);
+  EXPECT_EQ(segment.GetComponent<engine::physics::Rigidbody>(), nullptr);
 }
 
 }  // namespace

@@ -185,4 +185,19 @@ TEST(DamageSettings, FirstEntryForTheElementElseTheDefault) {
   EXPECT_EQ(settings.GetMultiplier(&ice), 0.5f);
 }
 
+TEST_F(ConditionsTest, AnObserverThatClearsTheListLeavesTheOthersASoundRecord) {
+  processor.ApplyCondition({fire, 2.0f, 1.0f, false});
+  processor.ApplyCondition({ice, 2.0f, 0.0f, false});
+  std::string seen;
+  subscriptions.Add(processor.ConditionUpdated.Subscribe([this](const Condition&) {
+    processor.RemoveAllConditions();
+    processor.ApplyCondition({water, 5.0f, 0.0f, false});  // takes the freed place
+  }));
+  subscriptions.Add(processor.ConditionUpdated.Subscribe(
+      [&](const Condition& c) { seen = c.Element->Id() + " " + std::to_string(c.Duration); }));
+  processor.ApplyCondition({fire, 3.0f, 1.0f, false});
+  EXPECT_EQ(seen, "Fire 3.000000");
+  EXPECT_EQ(processor.Conditions().size(), 1u);
+}
+
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include "engine/serialization/nrbf_reader.h"
 #include "engine/serialization/nrbf_writer.h"
+#include "game/progression/detail/graph_mapping.h"
+#include "game/progression/detail/profile_checks.h"
+#include "game/progression/detail/profile_stream.h"
 #include "tests/game/progression/profile_samples.h"
 
 namespace {
@@ -58,6 +61,37 @@ TEST(PlayerDataFormat, WritesTheStandardSerializersBytes) {
     EXPECT_TRUE(mismatch.first == written.end())
         << c.file << " differs first at offset " << (mismatch.first - written.begin());
   }
+}
+
+// Files as the standard serializer writes them are mapped while they are read; that must give
+// what the general reader and the mapping of its graph give.
+TEST(PlayerDataFormat, ReferenceFilesAreMappedWhileReadAsTheGeneralReaderMapsThem) {
+  const auto limits = Profile::detail::ProfileLimits();
+  Profile::detail::StreamTables stream;
+  Profile::detail::MappingTables tables;
+  for (const ReferenceCase& c : kReferenceCases) {
+    Bytes bytes = ProfileSamples::ReadReferenceFile(c.file);
+    auto fast = Profile::detail::ReadInStreamOrder(bytes, limits, stream);
+    ASSERT_TRUE(fast) << c.file << " was left to the general reader";
+    auto graph = engine::serialization::ReadNrbf(bytes, limits);
+    ASSERT_TRUE(graph) << c.file;
+    auto mapped = Profile::detail::MapGraph(graph.Value(), tables);
+    ASSERT_TRUE(mapped) << c.file;
+    EXPECT_TRUE(*fast == mapped.Value()) << c.file;
+  }
+}
+
+// A sound stream in another order than the serializer's is left to the general reader.
+TEST(PlayerDataFormat, ReadsOtherRecordOrdersThroughTheGeneralReader) {
+  Bytes bytes = ProfileSamples::ReadReferenceFile("midgame.dat");
+  // A string record that nothing refers to, id 9999, just before the message end.
+  const std::uint8_t unreferenced[] = {6, 0x0F, 0x27, 0, 0, 1, 'x'};
+  bytes.insert(bytes.end() - 1, std::begin(unreferenced), std::end(unreferenced));
+  Profile::detail::StreamTables stream;
+  EXPECT_FALSE(Profile::detail::ReadInStreamOrder(bytes, Profile::detail::ProfileLimits(), stream));
+  auto record = Profile::DeserializePlayerData(bytes);
+  ASSERT_TRUE(record) << record.Failure().ToString();
+  EXPECT_TRUE(record.Value() == ProfileSamples::MidGame());
 }
 
 TEST(PlayerDataFormat, RoundTripsSharedStringsAsCopies) {
@@ -128,6 +162,11 @@ TEST(PlayerDataFormat, RejectsRecordsOfAnotherShape) {
       {"wrong object", "shared_strings.dat",
        [](Bytes& b) { PutInt32(b, MemberOffset(b, "Profile.PlayerData", 16) + 1, 5); },
        "SelectedLeftHandId refers to a class record, expected a string"},
+      // The first skin's Unlocked follows its inline id string.
+      {"bool in a list item", "midgame.dat", [](Bytes& b) { b[Find(b, "Skin00") + 6] = 2; },
+       "bool byte is 2, not 0 or 1"},
+      {"trailing byte", "midgame.dat", [](Bytes& b) { b.push_back(0); },
+       "1 bytes follow the message end record"},
   };
   for (const Damage& c : cases) {
     Bytes bytes = ProfileSamples::ReadReferenceFile(c.file);
@@ -136,6 +175,31 @@ TEST(PlayerDataFormat, RejectsRecordsOfAnotherShape) {
     ASSERT_FALSE(result) << c.what;
     EXPECT_NE(result.Failure().message.find(c.message), std::string::npos)
         << c.what << ": " << result.Failure().ToString();
+  }
+}
+
+// Every prefix of a file is refused, by the path that maps while reading as by the general one.
+TEST(PlayerDataFormat, RefusesEveryPrefixOfAFile) {
+  Bytes whole = ProfileSamples::ReadReferenceFile("full.dat");
+  Profile::PlayerDataReader reader;
+  for (std::size_t length = 0; length < whole.size(); ++length) {
+    Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+    ASSERT_FALSE(reader.Read(cut)) << "a prefix of " << length << " bytes was read";
+  }
+}
+
+// A reader kept between reads reads each file afresh, whatever it read before.
+TEST(PlayerDataFormat, AKeptReaderReadsEachFileAfresh) {
+  Bytes damaged = ProfileSamples::ReadReferenceFile("midgame.dat");
+  damaged[Find(damaged, "Killings") + 7] = 'x';
+  Profile::PlayerDataReader reader;
+  for (int round = 0; round < 2; ++round) {
+    for (const ReferenceCase& c : kReferenceCases) {
+      auto result = reader.Read(ProfileSamples::ReadReferenceFile(c.file));
+      ASSERT_TRUE(result) << c.file << ": " << result.Failure().ToString();
+      EXPECT_TRUE(result.Value() == c.record()) << c.file;
+      EXPECT_FALSE(reader.Read(damaged)) << "after " << c.file;
+    }
   }
 }
 
