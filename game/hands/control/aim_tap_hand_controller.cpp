@@ -1,6 +1,6 @@
 #include "game/hands/control/aim_tap_hand_controller.h"
 
-#include "game/hands/control/tap_shot.h"
+#include "game/hands/control/taps.h"
 
 namespace Hands {
 
@@ -32,11 +32,9 @@ void AimTapHandController::AfterPointing(engine::Transform& hand) {
 }
 
 void AimTapHandController::OnControlChanged(bool state) {
-  _events.Dispose();
-  if (!state) return;
-  _events = engine::CompositeDisposable();
-  if (UI::Control::FullScreenInput* input = _input.Get())
-    _events.Add(input->Click.Subscribe([this](const engine::Vector2& at) { OnClick(at); }));
+  UI::Control::FullScreenInput* input = state ? _input.Get() : nullptr;
+  ListenToTaps(_events, input != nullptr ? &input->Click : nullptr,
+               [this](engine::Vector2 at) { OnClick(at); });
 }
 
 void AimTapHandController::OnClick(engine::Vector2 screenPoint) {

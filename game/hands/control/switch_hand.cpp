@@ -1,6 +1,7 @@
 #include "game/hands/control/switch_hand.h"
 
 #include "game/core/hub/hub.h"
+#include "game/hands/control/taps.h"
 #include "game/progression/player_profile.h"
 
 namespace Hands {
@@ -24,15 +25,11 @@ void SwitchHand::OnDestroy() {
 void SwitchHand::ToggleControl(bool state) {
   if (state == _controlEnabled) return;
   _controlEnabled = state;
-  _events.Dispose();
-  if (!state) return;
-  _events = engine::CompositeDisposable();
-  if (UI::Control::HandInput* input = _handInput.Get()) {
-    _events.Add(input->Click.Subscribe([this](const engine::Vector2&) {
-      Data::Hub::SwitchHand.OnNext();
-      PlayGetWeapon();
-    }));
-  }
+  UI::Control::HandInput* input = state ? _handInput.Get() : nullptr;
+  ListenToTaps(_events, input != nullptr ? &input->Click : nullptr, [this](engine::Vector2) {
+    Data::Hub::SwitchHand.OnNext();
+    PlayGetWeapon();
+  });
 }
 
 void SwitchHand::PlayGetWeapon() {

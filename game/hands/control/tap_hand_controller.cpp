@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/hands/control/tap_shot.h"
+#include "game/hands/control/taps.h"
 
 namespace Hands {
 
@@ -41,11 +41,9 @@ void TapHandController::OnDestroy() {
 void TapHandController::ToggleControl(bool state) {
   if (state == _controlEnabled) return;
   _controlEnabled = state;
-  _events.Dispose();
-  if (!state) return;
-  _events = engine::CompositeDisposable();
-  if (UI::Control::FullScreenInput* input = _input.Get())
-    _events.Add(input->Click.Subscribe([this](const engine::Vector2& at) { OnClick(at); }));
+  UI::Control::FullScreenInput* input = state ? _input.Get() : nullptr;
+  ListenToTaps(_events, input != nullptr ? &input->Click : nullptr,
+               [this](engine::Vector2 at) { OnClick(at); });
 }
 
 void TapHandController::OnClick(engine::Vector2 screenPoint) {

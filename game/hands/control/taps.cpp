@@ -1,4 +1,4 @@
-#include "game/hands/control/tap_shot.h"
+#include "game/hands/control/taps.h"
 
 #include "engine/core/log.h"
 #include "game/core/utility/engine_ext.h"
@@ -14,6 +14,14 @@ std::optional<engine::Ray> TapRay(engine::Ref<engine::render::Camera>& camera,
     return std::nullopt;
   }
   return camera->ScreenPointToRay(screenPoint);
+}
+
+void ListenToTaps(engine::CompositeDisposable& events, engine::rx::Subject<engine::Vector2>* taps,
+                  std::function<void(engine::Vector2)> onTap) {
+  events.Dispose();
+  if (taps == nullptr) return;
+  events = engine::CompositeDisposable();
+  events.Add(taps->Subscribe([onTap = std::move(onTap)](const engine::Vector2& at) { onTap(at); }));
 }
 
 }  // namespace Hands
