@@ -58,7 +58,10 @@ engine::Vector2 HandInput::PosNormalizedByWidth() const {
 }
 
 void HandInput::OnPointerDown(const engine::ui::PointerEventData& data) {
-  if (_pointer) return;
+  if (_pointer) {
+    if (_pointer->pointerId != data.pointerId) _ignored.push_back(data.pointerId);
+    return;
+  }
   _pointer = data;
   _pressTime = engine::Time::GameTime();
   const engine::ui::RectTransform* area = Area();
@@ -70,6 +73,7 @@ void HandInput::OnPointerUp(const engine::ui::PointerEventData& data) {
 }
 
 void HandInput::OnPointerClick(const engine::ui::PointerEventData& data) {
+  if (std::erase(_ignored, data.pointerId) > 0) return;
   // Timed from the event's own press: a click forwarded by another screen comes from a press
   // this area never saw.
   if (engine::Time::GameTime() - data.pressTime <= _maxClickDuration) Click.OnNext(data.position);
@@ -83,8 +87,12 @@ void HandInput::Release() {
 }
 
 void HandInput::Update() {
-  if (!_pointer) return;
   const auto* input = engine::input::InputSystem::Current();
+  std::erase_if(_ignored, [&](int id) {
+    const engine::input::Touch* touch = input != nullptr ? input->FindTouch(id) : nullptr;
+    return touch == nullptr || !touch->IsDown();
+  });
+  if (!_pointer) return;
   const engine::input::Touch* touch =
       input != nullptr ? input->FindTouch(_pointer->pointerId) : nullptr;
   if (touch == nullptr || !touch->IsDown()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/assets/describe.h"
 #include "engine/core/callbacks.h"
@@ -14,7 +15,7 @@
 namespace UI::Control {
 
 // A touch area on the game screen that tells quick taps from holds and drags. It tracks one
-// finger at a time: a second finger is ignored until the first lifts.
+// finger at a time: a second finger is ignored until the first lifts, its tap included.
 //
 // - `Click` fires the screen position of a quick tap: a press released over the area within
 //   `_maxClickDuration` seconds (moving or not).
@@ -64,6 +65,8 @@ class HandInput final : public engine::Component,
   engine::Ref<engine::ui::RectTransform> _rectTransform;
   engine::Vector2 _normDrag{0.0f};
   std::optional<engine::ui::PointerEventData> _pointer;
+  // Fingers that pressed while another was tracked, until their click or their lift is past.
+  std::vector<int> _ignored;
   engine::Vector2 _pressPos{0.0f};
   float _pressTime = 0.0f;
   float _maxClickDuration = 0.15f;

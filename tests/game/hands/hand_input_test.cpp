@@ -99,10 +99,14 @@ TEST_F(HandInputTest, QuickTapsHoldsAndDragsAroundTheLimits) {
 }
 
 TEST_F(HandInputTest, ASecondFingerIsIgnoredUntilTheFirstLifts) {
+  int clicks = 0;
+  auto listening = area.Click.Subscribe([&](const Vector2&) { ++clicks; });
   Feed(
       "press 0 at 100 100 frame 0\nmove 0 to 208 100 over 20\nrelease 0\n"
-      "press 1 at 500 500 frame 2\nmove 1 to 1000 500 over 5\nhold 1 for 30\nrelease 1\n");
+      "press 1 at 500 500 frame 2\nmove 1 to 1000 500 over 5\nhold 1 for 30\nrelease 1\n"
+      "press 2 at 900 900 frame 4\nrelease 2\n");
   Frames(21);
+  EXPECT_EQ(clicks, 0) << "not even a quick tap of another finger";
   EXPECT_NEAR(area.NormDrag().x, 0.1f, 1e-5f) << "follows the first finger only";
   Frames(2);
   EXPECT_FALSE(area.HasPointer()) << "the second finger pressed before the first lifted";
