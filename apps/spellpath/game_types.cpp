@@ -1,13 +1,33 @@
 #include "apps/spellpath/game_types.h"
 
+#include "engine/anim/content_types.h"
+#include "engine/nav/content_types.h"
+#include "engine/physics/content_types.h"
+#include "engine/ragdoll/content_types.h"
+#include "game/core/audio/content_types.h"
 #include "game/core/pooling/content_types.h"
+#include "game/core/tweening/content_types.h"
 #include "game/core/utility/content_types.h"
+#include "game/enemies/content_types.h"
+#include "game/hands/content_types.h"
+#include "game/progression/features/content_types.h"
+#include "game/progression/skins/content_types.h"
 
 namespace spellpath {
 
 void RegisterGameTypes() {
+  engine::physics::RegisterContentTypes();
+  engine::nav::RegisterContentTypes();
+  engine::anim::RegisterContentTypes();
+  engine::ragdoll::RegisterContentTypes();
   Pooling::RegisterContentTypes();
   Utility::RegisterContentTypes();
+  Audio::RegisterContentTypes();
+  Tweening::RegisterContentTypes();
+  Enemies::RegisterContentTypes();
+  Hands::RegisterContentTypes();
+  Skins::RegisterContentTypes();
+  Features::RegisterContentTypes();
 }
 
 }  // namespace spellpath

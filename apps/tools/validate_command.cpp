@@ -3,12 +3,15 @@
 #include <ostream>
 
 #include "apps/spellpath/game_types.h"
+#include "apps/tools/hand_content_checks.h"
 #include "apps/tools/sample_types.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/blueprint.h"
 #include "engine/assets/builder.h"
+#include "engine/assets/template.h"
 #include "engine/core/object_batch.h"
 #include "engine/core/world.h"
+#include "game/enemies/content_rules.h"
 
 namespace spellpath_tool {
 
@@ -21,6 +24,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   engine::assets::AssetDatabase assets(root, folder + "/");
   // Objects are built to check every value, but never woken: no game code runs.
   engine::World world;
+  HandContentChecks hands(assets);
   for (const std::string& path : assets.ListFiles("", ".json")) {
     ++result.files;
     if (path.starts_with("scenes/")) {
@@ -32,11 +36,23 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       engine::Scene scratch(world, path);
       engine::ObjectBatch batch(scratch);
       engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
+      Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+      hands.SeeObjects(path, batch.Objects());
       batch.Discard();
-    } else {
-      assets.Load(path, result.report);
+    } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
+      hands.SeeAsset(path, *asset);
+      if (const auto* made = dynamic_cast<const engine::assets::Template*>(asset)) {
+        // Templates are built too, for the rules that span fields.
+        engine::Scene scratch(world, path);
+        engine::ObjectBatch batch(scratch);
+        engine::assets::LoadReport ignored;  // its field problems were reported by the load
+        engine::assets::BuildBlueprint(made->GetBlueprint(), batch, nullptr, assets, ignored);
+        Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+        batch.Discard();
+      }
     }
   }
+  hands.Report(result.report);
   return result;
 }
 

@@ -24,6 +24,8 @@ bool App::Boot(const SceneBuilder& buildMainScene) {
   world_ = std::make_unique<World>(settings_.world);
   auto& scenes = world_->AddSystem(
       std::make_unique<assets::SceneManager>(*world_, assets::AssetDatabase::Default()));
+  for (const auto& hook : hooks_.worldCreated)
+    hook(*world_);
   const bool loaded = settings_.mainScene.empty() || scenes.LoadMainScene(settings_.mainScene);
   if (buildMainScene) buildMainScene(world_->MainScene());
   for (const auto& hook : hooks_.afterFirstSceneLoad)

@@ -17,7 +17,11 @@ ReadContext::Place::Place(ReadContext& context, std::size_t index)
     : context_(context), pointerSize_(context.pointer_.size()), fieldSize_(context.field_.size()) {
   context_.pointer_ += '/';
   context_.pointer_ += std::to_string(index);
-  if (!context_.field_.empty()) context_.field_ += "[" + std::to_string(index) + "]";
+  if (!context_.field_.empty()) {
+    context_.field_ += '[';
+    context_.field_ += std::to_string(index);
+    context_.field_ += ']';
+  }
 }
 
 ReadContext::Place::~Place() {

@@ -75,7 +75,7 @@ class Ref {
     if (anchor_ != nullptr) ++anchor_->handles;
   }
   void Release() noexcept {
-    if (anchor_ != nullptr && --anchor_->handles == 0) delete anchor_;
+    if (anchor_ != nullptr && --anchor_->handles == 0) detail::FreeAnchor(anchor_);
     anchor_ = nullptr;
     target_ = nullptr;
   }

@@ -2,6 +2,12 @@
 
 namespace engine {
 
+namespace detail {
+void FreeAnchor(Anchor* anchor) noexcept {
+  delete anchor;
+}
+}  // namespace detail
+
 namespace {
 // Instance ids only ever grow; they are the engine's object identities, never reused.
 std::int64_t g_nextInstanceId = 1;
@@ -28,7 +34,7 @@ void Trackable::ReleaseHandles() noexcept {
   if (anchor_ == nullptr) return;
   anchor_->alive = false;
   ++detail::g_handledDeaths;
-  if (--anchor_->handles == 0) delete anchor_;
+  if (--anchor_->handles == 0) detail::FreeAnchor(anchor_);
   anchor_ = nullptr;
 }
 

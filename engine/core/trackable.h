@@ -12,6 +12,9 @@ struct Anchor {
   bool alive = true;
 };
 
+// Frees an anchor whose last holder let go (out of line: callers only ever see a counter drop).
+void FreeAnchor(Anchor* anchor) noexcept;
+
 // How many objects that had handles have gone so far. While it stands still, every handle that
 // was alive is still alive: dispatch loops use it to skip checking each member.
 inline std::uint64_t g_handledDeaths = 0;

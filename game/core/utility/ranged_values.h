@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/describe.h"
+
 namespace EditorExtensions::Data {
 
 // A range of floats authored as two values, with the bounds of the editor's slider beside them.
@@ -18,6 +20,11 @@ struct RangedFloat {
 
   float MinValue = 0.0f;
   float MaxValue = 0.0f;
+
+  // Content writes the two values: { "MinValue": 0.9, "MaxValue": 1 }.
+  static void Describe(engine::assets::TypeDescription<RangedFloat>& d) {
+    d.Field("MinValue", &RangedFloat::MinValue).Field("MaxValue", &RangedFloat::MaxValue);
+  }
 
  private:
   float _rangeMin = 0.0f;

@@ -79,8 +79,12 @@ const std::string& StringCache::CachedDoubleDigits(int value) {
 }
 
 const std::string& StringCache::CachedDoubleDigits(std::int64_t value) {
-  return Lookup(DoubleDigits, value,
-                [](std::int64_t v) { return v <= 9 ? "0" + Decimal(v) : Decimal(v); });
+  return Lookup(DoubleDigits, value, [](std::int64_t v) {
+    if (v > 9) return Decimal(v);
+    std::string text = "0";
+    text += Decimal(v);
+    return text;
+  });
 }
 
 const std::string& StringCache::CachedThousandsString(int value) {

@@ -5,6 +5,10 @@
 #include <sstream>
 
 #include "apps/tools/validate_command.h"
+#include "engine/assets/type_registry.h"
+#include "game/hands/config/beam_hand_config.h"
+#include "game/hands/control/aim.h"
+#include "game/hands/control/hand.h"
 
 namespace {
 
@@ -30,6 +34,9 @@ class ValidateTool : public ::testing::Test {
     ASSERT_NE(at, std::string::npos) << from << " not in " << path;
     s.replace(at, from.size(), to);
     std::ofstream(root / "assets" / path) << s;
+  }
+  void Write(const std::string& path, const std::string& text) {
+    std::ofstream(root / "assets" / path) << text;
   }
   int Run(std::string& out) {
     std::ostringstream o, e;
@@ -64,11 +71,108 @@ TEST_F(ValidateTool, ReportsEveryProblemOfEveryFileAndFails) {
   }
 }
 
+TEST_F(ValidateTool, AnEnemyPairThatIsBothFatalAndCancellingIsAProblem) {
+  Replace("templates/enemies/grunt.json", "\"_incompatibleCombinations\": [",
+          "\"_incompatibleCombinations\": [{\"First\": \"config/elements/ice.json\", "
+          "\"Second\": \"config/elements/water.json\"}, ");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  EXPECT_NE(out.find("assets/templates/enemies/grunt.json"), std::string::npos) << out;
+  EXPECT_NE(out.find("the pair (Water, Ice) is both fatal and cancelling"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find(", 1 problem\n"), std::string::npos) << out;
+}
+
 TEST_F(ValidateTool, BadCommandLinesAndFolders) {
   std::ostringstream o, e;
   EXPECT_EQ(spellpath_tool::RunValidateCommand({"a", "b"}, o, e), 2);
   EXPECT_EQ(spellpath_tool::RunValidateCommand({(root / "nothing").string()}, o, e), 1);
   EXPECT_NE(e.str().find("is not a folder"), std::string::npos);
+}
+
+// A beam hand as the hand issues will write one: it reads a beam configuration.
+class TestBeamHand : public Hands::AimHand {
+ public:
+  static void Describe(engine::assets::TypeDescription<TestBeamHand>& d) {
+    d.Field("_config", &TestBeamHand::_config);
+  }
+  const Data::Hands::HandConfig* Config() const override { return _config; }
+  bool TakesConfig(const Data::Hands::HandConfig& config) const override {
+    return dynamic_cast<const Data::Hands::BeamHandConfig*>(&config) != nullptr;
+  }
+  bool WeaponReady() const override { return true; }
+  void StartAiming(Hands::Aim&) override {}
+  void EndAiming(Hands::Aim&) override {}
+  void TakeAim(Hands::Aim&, float) override {}
+
+ private:
+  const Data::Hands::HandConfig* _config = nullptr;
+};
+
+TEST_F(ValidateTool, ReportsWhatBreaksTheHandsSkinsAndFeatures) {
+  Replace("config/hands/water_hand.json", "\"_id\": \"WaterHand\"", "\"_id\": \"LightHand\"");
+  Replace("config/skins/card_hand_skins.json", "\"_entityId\": \"CardHand\"",
+          "\"_entityId\": \"CardHands\"");
+  Replace("config/skins/dove_hand_skins.json",
+          "\"_defaultSkinConfig\": \"config/skins/dove_hand_default.json\"",
+          "\"_defaultSkinConfig\": \"config/skins/card_hand_gold.json\"");
+  Replace("config/skins/dove_hand_jade.json", "\"DoveHand_Jade\"", "\"DoveHand_Night\"");
+  Replace("config/features/unlock_features.json", "\"LevelsToUnlock\": 7", "\"LevelsToUnlock\": 0");
+  Replace("scenes/Main.json", "\"_defaultLeftHand\": \"config/hands/dove_hand.json\"",
+          "\"_defaultLeftHand\": null");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "assets/config/hands/water_hand.json:1:1: the hand id \"LightHand\" is taken by "
+           "assets/config/hands/light_hand.json; hand ids must be unique",
+           "assets/config/skins/card_hand_skins.json:1:1: no hand configuration has the id "
+           "\"CardHands\" of this list",
+           "assets/config/skins/dove_hand_skins.json:1:1: the default skin \"CardHand_Gold\" is "
+           "not "
+           "one of the list's skins",
+           "skin ids must be unique",
+           "field \"_features\": pair 8 takes at least one level to unlock",
+           "/Progression/FeaturesManager",
+           "a new player needs a default right and a default left hand",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
+TEST_F(ValidateTool, ReportsHandsOfTheWrongFamilyAndSkinListsOfAnotherHand) {
+  engine::assets::TypeRegistry::Global().AddComponent<TestBeamHand>("TestBeamHand");
+  Write("config/skins/spare_light_skins.json", R"({ "type": "SkinConfigList", "fields": {
+    "_entityId": "LightHand", "_defaultSkinConfig": "config/skins/light_hand_sun.json",
+    "_skinConfigs": ["config/skins/light_hand_sun.json"] } })");
+  Write("templates/test_hands.json", R"({ "root": { "name": "Hands", "children": [
+    { "id": 1, "name": "Light", "components": [ { "type": "AimHandController",
+      "fields": { "_hand": 2, "_skinList": "config/skins/light_hand_skins.json" } } ],
+      "children": [ { "id": 2, "name": "Hand", "components": [ { "type": "TestBeamHand",
+        "fields": { "_config": "config/hands/light_hand.json" } } ] } ] },
+    { "id": 3, "name": "Water", "components": [ { "type": "AimHandController",
+      "fields": { "_hand": 4, "_skinList": "config/skins/light_hand_skins.json" } } ],
+      "children": [ { "id": 4, "name": "Hand", "components": [ { "type": "TestBeamHand",
+        "fields": { "_config": "config/hands/water_hand.json" } } ] } ] },
+    { "id": 5, "name": "Spare", "components": [ { "type": "AimHandController",
+      "fields": { "_hand": 6, "_skinList": "config/skins/spare_light_skins.json" } } ],
+      "children": [ { "id": 6, "name": "Hand", "components": [ { "type": "TestBeamHand",
+        "fields": { "_config": "config/hands/light_hand.json" } } ] } ] },
+    { "id": 7, "name": "Knives", "components": [ { "type": "TestBeamHand",
+        "fields": { "_config": "config/hands/knife_hand.json" } } ] } ] } })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "/Hands/Water: field \"_skinList\": config/skins/light_hand_skins.json is the skin "
+           "list of \"LightHand\", not of this controller's hand \"WaterHand\"",
+           "/Hands/Spare: field \"_skinList\": config/skins/spare_light_skins.json is not one of "
+           "the skins manager's lists",
+           "/Hands/Knives/TestBeamHand",
+           "the configuration config/hands/knife_hand.json (KnifeHandConfig) is not "
+           "of the family this hand reads",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+  EXPECT_EQ(out.find("/Hands/Light:"), std::string::npos) << "its own list, kept by the manager";
 }
 
 }  // namespace

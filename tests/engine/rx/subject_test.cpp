@@ -12,12 +12,19 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
+// "name" followed by the value, as the journal writes what each observer heard.
+std::string Tag(const char* name, int value) {
+  std::string text = name;
+  text += std::to_string(value);
+  return text;
+}
+
 TEST(Subject, DeliversInSubscriptionOrderAndLosesValuesNobodyHears) {
   engine::rx::Subject<int> signal;
   signal.OnNext(1);
   Journal journal;
-  auto a = signal.Subscribe([&](int v) { journal.push_back("a" + std::to_string(v)); });
-  auto b = signal.Subscribe([&](int v) { journal.push_back("b" + std::to_string(v)); });
+  auto a = signal.Subscribe([&](int v) { journal.push_back(Tag("a", v)); });
+  auto b = signal.Subscribe([&](int v) { journal.push_back(Tag("b", v)); });
   signal.OnNext(2);
   EXPECT_EQ(journal, (Journal{"a2", "b2"}));
 }
@@ -28,16 +35,16 @@ TEST(Subject, ObserversChangedDuringADeliveryFollowTheSnapshotRule) {
   std::optional<engine::rx::Subscription> late;
   engine::rx::Subscription second;
   auto first = signal.Subscribe([&](int v) {
-    journal.push_back("first" + std::to_string(v));
+    journal.push_back(Tag("first", v));
     second.Dispose();  // skipped in this very delivery
     if (!late) {
-      late = signal.Subscribe([&](int w) { journal.push_back("late" + std::to_string(w)); });
+      late = signal.Subscribe([&](int w) { journal.push_back(Tag("late", w)); });
     }
   });
-  second = signal.Subscribe([&](int v) { journal.push_back("second" + std::to_string(v)); });
+  second = signal.Subscribe([&](int v) { journal.push_back(Tag("second", v)); });
   auto self = std::make_shared<engine::rx::Subscription>();
   *self = signal.Subscribe([&, self](int v) {
-    journal.push_back("self" + std::to_string(v));
+    journal.push_back(Tag("self", v));
     self->Dispose();  // disposing itself from inside its own handler is safe
   });
   signal.OnNext(1);
@@ -50,10 +57,10 @@ TEST(Subject, ReentrantFireNestsBeforeTheOuterDeliveryMovesOn) {
   engine::rx::Subject<int> signal;
   Journal journal;
   auto a = signal.Subscribe([&](int v) {
-    journal.push_back("a" + std::to_string(v));
+    journal.push_back(Tag("a", v));
     if (v == 1) signal.OnNext(2);
   });
-  auto b = signal.Subscribe([&](int v) { journal.push_back("b" + std::to_string(v)); });
+  auto b = signal.Subscribe([&](int v) { journal.push_back(Tag("b", v)); });
   signal.OnNext(1);
   EXPECT_EQ(journal, (Journal{"a1", "a2", "b2", "b1"}));
 }

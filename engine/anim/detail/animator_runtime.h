@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/anim/detail/compiled_controller.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+
+namespace engine::anim::detail {
+
+struct ParameterValue {
+  float f = 0.0f;
+  int i = 0;
+  bool b = false;
+};
+
+struct LayerRuntime {
+  int state = -1;
+  float time = 0.0f;  // seconds into the state's clip, before wrapping
+  int next = -1;      // the state being faded to, or -1
+  float nextTime = 0.0f;
+  float fadeElapsed = 0.0f;
+  float fadeDuration = 0.0f;
+  float weight = 1.0f;
+};
+
+struct AnimatorRuntime {
+  const CompiledController* compiled = nullptr;
+  std::vector<ParameterValue> values;
+  std::vector<LayerRuntime> layers;
+  std::unordered_map<std::string, Ref<Transform>> bones;  // by path; empty when there is none
+};
+
+}  // namespace engine::anim::detail

@@ -1,0 +1,47 @@
+#include "engine/audio/clip_field.h"
+
+#include <map>
+
+#include "engine/assets/asset_database.h"
+#include "engine/audio/clip_loader.h"
+
+namespace engine::audio {
+
+namespace {
+
+// Decoded clips by file, kept for the run: they are immutable and shared.
+std::map<std::string, ClipPtr, std::less<>>& Decoded() {
+  static std::map<std::string, ClipPtr, std::less<>> clips;
+  return clips;
+}
+
+}  // namespace
+
+ClipPtr LoadContentClip(const assets::AssetDatabase& database, const std::string& path,
+                        std::string& error) {
+  error = assets::CheckAssetPath(path);
+  if (!error.empty()) return nullptr;
+  const std::string file = (database.Root() / path).string();
+  auto& clips = Decoded();
+  if (auto it = clips.find(file); it != clips.end()) return it->second;
+  ClipPtr clip = LoadAudioClip(file, &error);
+  if (clip == nullptr) return nullptr;
+  clips.emplace(file, clip);
+  return clip;
+}
+
+}  // namespace engine::audio
+
+void engine::assets::FieldCodec<engine::audio::ClipPtr>::Read(const Json& v,
+                                                              engine::audio::ClipPtr& out,
+                                                              ReadContext& context) {
+  if (v.is_null()) {
+    out = nullptr;
+    return;
+  }
+  if (!v.is_string()) return context.Mismatch("the path of a sound file", v);
+  if (context.Assets() == nullptr) return context.Error("no content folder to read sounds from");
+  std::string error;
+  out = engine::audio::LoadContentClip(*context.Assets(), v.get<std::string>(), error);
+  if (out == nullptr) context.Error(error);
+}

@@ -1,0 +1,21 @@
+#include "engine/audio/null_audio_device.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/time.h"
+
+namespace engine::audio {
+
+void NullAudioDevice::Submit(std::span<const Voice> voices, std::uint64_t sequence) {
+  const std::size_t known = voices_.size();
+  for (std::size_t i = 0; i < voices.size(); ++i) {
+    const Voice& v = voices[i];
+    const bool fresh = i >= known || voices_[i].playId != v.playId;
+    if (fresh && v.playing && v.clip != nullptr) {
+      plays_.push_back({v.clip->Name(), Time::FrameCount(), v.gainLeft, v.gainRight, v.step});
+    }
+  }
+  voices_.assign(voices.begin(), voices.end());
+  released_ = sequence + 1;  // nothing is read after the call
+}
+
+}  // namespace engine::audio

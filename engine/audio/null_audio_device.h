@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+
+namespace engine::audio {
+
+// One play that reached the device: which clip, in which frame, how loud and how fast.
+struct PlayedSound {
+  std::string clip;
+  std::int64_t frame = 0;
+  float gainLeft = 0.0f;
+  float gainRight = 0.0f;
+  double step = 0.0;
+};
+
+// The device of headless runs: plays nothing and records every play it is sent, so tests can ask
+// what the game played. Playback timing is the audio system's, exactly as with a real device.
+class NullAudioDevice final : public AudioDevice {
+ public:
+  static constexpr int kSampleRate = 48000;
+
+  int SampleRate() const noexcept override { return kSampleRate; }
+  void Submit(std::span<const Voice> voices, std::uint64_t sequence) override;
+  std::uint64_t ReleasedBefore() const noexcept override { return released_; }
+
+  const std::vector<PlayedSound>& Plays() const noexcept { return plays_; }
+  // The voices of the last frame, by slot.
+  const std::vector<Voice>& Voices() const noexcept { return voices_; }
+  void ClearPlays() { plays_.clear(); }
+
+ private:
+  std::vector<PlayedSound> plays_;
+  std::vector<Voice> voices_;
+  std::uint64_t released_ = 0;
+};
+
+}  // namespace engine::audio

@@ -1,0 +1,234 @@
+#include "engine/physics/detail/contact_tracker.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <tuple>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/detail/convert.h"
+#include "engine/physics/detail/simulation.h"
+#include "engine/physics/detail/states.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::physics::detail {
+
+namespace {
+
+auto Key(const auto& pair) {
+  return std::tuple(pair.trigger, pair.idA, pair.idB);
+}
+
+template <class Listener, class Call>
+void CallListeners(GameObject& object, const char* what, Call&& call) {
+  // By index: a handler may add components.
+  const auto& components = object.Components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component& c = *components[i];
+    auto* listener = dynamic_cast<Listener*>(&c);
+    if (listener == nullptr || !c.IsActiveAndEnabled()) continue;
+    try {
+      call(*listener);
+    } catch (const std::exception& e) {
+      Log::Error(std::string(what) + " of " + TypeName(typeid(c)) + " on '" + object.Path() +
+                 "' failed: " + e.what() + "; contacts carry on.");
+    } catch (...) {
+      Log::Error(std::string(what) + " of " + TypeName(typeid(c)) + " on '" + object.Path() +
+                 "' failed; contacts carry on.");
+    }
+  }
+}
+
+template <class Listener>
+bool Listens(GameObject& object) {
+  for (const auto& c : object.Components())
+    if (dynamic_cast<Listener*>(c.get()) != nullptr && c->IsActiveAndEnabled()) return true;
+  return false;
+}
+
+// Whether anything on the collider's side hears about it.
+template <class Listener>
+bool SideListens(const Collider& self) {
+  if (Listens<Listener>(self.GetGameObject())) return true;
+  Rigidbody* body = self.AttachedRigidbody();
+  return body != nullptr && Listens<Listener>(body->GetGameObject());
+}
+
+// The objects that hear about a collider: its own, then its body's when that is another.
+template <class Listener, class Call>
+void CallSide(Collider& self, const char* what, Call&& call) {
+  GameObject& own = self.GetGameObject();
+  Rigidbody* body = self.AttachedRigidbody();
+  Ref<GameObject> bodyObject =
+      body != nullptr ? Ref<GameObject>(body->GetGameObject()) : Ref<GameObject>();
+  CallListeners<Listener>(own, what, call);
+  if (GameObject* b = bodyObject.Get(); b != nullptr && b != &own)
+    CallListeners<Listener>(*b, what, call);
+}
+
+}  // namespace
+
+ContactTracker::Pair& ContactTracker::NextPair() {
+  if (currentCount_ == current_.size()) current_.emplace_back();
+  Pair& pair = current_[currentCount_++];
+  pair.contacts.clear();
+  pair.impulse = Vector3(0.0f);
+  return pair;
+}
+
+void ContactTracker::Collect(Simulation& simulation) {
+  std::swap(previous_, current_);
+  previousCount_ = currentCount_;
+  currentCount_ = 0;
+  btDispatcher& dispatcher = *simulation.Bullet().getDispatcher();
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int m = 0; m < manifolds; ++m) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+    const auto* ownerA = static_cast<const Owner*>(manifold.getBody0()->getUserPointer());
+    const auto* ownerB = static_cast<const Owner*>(manifold.getBody1()->getUserPointer());
+    if (ownerA == nullptr || ownerB == nullptr) continue;
+    const bool trigger = ownerA->trigger || ownerB->trigger;
+    Pair* pair = nullptr;
+    bool swapped = false;
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+      const btManifoldPoint& p = manifold.getContactPoint(i);
+      if (p.getDistance() > 0.0f) continue;
+      if (pair == nullptr) {
+        Collider* a = Simulation::Resolve(manifold.getBody0(), p.m_index0);
+        Collider* b = Simulation::Resolve(manifold.getBody1(), p.m_index1);
+        if (a == nullptr || b == nullptr || a == b) break;
+        swapped = b->InstanceId() < a->InstanceId();
+        if (swapped) std::swap(a, b);
+        pair = &NextPair();
+        pair->idA = a->InstanceId();
+        pair->idB = b->InstanceId();
+        pair->a = Ref<Collider>(a);
+        pair->b = Ref<Collider>(b);
+        pair->trigger = trigger;
+        pair->relativeVelocity =
+            Simulation::VelocityBeforeStep(*b) - Simulation::VelocityBeforeStep(*a);
+      }
+      if (trigger) break;
+      // Bullet's normal points from its second object towards its first.
+      const Vector3 normal = FromBullet(p.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f);
+      const Vector3 point =
+          0.5f * (FromBullet(p.getPositionWorldOnA()) + FromBullet(p.getPositionWorldOnB()));
+      pair->contacts.push_back({point, normal, p.getDistance()});
+      pair->impulse += normal * p.getAppliedImpulse();
+    }
+  }
+  // One entry per pair of colliders, in creation order.
+  const auto end = current_.begin() + static_cast<std::ptrdiff_t>(currentCount_);
+  std::sort(current_.begin(), end, [](const Pair& x, const Pair& y) { return Key(x) < Key(y); });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < currentCount_; ++i) {
+    if (kept > 0 && Key(current_[kept - 1]) == Key(current_[i])) {
+      Pair& into = current_[kept - 1];
+      into.contacts.insert(into.contacts.end(), current_[i].contacts.begin(),
+                           current_[i].contacts.end());
+      into.impulse += current_[i].impulse;
+    } else {
+      if (kept != i) std::swap(current_[kept], current_[i]);
+      ++kept;
+    }
+  }
+  // Entries dropped by the merge stay past the count, for reuse; their handles let go now.
+  for (std::size_t i = kept; i < currentCount_; ++i) {
+    current_[i].a = nullptr;
+    current_[i].b = nullptr;
+  }
+  currentCount_ = kept;
+}
+
+void ContactTracker::Deliver() {
+  // Walk both sorted lists once: pairs only before ended, pairs only now began.
+  exits_.clear();
+  enters_.clear();
+  stays_.clear();
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < previousCount_ || j < currentCount_) {
+    if (j == currentCount_ || (i < previousCount_ && Key(previous_[i]) < Key(current_[j]))) {
+      exits_.push_back(&previous_[i++]);
+    } else if (i == previousCount_ || Key(current_[j]) < Key(previous_[i])) {
+      enters_.push_back(&current_[j++]);
+    } else {
+      stays_.push_back(&current_[j++]);
+      ++i;
+    }
+  }
+  for (bool trigger : {true, false}) {
+    for (const Pair* p : exits_)
+      if (p->trigger == trigger) DeliverPair(*p, Phase::Exit);
+    for (const Pair* p : enters_)
+      if (p->trigger == trigger) DeliverPair(*p, Phase::Enter);
+    if (!trigger) {
+      for (const Pair* p : stays_)
+        if (!p->trigger) DeliverPair(*p, Phase::Stay);
+    }
+  }
+}
+
+void ContactTracker::DeliverPair(const Pair& pair, Phase phase) {
+  Collider* a = pair.a.Get();
+  Collider* b = pair.b.Get();
+  if (a == nullptr || b == nullptr) return;
+  if (pair.trigger) {
+    Ref<Collider> refB(b);
+    CallSide<TriggerListener>(*a, "OnTrigger", [&](TriggerListener& l) {
+      if (Collider* other = refB.Get()) {
+        phase == Phase::Enter ? l.OnTriggerEnter(*other) : l.OnTriggerExit(*other);
+      }
+    });
+    Ref<Collider> refA(a);
+    if (Collider* self = pair.b.Get()) {
+      CallSide<TriggerListener>(*self, "OnTrigger", [&](TriggerListener& l) {
+        if (Collider* other = refA.Get()) {
+          phase == Phase::Enter ? l.OnTriggerEnter(*other) : l.OnTriggerExit(*other);
+        }
+      });
+    }
+    return;
+  }
+  auto deliver = [phase](Collider& self, Collision& collision) {
+    const char* what = phase == Phase::Enter  ? "OnCollisionEnter"
+                       : phase == Phase::Stay ? "OnCollisionStay"
+                                              : "OnCollisionExit";
+    CallSide<CollisionListener>(self, what, [&](CollisionListener& l) {
+      switch (phase) {
+        case Phase::Enter:
+          l.OnCollisionEnter(collision);
+          break;
+        case Phase::Stay:
+          l.OnCollisionStay(collision);
+          break;
+        case Phase::Exit:
+          l.OnCollisionExit(collision);
+          break;
+      }
+    });
+  };
+  Collision forA{pair.b,
+                 Ref<Rigidbody>(b->AttachedRigidbody()),
+                 pair.a,
+                 pair.contacts,
+                 pair.relativeVelocity,
+                 pair.impulse};
+  deliver(*a, forA);
+  if (Collider* self = pair.b.Get()) {
+    Collision forB{pair.a,
+                   Ref<Rigidbody>(pair.a ? pair.a->AttachedRigidbody() : nullptr),
+                   pair.b,
+                   pair.contacts,
+                   -pair.relativeVelocity,
+                   -pair.impulse};
+    for (ContactPoint& c : forB.contacts)
+      c.normal = -c.normal;
+    deliver(*self, forB);
+  }
+}
+
+}  // namespace engine::physics::detail

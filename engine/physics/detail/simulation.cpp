@@ -1,0 +1,517 @@
+#include "engine/physics/detail/simulation.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/type_name.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/detail/convert.h"
+#include "engine/physics/detail/states.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::physics::detail {
+
+namespace {
+
+// Bullet's damping scales velocity by (1 - d)^step; ours by 1 / (1 + drag × step).
+float BulletDamping(float drag, float step) {
+  if (drag <= 0.0f || step <= 0.0f) return 0.0f;
+  return 1.0f - std::pow(1.0f / (1.0f + drag * step), 1.0f / step);
+}
+
+btVector3 Factors(Freeze constraints, Freeze x, Freeze y, Freeze z) {
+  return {HasFlag(constraints, x) ? 0.0f : 1.0f, HasFlag(constraints, y) ? 0.0f : 1.0f,
+          HasFlag(constraints, z) ? 0.0f : 1.0f};
+}
+
+bool SamePose(const Vector3& p, const Quaternion& r, const Vector3& lastP,
+              const Quaternion& lastR) {
+  return p == lastP && r == lastR;
+}
+
+}  // namespace
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+      (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0)
+    return false;
+  const auto* oa = static_cast<const Owner*>(
+      static_cast<const btCollisionObject*>(a->m_clientObject)->getUserPointer());
+  const auto* ob = static_cast<const Owner*>(
+      static_cast<const btCollisionObject*>(b->m_clientObject)->getUserPointer());
+  if (oa == nullptr || ob == nullptr) return true;  // a query's own probe
+  if (oa->trigger && ob->trigger) return false;
+  if (oa->body != nullptr && oa->body == ob->body) return false;
+  if (oa->trigger || ob->trigger) return oa->body != nullptr || ob->body != nullptr;
+  auto dynamic = [](const Owner* o) { return o->isBody && !o->body->IsKinematic(); };
+  return dynamic(oa) || dynamic(ob);
+}
+
+BodyState::BodyState()
+    : body(btRigidBody::btRigidBodyConstructionInfo(1.0f, &motion, &empty, btVector3(1, 1, 1))) {
+  body.setUserPointer(&owner);
+  owner.isBody = true;
+}
+
+Simulation::Simulation(const PhysicsSettings& settings)
+    : dispatcher_(&configuration_),
+      world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
+      matrix_(settings.collisionMatrix),
+      gravity_(settings.gravity) {
+  world_.setGravity(ToBullet(gravity_));
+  world_.setForceUpdateAllAabbs(false);
+  world_.getPairCache()->setOverlapFilterCallback(&filter_);
+  scratch_.reserve(256);
+}
+
+Simulation::~Simulation() {
+  // Whatever is still registered leaves the Bullet world before it goes.
+  for (auto& ref : joints_)
+    if (Joint* j = ref.Get(); j != nullptr && j->state_->constraint)
+      world_.removeConstraint(j->state_->constraint.get());
+  for (auto& ref : bodies_)
+    if (Rigidbody* b = ref.Get(); b != nullptr && b->state_->inWorld)
+      world_.removeRigidBody(&b->state_->body);
+  for (auto& ref : colliders_)
+    if (Collider* c = ref.Get(); c != nullptr && c->state_->object)
+      world_.removeCollisionObject(c->state_->object.get());
+}
+
+template <class T>
+void Simulation::RemoveFromRegistry(std::vector<Ref<T>>& registry, std::size_t index) {
+  // Swap-remove keeps removal cheap; the order stays the same for the same history of calls.
+  if (index + 1 != registry.size()) {
+    registry[index] = std::move(registry.back());
+    if (T* moved = registry[index].Get()) moved->state_->registryIndex = index;
+  }
+  registry.pop_back();
+}
+
+int Simulation::Group(int layer) const {
+  return static_cast<int>(LayerMask::Of(layer).value);
+}
+
+int Simulation::Mask(int layer) const {
+  return static_cast<int>(matrix_.Row(layer).value);
+}
+
+void Simulation::SetGravity(const Vector3& gravity) {
+  gravity_ = gravity;
+  world_.setGravity(ToBullet(gravity));
+  for (auto& ref : bodies_) {
+    if (Rigidbody* b = ref.Get(); b != nullptr && b->state_->inWorld) {
+      b->state_->body.setGravity(b->UseGravity() ? ToBullet(gravity) : btVector3(0, 0, 0));
+      b->state_->body.activate();
+    }
+  }
+}
+
+void Simulation::SetCollisionMatrix(const CollisionMatrix& matrix) {
+  matrix_ = matrix;
+  // Filters are read when pairs are made: every proxy is refiltered at the next step.
+  for (auto& ref : bodies_)
+    if (Rigidbody* b = ref.Get()) b->state_->lastLayer = -1;
+  for (auto& ref : colliders_)
+    if (Collider* c = ref.Get()) c->state_->lastLayer = -1;
+}
+
+void Simulation::Register(Collider& collider) {
+  ColliderState& s = *collider.state_;
+  if (s.registered) return;
+  s.registered = true;
+  s.registryIndex = colliders_.size();
+  colliders_.emplace_back(collider);
+  Place(collider);
+}
+
+void Simulation::Unregister(Collider& collider) {
+  ColliderState& s = *collider.state_;
+  if (!s.registered) return;
+  Unplace(collider);
+  s.registered = false;
+  RemoveFromRegistry(colliders_, s.registryIndex);
+}
+
+void Simulation::Place(Collider& collider) {
+  ColliderState& s = *collider.state_;
+  Unplace(collider);
+  GameObject& object = collider.GetGameObject();
+  if (!collider.HasShape()) return;
+  if (std::string problem = collider.Validate(); !problem.empty()) {
+    Log::Error(TypeName(typeid(collider)) + " on '" + object.Path() + "': " + problem +
+               "; the collider stays out of the simulation until that is fixed.");
+    return;
+  }
+  s.builtScale = collider.GetTransform().LossyScale();
+  s.shape = BuildShape(collider.Shape(), s.builtScale);
+  if (!s.shape.shape) {
+    Log::Error(TypeName(typeid(collider)) + " on '" + object.Path() +
+               "': the mesh has no triangles; the collider stays out of the simulation.");
+    return;
+  }
+  s.shape.shape->setUserPointer(&collider);
+  s.lastLayer = object.Layer();
+  Rigidbody* body = collider.AttachedRigidbody();
+  if (body != nullptr && !collider.IsTrigger()) {
+    if (s.shape.concave && !body->IsKinematic()) {
+      Log::Error(TypeName(typeid(collider)) + " on '" + object.Path() +
+                 "': a triangle mesh cannot move with the dynamic rigid body on '" +
+                 body->GetGameObject().Path() +
+                 "'; the collider stays out of the simulation (make it convex).");
+      s.shape = {};
+      return;
+    }
+    s.body = body;
+    body->state_->children.push_back(&collider);
+    s.inSimulation = true;
+    Rebuild(*body);
+    return;
+  }
+  s.owner = Owner{&collider, body, false, collider.IsTrigger(), LayerMask::Of(s.lastLayer).value};
+  PlaceAlone(collider);
+  s.inSimulation = true;
+}
+
+void Simulation::PlaceAlone(Collider& collider) {
+  ColliderState& s = *collider.state_;
+  s.object = std::make_unique<btCollisionObject>();
+  btCollisionObject& o = *s.object;
+  o.setCollisionShape(s.shape.shape.get());
+  o.setUserPointer(&s.owner);
+  Transform& t = collider.GetTransform();
+  s.lastPosition = t.Position();
+  s.lastRotation = t.Rotation();
+  o.setWorldTransform(ToBullet(t.TransformPoint(collider.Center()), s.lastRotation));
+  if (collider.IsTrigger()) {
+    o.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                        btCollisionObject::CF_KINEMATIC_OBJECT);
+    o.setActivationState(DISABLE_DEACTIVATION);
+  } else {
+    o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+  }
+  world_.addCollisionObject(&o, Group(s.lastLayer), Mask(s.lastLayer));
+  NoteAdded();
+}
+
+void Simulation::Unplace(Collider& collider) {
+  ColliderState& s = *collider.state_;
+  if (s.object) {
+    world_.removeCollisionObject(s.object.get());
+    s.object.reset();
+  }
+  if (Rigidbody* body = s.body) {
+    s.body = nullptr;
+    auto& children = body->state_->children;
+    children.erase(std::remove(children.begin(), children.end(), &collider), children.end());
+    Rebuild(*body);
+  }
+  s.shape = {};
+  s.inSimulation = false;
+}
+
+void Simulation::Register(Rigidbody& body) {
+  BodyState& s = *body.state_;
+  if (s.registered) return;
+  s.registered = true;
+  s.registryIndex = bodies_.size();
+  bodies_.emplace_back(body);
+  Rebuild(body);
+  // Colliders already placed below it (alone, or in a body further up) move into it.
+  std::vector<Collider*> below;
+  body.GetGameObject().GetComponentsInChildren(below);
+  for (Collider* c : below)
+    if (c->state_->registered && c->AttachedRigidbody() == &body) Place(*c);
+  jointsPending_ = true;
+}
+
+void Simulation::Unregister(Rigidbody& body) {
+  BodyState& s = *body.state_;
+  if (!s.registered) return;
+  RemoveBody(body);
+  s.registered = false;
+  RemoveFromRegistry(bodies_, s.registryIndex);
+  const std::vector<Collider*> orphans = s.children;
+  for (Collider* c : orphans)
+    Place(*c);
+  for (auto& ref : colliders_) {
+    // Triggers that moved with it now stand alone.
+    if (Collider* c = ref.Get(); c != nullptr && c->state_->owner.body == &body) Place(*c);
+  }
+}
+
+void Simulation::MarkDirty(Rigidbody& body) {
+  if (body.state_->registered) Rebuild(body);
+}
+
+void Simulation::Rebuild(Rigidbody& rigidbody) {
+  BodyState& s = *rigidbody.state_;
+  const bool registered = s.registered;
+  RemoveBody(rigidbody);
+  while (s.compound.getNumChildShapes() > 0)
+    s.compound.removeChildShapeByIndex(s.compound.getNumChildShapes() - 1);
+
+  Transform& t = rigidbody.GetTransform();
+  const Vector3 position = t.Position();
+  const Quaternion rotation = t.Rotation();
+  const Quaternion inverse = glm::inverse(rotation);
+  std::uint32_t layers = 0;
+  for (Collider* c : s.children) {
+    Transform& ct = c->GetTransform();
+    const Vector3 center = inverse * (ct.TransformPoint(c->Center()) - position);
+    s.compound.addChildShape(ToBullet(center, inverse * ct.Rotation()),
+                             c->state_->shape.shape.get());
+    layers |= LayerMask::Of(c->GetGameObject().Layer()).value;
+  }
+  s.owner = Owner{nullptr, &rigidbody, true, false, layers};
+  btRigidBody& b = s.body;
+  b.setCollisionShape(s.children.empty() ? static_cast<btCollisionShape*>(&s.empty) : &s.compound);
+  if (rigidbody.IsKinematic()) {
+    b.setCollisionFlags(b.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    b.setMassProps(0.0f, btVector3(0, 0, 0));
+    b.setActivationState(DISABLE_DEACTIVATION);
+  } else {
+    b.setCollisionFlags(b.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    btVector3 inertia(1, 1, 1);
+    const float mass = rigidbody.Mass();
+    if (s.children.empty()) {
+      inertia *= 0.4f * mass;
+    } else {
+      s.compound.calculateLocalInertia(mass, inertia);
+    }
+    b.setMassProps(mass, inertia);
+    b.forceActivationState(ACTIVE_TAG);
+    b.setDeactivationTime(0.0f);
+  }
+  b.updateInertiaTensor();
+  const float step = Time::FixedDelta();
+  b.setDamping(BulletDamping(rigidbody.Drag(), step), BulletDamping(rigidbody.AngularDrag(), step));
+  const Freeze f = rigidbody.Constraints();
+  b.setLinearFactor(Factors(f, Freeze::PositionX, Freeze::PositionY, Freeze::PositionZ));
+  b.setAngularFactor(Factors(f, Freeze::RotationX, Freeze::RotationY, Freeze::RotationZ));
+  b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  b.setSleepingThresholds(0.1f, 0.1f);
+  const btTransform pose = ToBullet(position, rotation);
+  b.setWorldTransform(pose);
+  b.setInterpolationWorldTransform(pose);
+  s.motion.setWorldTransform(pose);
+  s.lastPosition = position;
+  s.lastRotation = rotation;
+  s.lastLayer = rigidbody.GetGameObject().Layer();
+  if (registered) AddBody(rigidbody);
+}
+
+void Simulation::AddBody(Rigidbody& rigidbody) {
+  BodyState& s = *rigidbody.state_;
+  if (s.inWorld) return;
+  world_.addRigidBody(&s.body, Group(s.lastLayer), Mask(s.lastLayer));
+  NoteAdded();
+  s.body.setGravity(rigidbody.UseGravity() ? ToBullet(gravity_) : btVector3(0, 0, 0));
+  s.inWorld = true;
+  jointsPending_ = true;
+}
+
+void Simulation::RemoveBody(Rigidbody& rigidbody) {
+  BodyState& s = *rigidbody.state_;
+  if (!s.inWorld) return;
+  DisconnectJoints(rigidbody);
+  world_.removeRigidBody(&s.body);
+  s.inWorld = false;
+}
+
+void Simulation::Register(Joint& joint) {
+  JointState& s = *joint.state_;
+  if (s.registered) return;
+  s.registered = true;
+  joints_.emplace_back(joint);
+  jointsPending_ = true;
+  ConnectJoints();
+}
+
+void Simulation::Unregister(Joint& joint) {
+  JointState& s = *joint.state_;
+  if (!s.registered) return;
+  if (s.constraint) world_.removeConstraint(s.constraint.get());
+  s.constraint.reset();
+  s.registered = false;
+  std::erase_if(joints_, [&](const Ref<Joint>& r) { return r.Get() == &joint || !r; });
+}
+
+void Simulation::DisconnectJoints(const Rigidbody& body) {
+  for (auto& ref : joints_) {
+    Joint* j = ref.Get();
+    if (j == nullptr || !j->state_->constraint) continue;
+    if (j->state_->a == &body || j->state_->b == &body) {
+      world_.removeConstraint(j->state_->constraint.get());
+      j->state_->constraint.reset();
+      jointsPending_ = true;
+    }
+  }
+}
+
+void Simulation::ConnectJoints() {
+  if (!jointsPending_) return;
+  jointsPending_ = false;
+  for (auto& ref : joints_) {
+    Joint* j = ref.Get();
+    if (j == nullptr || j->state_->constraint) continue;
+    Rigidbody* a = j->GetGameObject().GetComponent<Rigidbody>();
+    Rigidbody* b = j->ConnectedBody();
+    if (a == nullptr || b == nullptr || a == b || !a->state_->inWorld || !b->state_->inWorld) {
+      continue;
+    }
+    btRigidBody& ba = a->state_->body;
+    btRigidBody& bb = b->state_->body;
+    // The twist axis of a cone joint is its frame's x axis.
+    const Vector3 axis = glm::normalize(j->Axis());
+    const Quaternion toAxis(Axis::Right, axis);
+    Transform& t = j->GetTransform();
+    const btTransform world = ToBullet(t.TransformPoint(j->Anchor()), t.Rotation() * toAxis);
+    const btTransform frameA = ba.getWorldTransform().inverse() * world;
+    const btTransform frameB = bb.getWorldTransform().inverse() * world;
+    auto constraint = std::make_unique<btConeTwistConstraint>(ba, bb, frameA, frameB);
+    const float swing = glm::radians(std::clamp(j->SwingLimit(), 0.0f, 180.0f));
+    const float twist = glm::radians(std::clamp(j->TwistLimit(), 0.0f, 180.0f));
+    constraint->setLimit(swing, swing, twist);
+    world_.addConstraint(constraint.get(), true);
+    j->state_->constraint = std::move(constraint);
+    j->state_->a = a;
+    j->state_->b = b;
+  }
+}
+
+void Simulation::SyncCollider(Collider& collider) {
+  ColliderState& s = *collider.state_;
+  if (!s.inSimulation) return;
+  Transform& t = collider.GetTransform();
+  const Vector3 scale = t.LossyScale();
+  if (scale != s.builtScale) {
+    Place(collider);
+    return;
+  }
+  if (!s.object) return;  // moves with its body
+  const int layer = collider.GetGameObject().Layer();
+  if (layer != s.lastLayer) {
+    s.lastLayer = layer;
+    s.owner.layers = LayerMask::Of(layer).value;
+    btBroadphaseProxy* proxy = s.object->getBroadphaseHandle();
+    proxy->m_collisionFilterGroup = Group(layer);
+    proxy->m_collisionFilterMask = Mask(layer);
+    world_.getPairCache()->cleanProxyFromPairs(proxy, &dispatcher_);
+  }
+  const Vector3 position = t.Position();
+  const Quaternion rotation = t.Rotation();
+  if (SamePose(position, rotation, s.lastPosition, s.lastRotation)) return;
+  s.lastPosition = position;
+  s.lastRotation = rotation;
+  s.object->setWorldTransform(ToBullet(t.TransformPoint(collider.Center()), rotation));
+  world_.updateSingleAabb(s.object.get());
+}
+
+void Simulation::SyncBody(Rigidbody& rigidbody) {
+  BodyState& s = *rigidbody.state_;
+  if (!s.inWorld) return;
+  const int layer = rigidbody.GetGameObject().Layer();
+  if (layer != s.lastLayer) {
+    Rebuild(rigidbody);
+    return;
+  }
+  Transform& t = rigidbody.GetTransform();
+  const Vector3 position = t.Position();
+  const Quaternion rotation = t.Rotation();
+  if (SamePose(position, rotation, s.lastPosition, s.lastRotation)) return;
+  s.lastPosition = position;
+  s.lastRotation = rotation;
+  const btTransform pose = ToBullet(position, rotation);
+  s.motion.setWorldTransform(pose);
+  s.body.setWorldTransform(pose);
+  if (!rigidbody.IsKinematic()) {
+    s.body.setInterpolationWorldTransform(pose);
+    s.body.activate(true);
+  }
+  world_.updateSingleAabb(&s.body);
+}
+
+void Simulation::Sync() {
+  for (std::size_t i = 0; i < bodies_.size(); ++i)
+    if (Rigidbody* b = bodies_[i].Get()) SyncBody(*b);
+  for (std::size_t i = 0; i < colliders_.size(); ++i)
+    if (Collider* c = colliders_[i].Get()) SyncCollider(*c);
+  ConnectJoints();
+}
+
+void Simulation::Step(float step) {
+  Sync();
+  for (auto& ref : bodies_) {
+    if (Rigidbody* b = ref.Get(); b != nullptr && b->state_->inWorld)
+      b->state_->velocityBeforeStep = FromBullet(b->state_->body.getLinearVelocity());
+  }
+  world_.stepSimulation(step, 0, step);
+  // Trees grown one insertion at a time (a level loading) query slowly; once the new proxies
+  // have settled into the broadphase's still set, it is rebuilt whole.
+  if (settleSteps_ > 0 && --settleSteps_ == 0) {
+    const auto proxies = static_cast<std::size_t>(world_.getNumCollisionObjects());
+    if (addedSinceOptimize_ >= std::max<std::size_t>(32, proxies / 8)) {
+      broadphase_.optimize();
+      addedSinceOptimize_ = 0;
+    }
+  }
+}
+
+void Simulation::NoteAdded() {
+  ++addedSinceOptimize_;
+  settleSteps_ = 3;
+}
+
+void Simulation::WriteBack() {
+  for (auto& ref : bodies_) {
+    Rigidbody* b = ref.Get();
+    if (b == nullptr || !b->state_->inWorld || b->IsKinematic() || !b->state_->body.isActive())
+      continue;
+    const btTransform& pose = b->state_->body.getWorldTransform();
+    Transform& t = b->GetTransform();
+    t.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+    b->state_->lastPosition = t.Position();
+    b->state_->lastRotation = t.Rotation();
+  }
+  // Triggers that ride on a body follow it at once, for the next step's overlaps.
+  for (auto& ref : colliders_) {
+    if (Collider* c = ref.Get(); c != nullptr && c->state_->owner.body != nullptr) SyncCollider(*c);
+  }
+}
+
+Collider* Simulation::Resolve(const btCollisionObject* object, int child) {
+  if (object == nullptr) return nullptr;
+  const auto* owner = static_cast<const Owner*>(object->getUserPointer());
+  if (owner == nullptr) return nullptr;
+  if (!owner->isBody) return owner->collider;
+  const auto& children = owner->body->state_->children;
+  if (child >= 0 && static_cast<std::size_t>(child) < children.size())
+    return children[static_cast<std::size_t>(child)];
+  return children.size() == 1 ? children.front() : nullptr;
+}
+
+Collider* Simulation::Resolve(const btCollisionObjectWrapper* wrapper) {
+  if (wrapper == nullptr) return nullptr;
+  if (auto* c = static_cast<Collider*>(wrapper->getCollisionShape()->getUserPointer())) return c;
+  return Resolve(wrapper->getCollisionObject(), wrapper->m_index);
+}
+
+Vector3 Simulation::VelocityBeforeStep(const Collider& collider) {
+  Rigidbody* body =
+      collider.state_->body != nullptr ? collider.state_->body : collider.state_->owner.body;
+  return body != nullptr ? body->state_->velocityBeforeStep : Vector3(0.0f);
+}
+
+bool Simulation::Accepts(const Collider& collider, LayerMask mask, QueryTriggers triggers) {
+  return collider.state_->inSimulation && mask.Contains(collider.GetGameObject().Layer()) &&
+         (triggers == QueryTriggers::Collide || !collider.IsTrigger());
+}
+
+}  // namespace engine::physics::detail

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletDynamics/ConstraintSolver/btConeTwistConstraint.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <LinearMath/btDefaultMotionState.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/physics/detail/shape_builder.h"
+
+namespace engine::physics {
+class Collider;
+class Rigidbody;
+}  // namespace engine::physics
+
+namespace engine::physics::detail {
+
+// What one Bullet collision object stands for; its user pointer points here.
+struct Owner {
+  Collider* collider = nullptr;  // a collider of its own (static or trigger)
+  Rigidbody* body = nullptr;     // the body: of the object, or the one a trigger moves with
+  bool isBody = false;           // the object is the body's compound of colliders
+  bool trigger = false;
+  std::uint32_t layers = 0;  // layers of every collider in it, for quick query rejection
+};
+
+struct ColliderState {
+  BuiltShape shape;
+  Vector3 builtScale{1.0f};
+  std::unique_ptr<btCollisionObject> object;  // when it stands alone
+  Owner owner;
+  Rigidbody* body = nullptr;  // when it is a child of that body's compound
+  Vector3 lastPosition{0.0f};
+  Quaternion lastRotation = IdentityRotation;
+  int lastLayer = -1;
+  std::size_t registryIndex = 0;
+  bool registered = false;
+  bool inSimulation = false;
+};
+
+struct BodyState {
+  BodyState();
+
+  btCompoundShape compound{false};
+  btEmptyShape empty;
+  btDefaultMotionState motion;
+  btRigidBody body;
+  std::vector<Collider*> children;  // in the order of the compound's children
+  Owner owner;
+  Vector3 lastPosition{0.0f};
+  Quaternion lastRotation = IdentityRotation;
+  Vector3 velocityBeforeStep{0.0f};
+  int lastLayer = -1;
+  std::size_t registryIndex = 0;
+  bool registered = false;
+  bool inWorld = false;
+  bool dirty = false;  // children or settings changed: rebuilt before the next step or query
+};
+
+struct JointState {
+  std::unique_ptr<btConeTwistConstraint> constraint;
+  Rigidbody* a = nullptr;
+  Rigidbody* b = nullptr;
+  bool registered = false;
+};
+
+}  // namespace engine::physics::detail

@@ -1,0 +1,271 @@
+#include "engine/ragdoll/puppet.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::ragdoll {
+
+using physics::Rigidbody;
+
+namespace {
+
+// The spin that turns `from` into `to` within one step of `step` seconds.
+Vector3 AngularVelocityTowards(const Quaternion& from, const Quaternion& to, float step) {
+  Quaternion delta = to * glm::inverse(from);
+  if (delta.w < 0.0f) delta = -delta;
+  const float angle = glm::angle(delta);
+  if (angle < 1e-5f) return Vector3(0.0f);
+  return glm::axis(delta) * (angle / step);
+}
+
+Vector3 ClampLength(const Vector3& v, float most) {
+  const float length = glm::length(v);
+  return length > most ? v * (most / length) : v;
+}
+
+// Delays count whole physics steps, so that float sums cannot move an event by a step.
+int StepsOf(float seconds) {
+  const float step = Time::FixedDelta();
+  return step > 0.0f ? static_cast<int>(std::ceil(seconds / step - 1e-3f)) : 0;
+}
+
+constexpr float kMaxSpeed = 10.0f;  // m/s
+constexpr float kMaxSpin = 20.0f;   // rad/s
+
+}  // namespace
+
+void SegmentDefinition::Describe(assets::TypeDescription<SegmentDefinition>& d) {
+  d.Field("bone", &SegmentDefinition::bone)
+      .Field("parent", &SegmentDefinition::parent)
+      .Field("shape", &SegmentDefinition::shape)
+      .Field("length", &SegmentDefinition::length)
+      .Field("radius", &SegmentDefinition::radius)
+      .Field("mass", &SegmentDefinition::mass)
+      .Field("swingLimit", &SegmentDefinition::swingLimit)
+      .Field("twistLimit", &SegmentDefinition::twistLimit)
+      .Field("body", &SegmentDefinition::body);
+}
+
+void Puppet::Describe(assets::TypeDescription<Puppet>& d) {
+  d.Field("segments", &Puppet::segments_)
+      .Field("knockOutDistance", &Puppet::knockOutDistance_)
+      .Field("getUpDelay", &Puppet::getUpDelay_)
+      .Field("blendTime", &Puppet::blendTime_)
+      .Field("pinRegainSpeed", &Puppet::pinRegainSpeed_);
+}
+
+Puppet::Puppet() = default;
+
+Puppet::~Puppet() = default;
+
+void Puppet::DropAuthoredParts() {
+  for (const Ref<Component>& part : addedToAuthored_)
+    if (Component* c = part.Get()) engine::Destroy(*c);
+  addedToAuthored_.clear();
+}
+
+void Puppet::Build(std::span<const SegmentDefinition> segments) {
+  if (GameObject* old = root_.Get()) engine::Destroy(*old);
+  DropAuthoredParts();
+  muscles_.clear();
+  GameObject& root = GetGameObject().GetScene().CreateObject(GetGameObject().Name() + " Puppet",
+                                                             nullptr, IsActiveAndEnabled());
+  root_ = Ref<GameObject>(root);
+  std::vector<Rigidbody*> bodies;
+  for (const SegmentDefinition& definition : segments) {
+    Transform* bone = definition.bone.Get();
+    if (bone == nullptr) {
+      bodies.push_back(nullptr);
+      continue;
+    }
+    GameObject* authored = definition.body.Get();
+    GameObject& segment = authored != nullptr
+                              ? *authored
+                              : GetGameObject().GetScene().CreateObject(
+                                    bone->GetGameObject().Name(), &root.GetTransform());
+    // Everything added to an authored object is remembered, to take it off again.
+    auto keep = [&](Component& added) {
+      if (authored != nullptr) addedToAuthored_.emplace_back(added);
+    };
+    if (authored == nullptr) segment.SetLayer(bone->GetGameObject().Layer());
+    segment.GetTransform().SetPositionAndRotation(bone->Position(), bone->Rotation());
+    if (definition.shape == SegmentShape::Capsule) {
+      auto& capsule = segment.AddComponent<physics::CapsuleCollider>();
+      capsule.SetRadius(definition.radius);
+      capsule.SetHeight(std::max(definition.length, 2.0f * definition.radius));
+      capsule.SetCenter(Vector3(0.0f, definition.length * 0.5f, 0.0f));
+      keep(capsule);
+    } else {
+      auto& box = segment.AddComponent<physics::BoxCollider>();
+      box.SetSize(Vector3(2.0f * definition.radius, definition.length, 2.0f * definition.radius));
+      box.SetCenter(Vector3(0.0f, definition.length * 0.5f, 0.0f));
+      keep(box);
+    }
+    auto& body = segment.AddComponent<Rigidbody>();
+    keep(body);
+    body.SetMass(definition.mass);
+    body.SetAngularDrag(1.0f);
+    bodies.push_back(&body);
+    if (definition.parent >= 0 && static_cast<std::size_t>(definition.parent) < bodies.size() &&
+        bodies[static_cast<std::size_t>(definition.parent)] != nullptr) {
+      auto& joint = segment.AddComponent<physics::Joint>();
+      joint.SetSwingLimit(definition.swingLimit);
+      joint.SetTwistLimit(definition.twistLimit);
+      joint.SetConnectedBody(bodies[static_cast<std::size_t>(definition.parent)]);
+      keep(joint);
+    }
+    Muscle& muscle = segment.AddComponent<Muscle>(*this, *bone, body);
+    keep(muscle);
+    muscle.index_ = static_cast<int>(bodies.size()) - 1;
+    muscle.parent_ = definition.parent;
+    muscles_.emplace_back(muscle);
+  }
+  balanced_ = true;
+  blend_ = 1.0f;
+  ApplyMode();
+}
+
+void Puppet::SetState(PuppetState state) {
+  if (state == state_) return;
+  state_ = state;
+  if (state == PuppetState::Alive) {
+    // It gets up a full delay after coming back to life.
+    getUpSteps_ = StepsOf(getUpDelay_);
+    return;
+  }
+  if (balanced_) {
+    balanced_ = false;
+    loseBalance_.OnNext();
+  }
+}
+
+void Puppet::SetMode(PuppetMode mode) {
+  if (mode == mode_) return;
+  mode_ = mode;
+  ApplyMode();
+}
+
+void Puppet::ApplyMode() {
+  for (const Ref<Muscle>& m : muscles_) {
+    Rigidbody* body = m ? m->Body() : nullptr;
+    if (body == nullptr) continue;
+    body->SetIsKinematic(mode_ == PuppetMode::Kinematic);
+    if (mode_ == PuppetMode::Active) {
+      body->SetVelocity(Vector3(0.0f));
+      body->SetAngularVelocity(Vector3(0.0f));
+    }
+  }
+}
+
+Muscle* Puppet::MuscleOf(const Transform& bone) const {
+  for (const Ref<Muscle>& m : muscles_)
+    if (m && m->Bone() == &bone) return m.Get();
+  return nullptr;
+}
+
+void Puppet::Follow(Muscle& muscle, float strength, float step) {
+  Rigidbody* body = muscle.Body();
+  Transform* bone = muscle.Bone();
+  if (body == nullptr || bone == nullptr || strength <= 0.0f) return;
+  // Capped, so that a body far from its pose (getting up) is carried, not thrown.
+  const Vector3 velocity = ClampLength((bone->Position() - body->Position()) / step, kMaxSpeed);
+  const Vector3 spin =
+      ClampLength(AngularVelocityTowards(body->Rotation(), bone->Rotation(), step), kMaxSpin);
+  body->SetVelocity(glm::mix(body->Velocity(), velocity, strength));
+  body->SetAngularVelocity(glm::mix(body->AngularVelocity(), spin, strength));
+}
+
+void Puppet::FixedUpdate() {
+  const float step = Time::FixedDelta();
+  if (step <= 0.0f || muscles_.empty()) return;
+  if (mode_ == PuppetMode::Kinematic) {
+    for (const Ref<Muscle>& m : muscles_) {
+      if (!m || m->Bone() == nullptr) continue;
+      m->GetTransform().SetPositionAndRotation(m->Bone()->Position(), m->Bone()->Rotation());
+    }
+    return;
+  }
+  const bool alive = state_ == PuppetState::Alive;
+  if (alive && !balanced_) {
+    if (--getUpSteps_ <= 0) {
+      balanced_ = true;
+      gettingUp_ = true;
+      blend_ = 0.0f;
+      regainBalance_.OnNext();
+      if (!IsActiveAndEnabled() || mode_ != PuppetMode::Active) return;
+    }
+  }
+  if (alive && balanced_) {
+    bool away = false;
+    for (const Ref<Muscle>& m : muscles_) {
+      if (m && m->Bone() != nullptr && m->Body() != nullptr &&
+          glm::distance(m->Body()->Position(), m->Bone()->Position()) > knockOutDistance_)
+        away = true;
+    }
+    // A body getting up is on its way back: it can be knocked out again once it has arrived.
+    if (!away) gettingUp_ = false;
+    if (away && !gettingUp_) {
+      balanced_ = false;
+      getUpSteps_ = StepsOf(getUpDelay_);
+      loseBalance_.OnNext();
+      return;
+    }
+  }
+  if (!alive || !balanced_) return;
+  blend_ = blendTime_ > 0.0f ? std::min(1.0f, blend_ + step / blendTime_) : 1.0f;
+  for (const Ref<Muscle>& m : muscles_) {
+    if (!m) continue;
+    m->pin_ = std::min(1.0f, m->pin_ + pinRegainSpeed_ * step);
+    // A knocked muscle is far weaker than its pin reads: half a pin holds an eighth.
+    Follow(*m, m->pin_ * m->pin_ * m->pin_ * blend_, step);
+  }
+}
+
+void Puppet::Hit(Muscle& muscle, float unpin, const Vector3& force, const Vector3& position) {
+  Rigidbody* body = muscle.Body();
+  if (mode_ == PuppetMode::Kinematic || body == nullptr) return;
+  muscle.pin_ = std::clamp(muscle.pin_ - unpin * 0.1f, 0.0f, 1.0f);
+  // The segments it hangs from and those hanging from it give way by half as much.
+  const int index = muscle.index_;
+  for (const Ref<Muscle>& m : muscles_) {
+    if (m && (m->index_ == muscle.parent_ || m->parent_ == index))
+      m->pin_ = std::clamp(m->pin_ - unpin * 0.05f, 0.0f, 1.0f);
+  }
+  body->AddForceAtPosition(force * Time::FixedDelta(), position, physics::ForceMode::Impulse);
+}
+
+void Puppet::Awake() {
+  if (!segments_.empty() && !root_) Build(segments_);
+}
+
+void Puppet::OnEnable() {
+  if (GameObject* root = root_.Get()) root->SetActive(true);
+}
+
+void Puppet::OnDisable() {
+  if (GameObject* root = root_.Get()) root->SetActive(false);
+}
+
+void Puppet::OnDestroy() {
+  if (GameObject* root = root_.Get()) engine::Destroy(*root);
+  DropAuthoredParts();
+}
+
+Muscle::Muscle(Puppet& puppet, Transform& bone, physics::Rigidbody& body)
+    : puppet_(puppet), bone_(bone), body_(body) {}
+
+void Muscle::Hit(float unpin, const Vector3& force, const Vector3& position) {
+  if (Puppet* puppet = puppet_.Get()) puppet->Hit(*this, unpin, force, position);
+}
+
+}  // namespace engine::ragdoll

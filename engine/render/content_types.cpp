@@ -1,0 +1,25 @@
+#include "engine/render/content_types.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/trail_renderer.h"
+
+namespace engine::render {
+
+void RegisterContentTypes() {
+  auto& registry = assets::TypeRegistry::Global();
+  registry.AddAsset<Material>("Material");
+  registry.AddAsset<Texture>("Texture");
+  registry.AddComponent<MeshRenderer>("MeshRenderer");
+  registry.AddComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  registry.AddComponent<LineRenderer>("LineRenderer");
+  registry.AddComponent<TrailRenderer>("TrailRenderer");
+  registry.AddComponent<ParticleSystem>("ParticleSystem");
+  registry.AddComponent<Camera>("Camera");
+}
+
+}  // namespace engine::render

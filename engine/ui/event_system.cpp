@@ -1,0 +1,212 @@
+#include "engine/ui/event_system.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/type_name.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+EventSystem::~EventSystem() {
+  ReleaseHandles();
+}
+
+EventSystem* EventSystem::Current(bool create) {
+  World* world = World::Current();
+  if (world == nullptr) return nullptr;
+  if (auto* system = world->GetSystem<EventSystem>()) return system;
+  return create ? &For(*world) : nullptr;
+}
+
+EventSystem& EventSystem::For(World& world) {
+  if (auto* system = world.GetSystem<EventSystem>()) return *system;
+  input::InputSystem::For(world);
+  return world.AddSystem(std::make_unique<EventSystem>());
+}
+
+void EventSystem::AddCanvas(Canvas& canvas) {
+  RemoveCanvas(canvas);
+  canvases_.emplace_back(canvas);
+}
+
+void EventSystem::RemoveCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c == &canvas; });
+}
+
+namespace {
+
+struct Hit {
+  GameObject* object = nullptr;
+};
+
+// Depth first in drawing order; the last hit is the frontmost.
+void RaycastBelow(GameObject& object, Vector2 point, CanvasGroup::Combined groups, const Rect* clip,
+                  Hit& hit) {
+  if (!object.ActiveInHierarchy()) return;
+  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>())
+    groups = group->Combine(groups);
+  Rect clipped;
+  if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+      clipped = clip != nullptr ? clip->Intersect(rect->ScreenRect()) : rect->ScreenRect();
+      clip = &clipped;
+    }
+  }
+  const bool inClip = clip == nullptr || clip->Contains(point);
+  if (groups.blocksRaycasts && inClip) {
+    for (const auto& component : object.Components()) {
+      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      if (graphic == nullptr || !graphic->Enabled() || !graphic->RaycastTarget()) continue;
+      const RectTransform* rect = graphic->Rect();
+      if (rect != nullptr && rect->ScreenRect().Contains(point)) hit.object = &object;
+    }
+  }
+  for (Transform* child : object.GetTransform().Children())
+    RaycastBelow(child->GetGameObject(), point, groups, clip, hit);
+}
+
+}  // namespace
+
+GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
+  std::vector<const Canvas*> order;
+  for (const Ref<Canvas>& canvas : canvases_) {
+    if (canvas && canvas->IsActiveAndEnabled()) order.push_back(canvas.Get());
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+    return a->SortingOrder() < b->SortingOrder();
+  });
+  Hit hit;
+  for (const Canvas* canvas : order)
+    RaycastBelow(canvas->GetGameObject(), screenPoint, {}, nullptr, hit);
+  return hit.object;
+}
+
+const PointerEventData* EventSystem::Pointer(int pointerId) const {
+  for (const PointerEventData& data : pointers_) {
+    if (data.pointerId == pointerId) return &data;
+  }
+  return nullptr;
+}
+
+PointerEventData* EventSystem::Find(int pointerId) {
+  for (PointerEventData& data : pointers_) {
+    if (data.pointerId == pointerId) return &data;
+  }
+  return nullptr;
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+  const PointerEventData* data = Pointer(pointerId);
+  return data != nullptr && data->currentObject;
+}
+
+void EventSystem::Failed(const char* what, const Component& component, const std::exception& e) {
+  Log::Error(std::string("EventSystem:: ") + what + " of " + TypeName(typeid(component)) +
+             " on \"" + component.GetGameObject().Path() + "\" failed: " + e.what() +
+             "; the touch goes on.");
+}
+
+void EventSystem::BeginFrame() {
+  const input::InputSystem* input = input::InputSystem::Current();
+  if (input == nullptr) return;
+  // A copy: handlers may feed the input system.
+  const std::vector<input::Touch> touches(input->Touches().begin(), input->Touches().end());
+  for (const input::Touch& touch : touches) {
+    PointerEventData* data = Find(touch.fingerId);
+    switch (touch.phase) {
+      case input::TouchPhase::Began:
+        // A finger whose lift was never seen: its old press ends as cancelled.
+        if (data != nullptr) Release(Take(touch.fingerId, data->position), false);
+        Press(touch);
+        break;
+      case input::TouchPhase::Moved:
+      case input::TouchPhase::Stationary:
+        if (data != nullptr) Move(*data, touch);
+        break;
+      case input::TouchPhase::Ended:
+      case input::TouchPhase::Canceled:
+        if (data != nullptr) {
+          Release(Take(touch.fingerId, touch.position), touch.phase == input::TouchPhase::Ended);
+        }
+        break;
+    }
+  }
+}
+
+PointerEventData EventSystem::Take(int pointerId, Vector2 position) {
+  PointerEventData taken = *Find(pointerId);
+  taken.delta = position - taken.position;
+  taken.position = position;
+  std::erase_if(pointers_, [&](const PointerEventData& p) { return p.pointerId == pointerId; });
+  return taken;
+}
+
+void EventSystem::Press(const input::Touch& touch) {
+  PointerEventData data;
+  data.pointerId = touch.fingerId;
+  data.position = touch.position;
+  data.pressPosition = touch.position;
+  data.pressTime = Time::GameTime();
+  data.eligibleForClick = true;
+  GameObject* over = Raycast(touch.position);
+  data.currentObject = over;
+  GameObject* pressed = GetEventHandler<PointerDownHandler>(over);
+  if (pressed == nullptr) pressed = GetEventHandler<PointerClickHandler>(over);
+  data.pointerPress = pressed;
+  data.pointerDrag = GetEventHandler<DragHandler>(over);
+  pointers_.push_back(data);
+  Execute<PointerDownHandler>(GetEventHandler<PointerDownHandler>(over), "OnPointerDown",
+                              [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+}
+
+void EventSystem::Move(PointerEventData& stored, const input::Touch& touch) {
+  stored.delta = touch.position - stored.position;
+  stored.position = touch.position;
+  stored.currentObject = Raycast(touch.position);
+  // Handlers get a copy: they may press or release other fingers, which moves the stored ones.
+  const int id = stored.pointerId;
+  if (stored.pointerDrag && !stored.dragging &&
+      glm::length(stored.position - stored.pressPosition) >= dragThreshold_) {
+    stored.dragging = true;
+    stored.eligibleForClick = false;
+    const PointerEventData data = stored;
+    Execute<BeginDragHandler>(data.pointerDrag.Get(), "OnBeginDrag",
+                              [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+    if (PointerEventData* now = Find(id); now != nullptr && now->pointerPress != now->pointerDrag) {
+      const Ref<GameObject> press = now->pointerPress;
+      now->pointerPress = nullptr;
+      Execute<PointerUpHandler>(press.Get(), "OnPointerUp",
+                                [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+    }
+  }
+  const PointerEventData* now = Find(id);
+  if (now != nullptr && now->dragging && now->delta != Vector2(0.0f)) {
+    const PointerEventData data = *now;
+    Execute<DragHandler>(data.pointerDrag.Get(), "OnDrag", [&](DragHandler& h) { h.OnDrag(data); });
+  }
+}
+
+void EventSystem::Release(PointerEventData data, bool ended) {
+  data.currentObject = Raycast(data.position);
+  Execute<PointerUpHandler>(data.pointerPress.Get(), "OnPointerUp",
+                            [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+  GameObject* clickHandler = GetEventHandler<PointerClickHandler>(data.currentObject.Get());
+  if (ended && data.eligibleForClick && data.pointerPress && data.pointerPress == clickHandler) {
+    Execute<PointerClickHandler>(clickHandler, "OnPointerClick",
+                                 [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+  }
+  if (data.dragging) {
+    Execute<EndDragHandler>(data.pointerDrag.Get(), "OnEndDrag",
+                            [&](EndDragHandler& h) { h.OnEndDrag(data); });
+  }
+}
+
+}  // namespace engine::ui

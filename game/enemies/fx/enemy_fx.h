@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/assets/describe.h"
+#include "engine/core/component.h"
+
+namespace Enemies::FX {
+
+// A look the enemy body switches on and off: by element when a condition comes and goes, or by a
+// gauge. The plain one shows and hides its own object; the looks that do more derive from it.
+class EnemyFX : public engine::Component {
+ public:
+  static void Describe(engine::assets::TypeDescription<EnemyFX>&) {}
+
+  virtual void Play();
+  virtual void Stop();
+  // A condition of its element was applied again.
+  virtual void OnUpdate() {}
+};
+
+// A look that follows a gauge from 0 (none) to 1 (full).
+class PowerEnemyFX : public EnemyFX {
+ public:
+  virtual void SetPower(float power) = 0;
+};
+
+}  // namespace Enemies::FX

@@ -1,0 +1,62 @@
+#include "game/hands/content_types.h"
+
+#include "engine/anim/content_types.h"
+#include "engine/assets/type_registry.h"
+#include "engine/render/content_types.h"
+#include "engine/ui/content_types.h"
+#include "game/hands/animation/animation_event_relays.h"
+#include "game/hands/config/area_hand_config.h"
+#include "game/hands/config/beam_hand_config.h"
+#include "game/hands/config/knife_hand_config.h"
+#include "game/hands/config/projectile_hand_config.h"
+#include "game/hands/config/thrown_body_hand_config.h"
+#include "game/hands/control/aim.h"
+#include "game/hands/control/aim_hand_controller.h"
+#include "game/hands/control/aim_tap_hand_controller.h"
+#include "game/hands/control/switch_hand.h"
+#include "game/hands/control/tap_hand_controller.h"
+#include "game/hands/input/full_screen_input.h"
+#include "game/hands/input/hand_input.h"
+#include "game/hands/input/joystick.h"
+
+namespace Hands {
+
+void RegisterContentTypes() {
+  engine::anim::RegisterContentTypes();
+  engine::render::RegisterContentTypes();
+  engine::ui::RegisterContentTypes();
+  auto& registry = engine::assets::TypeRegistry::Global();
+  using namespace Data::Hands;
+  registry.AddAsset<BeamHandConfig>("BeamHandConfig");
+  registry.AddAsset<BlackHoleHandConfig>("BlackHoleHandConfig");
+  registry.AddAsset<DarkHandConfig>("DarkHandConfig");
+  registry.AddAsset<GlassHandConfig>("GlassHandConfig");
+  registry.AddAsset<IceHandConfig>("IceHandConfig");
+  registry.AddAsset<MeltHandConfig>("MeltHandConfig");
+  registry.AddAsset<MetalLiquidHandConfig>("MetalLiquidHandConfig");
+  registry.AddAsset<AreaHandConfig>("AreaHandConfig");
+  registry.AddAsset<AirHandConfig>("AirHandConfig");
+  registry.AddAsset<PumpHandConfig>("PumpHandConfig");
+  registry.AddAsset<KnifeHandConfig>("KnifeHandConfig");
+  registry.AddAsset<DoveHandConfig>("DoveHandConfig");
+  registry.AddAsset<ShotGunHandConfig>("ShotGunHandConfig");
+  registry.AddAsset<MeteorHandConfig>("MeteorHandConfig");
+  registry.AddAsset<BubleHandConfig>("BubleHandConfig");
+  registry.AddAsset<EarthHandConfig>("EarthHandConfig");
+  registry.AddAsset<FlowerHandConfig>("FlowerHandConfig");
+
+  registry.AddComponent<Aim>("Aim");
+  registry.AddComponent<AimHandController>("AimHandController");
+  registry.AddComponent<AimTapHandController>("AimTapHandController");
+  registry.AddComponent<TapHandController>("TapHandController");
+  registry.AddComponent<SwitchHand>("SwitchHand");
+  registry.AddComponent<UI::Control::HandInput>("HandInput");
+  registry.AddComponent<UI::Control::FullScreenInput>("FullScreenInput");
+  registry.AddComponent<Joystick>("Joystick");
+  registry.AddComponent<AttackAnimationEvent>("AttackAnimationEvent");
+  registry.AddComponent<DoveAttackAnimationEvent>("DoveAttackAnimationEvent");
+  registry.AddComponent<GetWeaponAnimationEvent>("GetWeaponAnimationEvent");
+  registry.AddComponent<WeaponShotAnimationEvent>("WeaponShotAnimationEvent");
+}
+
+}  // namespace Hands

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/joint.h"
+#include "tests/engine/physics/physics_fixture.h"
+
+namespace {
+
+using engine::Vector3;
+using engine::physics::ForceMode;
+using engine::physics::Freeze;
+using engine::physics::Rigidbody;
+
+class Bodies : public testing_support::PhysicsTest {};
+
+TEST_F(Bodies, GravityMovesDynamicBodiesUnlessSwitchedOff) {
+  Rigidbody& falling = Body("Falling", Vector3(0, 10, 0));
+  Rigidbody& floating = Body("Floating", Vector3(5, 10, 0));
+  floating.SetUseGravity(false);
+  Steps(50);  // one second
+  EXPECT_NEAR(falling.GetTransform().Position().y, 10.0f - 0.5f * 9.81f, 0.3f);
+  EXPECT_NEAR(falling.Velocity().y, -9.81f, 0.1f);
+  EXPECT_EQ(floating.GetTransform().Position().y, 10.0f);
+  floating.SetUseGravity(true);
+  Steps(5);
+  EXPECT_LT(floating.GetTransform().Position().y, 10.0f);
+}
+
+TEST_F(Bodies, ForcesAndImpulsesChangeVelocityByTheirMode) {
+  struct Case {
+    ForceMode mode;
+    float mass;
+    float expected;  // velocity after one step of a push of 10
+  };
+  const Case cases[] = {{ForceMode::Force, 2.0f, 10.0f / 2.0f * kStep},
+                        {ForceMode::Acceleration, 2.0f, 10.0f * kStep},
+                        {ForceMode::Impulse, 2.0f, 5.0f},
+                        {ForceMode::VelocityChange, 2.0f, 10.0f}};
+  int i = 0;
+  for (const Case& c : cases) {
+    const float x = 10.0f * static_cast<float>(i++);
+    Rigidbody& body = Body("Body" + std::to_string(i), Vector3(x, 0, 0));
+    body.SetUseGravity(false);
+    body.SetMass(c.mass);
+    body.AddForce(Vector3(0, 0, 10), c.mode);
+    Steps(1);
+    EXPECT_NEAR(body.Velocity().z, c.expected, 1e-4f) << static_cast<int>(c.mode);
+  }
+}
+
+TEST_F(Bodies, AnOffCentreImpulseSpinsAndFrozenAxesHold) {
+  Rigidbody& body = Body("Body", Vector3(0.0f));
+  body.SetUseGravity(false);
+  body.AddForceAtPosition(Vector3(0, 0, 1), Vector3(0.5f, 0, 0), ForceMode::Impulse);
+  EXPECT_NE(body.AngularVelocity().y, 0.0f);
+  Rigidbody& pinned = Body("Pinned", Vector3(5, 0, 0));
+  pinned.SetConstraints(Freeze::PositionY | Freeze::Rotation);
+  pinned.AddForceAtPosition(Vector3(1, 0, 1), Vector3(5.5f, 0, 0), ForceMode::Impulse);
+  Steps(10);
+  EXPECT_EQ(pinned.GetTransform().Position().y, 0.0f) << "gravity cannot pull a frozen axis";
+  EXPECT_GT(pinned.GetTransform().Position().x, 5.1f);
+  EXPECT_EQ(pinned.AngularVelocity(), Vector3(0.0f));
+}
+
+TEST_F(Bodies, DragSlowsAndRestingBodiesSleepUntilWoken) {
+  Rigidbody& body = Body("Body", Vector3(0.0f));
+  body.SetUseGravity(false);
+  body.SetDrag(1.0f);
+  body.SetVelocity(Vector3(1, 0, 0));
+  Steps(1);
+  EXPECT_NEAR(body.Velocity().x, 1.0f / (1.0f + kStep), 1e-4f);
+  body.Sleep();
+  EXPECT_TRUE(body.IsSleeping());
+  body.WakeUp();
+  EXPECT_FALSE(body.IsSleeping());
+  Box("Ground", Vector3(0, -3.5f, 0), Vector3(10, 1, 10));
+  body.SetUseGravity(true);
+  Steps(250);
+  EXPECT_TRUE(body.IsSleeping()) << "at rest on the ground";
+}
+
+TEST_F(Bodies, KinematicBodiesFollowTheirTransformAndPushDynamicOnes) {
+  Rigidbody& pusher = Body("Pusher", Vector3(0.0f));
+  pusher.SetIsKinematic(true);
+  Rigidbody& crate = Body("Crate", Vector3(1.2f, 0, 0));
+  crate.SetUseGravity(false);
+  for (int i = 0; i < 25; ++i) {
+    pusher.GetTransform().SetPosition(Vector3(0.04f * static_cast<float>(i), 0, 0));
+    Steps(1);
+  }
+  EXPECT_NEAR(pusher.Position().x, 0.96f, 1e-5f);
+  EXPECT_GT(crate.GetTransform().Position().x, 1.9f);
+}
+
+TEST_F(Bodies, DynamicBodiesWriteTheirPoseAndCanBeTeleported) {
+  Rigidbody& body = Body("Body", Vector3(0.0f));
+  body.SetUseGravity(false);
+  body.SetAngularVelocity(Vector3(0, 1, 0));
+  Steps(10);
+  EXPECT_GT(engine::Angle(body.GetTransform().Rotation(), engine::IdentityRotation), 5.0f);
+  body.GetTransform().SetPosition(Vector3(7, 0, 0));
+  Steps(1);
+  EXPECT_NEAR(body.Position().x, 7.0f, 1e-5f);
+}
+
+TEST_F(Bodies, JointsHoldTwoBodiesTogetherAndLetGoWhenRemoved) {
+  Rigidbody& anchor = Body("Anchor", Vector3(0, 5, 0));
+  anchor.SetIsKinematic(true);
+  Rigidbody& hanging = Body("Hanging", Vector3(0, 3.5f, 0));
+  auto& joint = hanging.GetGameObject().AddComponent<engine::physics::Joint>();
+  joint.SetAnchor(Vector3(0, 0.75f, 0));
+  joint.SetConnectedBody(&anchor);
+  Steps(50);
+  EXPECT_TRUE(joint.IsConnected());
+  EXPECT_NEAR(hanging.GetTransform().Position().y, 3.5f, 0.05f);
+  joint.SetEnabled(false);
+  EXPECT_FALSE(joint.IsConnected());
+  Steps(25);
+  EXPECT_LT(hanging.GetTransform().Position().y, 2.5f);
+}
+
+}  // namespace

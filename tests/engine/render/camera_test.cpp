@@ -1,0 +1,67 @@
+#include "engine/render/camera.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
+  EXPECT_NEAR(a.x, b.x, tolerance);
+  EXPECT_NEAR(a.y, b.y, tolerance);
+  EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+// A square picture with a right-angle view: at depth d the view is 2d wide and high.
+class CameraTest : public ::testing::Test {
+ protected:
+  CameraTest() {
+    engine::GameObject& o = world.MainScene().CreateObject("Camera");
+    o.GetTransform().SetPosition(Vector3(1, 2, 3));
+    camera = &o.AddComponent<engine::render::Camera>();
+    camera->SetFieldOfView(90.0f);
+    camera->SetPixelSize(800, 800);
+  }
+
+  engine::World world;
+  engine::render::Camera* camera = nullptr;
+};
+
+TEST_F(CameraTest, WorldPointsMapToTheViewportAndTheScreen) {
+  ExpectNear(camera->WorldToViewportPoint(Vector3(1, 2, 8)), Vector3(0.5f, 0.5f, 5));
+  ExpectNear(camera->WorldToViewportPoint(Vector3(6, -3, 8)), Vector3(1, 0, 5));
+  ExpectNear(camera->WorldToScreenPoint(Vector3(3.5f, 2, 8)), Vector3(600, 400, 5));
+  camera->SetPixelSize(1600, 800);  // twice as wide: the same point sits nearer the middle
+  ExpectNear(camera->WorldToViewportPoint(Vector3(6, 2, 8)), Vector3(0.75f, 0.5f, 5));
+}
+
+TEST_F(CameraTest, ProjectionsFollowTheCamerasTurnAndRoundTrip) {
+  camera->GetTransform().SetLocalEulerAngles(Vector3(0, 90, 0));  // looking along +X
+  ExpectNear(camera->WorldToViewportPoint(Vector3(5, 2, 3)), Vector3(0.5f, 0.5f, 4));
+  const Vector3 viewport(0.2f, 0.9f, 7.0f);
+  ExpectNear(camera->WorldToViewportPoint(camera->ViewportToWorldPoint(viewport)), viewport);
+  const Vector3 screen(100, 700, 3);
+  ExpectNear(camera->WorldToScreenPoint(camera->ScreenToWorldPoint(screen)), screen, 1e-2f);
+}
+
+TEST_F(CameraTest, ScreenRaysStartOnTheNearPlaneAndPassThroughThePoint) {
+  camera->SetNearClipPlane(0.5f);
+  const engine::Ray ray = camera->ScreenPointToRay(Vector2(800, 400));  // right edge
+  EXPECT_NEAR(glm::length(ray.direction), 1.0f, 1e-5f);
+  ExpectNear(ray.origin, Vector3(1.5f, 2, 3.5f));
+  const Vector3 far = ray.GetPoint(10.0f);
+  EXPECT_NEAR(camera->WorldToScreenPoint(far).x, 800.0f, 0.05f);
+  EXPECT_NEAR(camera->WorldToScreenPoint(far).y, 400.0f, 0.05f);
+}
+
+TEST_F(CameraTest, MainIsTheFirstEnabledCameraOfAnActiveObject) {
+  EXPECT_EQ(engine::render::Camera::Main(), camera);
+  camera->SetEnabled(false);
+  EXPECT_EQ(engine::render::Camera::Main(), nullptr);
+}
+
+}  // namespace
