@@ -2,11 +2,8 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-#include "game/progression/detail/profile_checks.h"
 #include "game/progression/detail/profile_layout.h"
 
 namespace Profile::detail {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "game/progression/detail/profile_checks.h"
 #include "game/progression/detail/profile_layout.h"
 
 namespace Profile::detail {

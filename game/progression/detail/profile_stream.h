@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/serialization/nrbf_graph.h"
 #include "engine/serialization/nrbf_records.h"
-#include "game/progression/detail/profile_checks.h"
 #include "game/progression/player_data.h"
 
 namespace Profile::detail {
