@@ -14,11 +14,18 @@ function(spellpath_warnings target)
 endfunction()
 
 # spellpath_module(<target> [RECURSE] [DEPS <targets>...])
-# RECURSE takes the sources of every folder below too (a game subsystem with a folder per area).
+# RECURSE takes the sources of every folder below too (a game subsystem with a folder per area),
+# except folders that are modules of their own.
 function(spellpath_module target)
   cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    # A folder below with a CMakeLists.txt of its own is a module of its own.
+    file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(list ${own_lists})
+      get_filename_component(folder ${list} DIRECTORY)
+      list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
          ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)

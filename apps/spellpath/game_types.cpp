@@ -10,6 +10,7 @@
 #include "game/core/utility/content_types.h"
 #include "game/enemies/content_types.h"
 #include "game/hands/content_types.h"
+#include "game/level/objects/content_types.h"
 #include "game/progression/features/content_types.h"
 #include "game/progression/skins/content_types.h"
 
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
   engine::ragdoll::RegisterContentTypes();
   Pooling::RegisterContentTypes();
   Utility::RegisterContentTypes();
+  Levels::RegisterObjectTypes();
   Audio::RegisterContentTypes();
   Tweening::RegisterContentTypes();
   Enemies::RegisterContentTypes();

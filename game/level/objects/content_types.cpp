@@ -1,0 +1,13 @@
+#include "game/level/objects/content_types.h"
+
+#include "engine/assets/type_registry.h"
+#include "game/level/objects/dynamic_objects_handler.h"
+
+namespace Levels {
+
+void RegisterObjectTypes() {
+  engine::assets::TypeRegistry::Global().AddComponent<DynamicObjectsHandler>(
+      "DynamicObjectsHandler");
+}
+
+}  // namespace Levels
