@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/render/virtual_camera.h"
 
 namespace engine::render {
 
@@ -23,7 +25,9 @@ void Camera::Describe(assets::TypeDescription<Camera>& d) {
       .Field("nearClipPlane", &Camera::near_)
       .Field("farClipPlane", &Camera::far_)
       .Field("pixelWidth", &Camera::width_)
-      .Field("pixelHeight", &Camera::height_);
+      .Field("pixelHeight", &Camera::height_)
+      .Field("clearFlags", &Camera::clearFlags_)
+      .Field("backgroundColor", &Camera::background_);
 }
 
 Camera* Camera::Main() {
@@ -44,12 +48,34 @@ float Camera::Aspect() const noexcept {
   return static_cast<float>(std::max(1, width_)) / static_cast<float>(std::max(1, height_));
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+CameraPose Camera::OwnPose() const {
   const Transform& t = GetTransform();
-  const Vector3 view = glm::inverse(t.Rotation()) * (world - t.Position());
+  return {t.Position(), t.Rotation(), fieldOfView_};
+}
+
+CameraPose Camera::ViewPose() const {
+  const CameraDirector* director = CameraDirector::Current(false);
+  return director != nullptr ? director->ViewOf(*this) : OwnPose();
+}
+
+Matrix4 Camera::ViewMatrix() const {
+  const CameraPose pose = ViewPose();
+  return glm::mat4_cast(glm::inverse(pose.rotation)) *
+         glm::translate(Matrix4(1.0f), -pose.position);
+}
+
+Matrix4 Camera::ProjectionMatrix() const {
+  // The camera looks along +Z; OpenGL's clip space looks along -Z, so the view's z is flipped.
+  const Matrix4 flip = glm::scale(Matrix4(1.0f), Vector3(1.0f, 1.0f, -1.0f));
+  return glm::perspective(glm::radians(ViewPose().fieldOfView), Aspect(), near_, far_) * flip;
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+  const CameraPose pose = ViewPose();
+  const Vector3 view = glm::inverse(pose.rotation) * (world - pose.position);
   // A point in the camera's own plane projects to infinity; keep it finite.
   const float depth = std::abs(view.z) < 1e-6f ? std::copysign(1e-6f, view.z) : view.z;
-  const float h = HalfHeight(fieldOfView_);
+  const float h = HalfHeight(pose.fieldOfView);
   return {view.x / (depth * h * Aspect()) * 0.5f + 0.5f, view.y / (depth * h) * 0.5f + 0.5f,
           view.z};
 }
@@ -60,11 +86,11 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
-  const float h = HalfHeight(fieldOfView_);
+  const CameraPose pose = ViewPose();
+  const float h = HalfHeight(pose.fieldOfView);
   const Vector3 view((viewport.x * 2.0f - 1.0f) * h * Aspect() * viewport.z,
                      (viewport.y * 2.0f - 1.0f) * h * viewport.z, viewport.z);
-  const Transform& t = GetTransform();
-  return t.Position() + t.Rotation() * view;
+  return pose.position + pose.rotation * view;
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
@@ -73,13 +99,13 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 }
 
 Ray Camera::ViewportPointToRay(const Vector2& viewport) const {
-  const float h = HalfHeight(fieldOfView_);
+  const CameraPose pose = ViewPose();
+  const float h = HalfHeight(pose.fieldOfView);
   const Vector3 view((viewport.x * 2.0f - 1.0f) * h * Aspect(), (viewport.y * 2.0f - 1.0f) * h,
                      1.0f);
-  const Transform& t = GetTransform();
   Ray ray;
-  ray.direction = glm::normalize(t.Rotation() * view);
-  ray.origin = t.Position() + t.Rotation() * (view * near_);
+  ray.direction = glm::normalize(pose.rotation * view);
+  ray.origin = pose.position + pose.rotation * (view * near_);
   return ray;
 }
 

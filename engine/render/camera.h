@@ -1,9 +1,33 @@
 #pragma once
 
+#include <span>
+
 #include "engine/assets/describe.h"
 #include "engine/core/component.h"
+#include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/math/ray.h"
+
+namespace engine::render {
+
+// What a camera draws behind the scene: the world's sky, or its background colour.
+enum class CameraClearFlags { Skybox, SolidColor };
+
+// Where a camera looks from, as the picture is drawn and projected.
+struct CameraPose {
+  Vector3 position{0.0f};
+  Quaternion rotation = IdentityRotation;
+  float fieldOfView = 60.0f;
+};
+
+}  // namespace engine::render
+
+template <>
+struct engine::assets::EnumNames<engine::render::CameraClearFlags> {
+  using T = engine::render::CameraClearFlags;
+  static constexpr EnumEntry<T> kEntries[] = {{"Skybox", T::Skybox}, {"SolidColor", T::SolidColor}};
+  static std::span<const EnumEntry<T>> Entries() { return kEntries; }
+};
 
 namespace engine::render {
 
@@ -11,10 +35,14 @@ namespace engine::render {
 // picture it fills in pixels (the window's backend sets it; headless runs keep the default), and
 // maps between the world, the viewport ((0, 0) bottom left to (1, 1) top right, z the distance
 // in front of the camera) and the screen (the same in pixels).
+//
+// While a virtual camera is live (see VirtualCamera) the main camera sees from the virtual
+// camera's pose instead of its own, blending between the two; every projection below follows
+// the pose it sees from (`ViewPose`), so touches aim where the picture shows.
 class Camera final : public Component {
  public:
   // Content fields: "fieldOfView" (vertical, degrees), "nearClipPlane", "farClipPlane",
-  // "pixelWidth", "pixelHeight".
+  // "pixelWidth", "pixelHeight", "clearFlags", "backgroundColor".
   static void Describe(assets::TypeDescription<Camera>& d);
 
   // The first enabled camera on an active object, in the scenes' load order; null if none.
@@ -32,6 +60,19 @@ class Camera final : public Component {
   // Sizes below one pixel are raised to one.
   void SetPixelSize(int width, int height);
   float Aspect() const noexcept;
+  CameraClearFlags ClearFlags() const noexcept { return clearFlags_; }
+  void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+  const Color& BackgroundColor() const noexcept { return background_; }
+  void SetBackgroundColor(const Color& color) { background_ = color; }
+
+  // Its own object's pose and field of view.
+  CameraPose OwnPose() const;
+  // The pose it sees from now: its own, or what the virtual cameras make of it.
+  CameraPose ViewPose() const;
+  // World to the camera's own frame (+Z ahead), and the perspective projection to clip space
+  // (OpenGL's, depth -1 at the near plane to 1 at the far one), as drawn.
+  Matrix4 ViewMatrix() const;
+  Matrix4 ProjectionMatrix() const;
 
   Vector3 WorldToViewportPoint(const Vector3& world) const;
   Vector3 WorldToScreenPoint(const Vector3& world) const;
@@ -47,6 +88,8 @@ class Camera final : public Component {
   float far_ = 1000.0f;
   int width_ = 1080;
   int height_ = 1920;
+  CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+  Color background_{0.19f, 0.3f, 0.47f, 1.0f};
 };
 
 }  // namespace engine::render

@@ -2,8 +2,8 @@
 
 namespace engine::render {
 
-// Registers the renderers, particle systems, cameras and the material and texture assets with
-// the content loader.
+// Registers the renderers, particle systems, cameras, lights and the material, texture and model
+// assets with the content loader.
 void RegisterContentTypes();
 
 }  // namespace engine::render

@@ -65,3 +65,19 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOfAnActiveObject) {
 }
 
 }  // namespace
+
+// What the window draws with must put every point where the projections say it is.
+TEST_F(CameraTest, TheDrawingMatricesAgreeWithTheViewportProjection) {
+  camera->GetTransform().SetLocalEulerAngles(Vector3(20, -35, 5));
+  camera->SetPixelSize(540, 960);
+  for (const Vector3 viewport :
+       {Vector3(0.5f, 0.5f, 4), Vector3(0.1f, 0.8f, 12), Vector3(0.95f, 0.05f, 1)}) {
+    const Vector3 point = camera->ViewportToWorldPoint(viewport);
+    const glm::vec4 clip =
+        camera->ProjectionMatrix() * camera->ViewMatrix() * glm::vec4(point, 1.0f);
+    EXPECT_NEAR(clip.x / clip.w * 0.5f + 0.5f, viewport.x, 1e-4f);
+    EXPECT_NEAR(clip.y / clip.w * 0.5f + 0.5f, viewport.y, 1e-4f);
+    EXPECT_GT(clip.w, 0.0f) << "in front of the camera";
+    EXPECT_LT(std::abs(clip.z / clip.w), 1.0f) << "between the clipping planes";
+  }
+}

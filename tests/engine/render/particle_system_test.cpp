@@ -86,3 +86,60 @@ TEST_F(Particles, DeactivatingClearsAndActivatingPlaysOnAwakeSystems) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::Vector3;
+
+TEST_F(Particles, BurstsComeOncePerCycleBesideTheRate) {
+  auto& main = particles->MutableMain();
+  main.rateOverTime = 0.0f;
+  main.loop = true;
+  main.maxParticles = 100;
+  main.startLifetime = 10.0f;
+  particles->Emission().bursts = {{0.0f, 5}, {0.45f, 3}};
+  particles->Play();
+  Frames(1);
+  EXPECT_EQ(particles->ParticleCount(), 5) << "the burst at the start of the cycle";
+  Frames(4);
+  EXPECT_EQ(particles->ParticleCount(), 8);
+  Frames(6);
+  EXPECT_EQ(particles->ParticleCount(), 13) << "the second cycle began with its first burst";
+}
+
+TEST_F(Particles, ParticlesFlyOutOfTheirConeFallWithGravityAndFadeOverTheirLife) {
+  auto& main = particles->MutableMain();
+  main.startSpeed = 2.0f;
+  main.startLifetime = 1.0f;
+  main.gravityModifier = 1.0f;
+  main.simulationSpace = engine::render::ParticleSimulationSpace::World;
+  particles->Shape().angle = 0.0f;
+  particles->Shape().radius = 0.0f;
+  particles->SizeOverLifetime() = {true, 1.0f, 0.0f};
+  particles->ColorOverLifetime() = {true, engine::Colors::White, engine::Colors::Clear};
+  object->GetTransform().SetPosition(Vector3(0, 5, 0));
+  object->GetTransform().SetLocalEulerAngles(Vector3(0, 90, 0));  // +Z of the object is +X
+  particles->Emit(1);
+  object->GetTransform().SetPosition(Vector3(0, 0, 0));  // world particles stay behind
+  particles->Simulate(0.5f);
+  const auto& p = particles->Particles()[0];
+  EXPECT_NEAR(p.position.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(p.position.y, 5.0f - 0.5f * 9.81f * 0.25f, 1e-4f);
+  EXPECT_NEAR(p.velocity.y, -9.81f * 0.5f, 1e-4f);
+  EXPECT_NEAR(particles->SizeOf(0), 0.5f, 1e-4f);
+  EXPECT_NEAR(particles->ColorOf(0).a, 0.5f, 1e-4f);
+}
+
+TEST_F(Particles, SpheresStartInsideTheirRadiusAndLocalParticlesMoveWithTheirObject) {
+  particles->Shape().shapeType = engine::render::ParticleShapeType::Sphere;
+  particles->Shape().radius = 0.5f;
+  particles->Emit(8);
+  for (const auto& p : particles->Particles())
+    EXPECT_LE(glm::length(p.position), 0.5f + 1e-5f);
+  object->GetTransform().SetPosition(Vector3(3, 0, 0));
+  const auto placed =
+      particles->SimulationToWorld() * glm::vec4(particles->Particles()[0].position, 1.0f);
+  EXPECT_NEAR(placed.x, 3.0f + particles->Particles()[0].position.x, 1e-5f);
+}
+
+}  // namespace

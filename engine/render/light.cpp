@@ -1,0 +1,16 @@
+#include "engine/render/light.h"
+
+#include "engine/core/world.h"
+
+namespace engine::render {
+
+void Light::Describe(assets::TypeDescription<Light>& d) {
+  d.Field("color", &Light::color_).Field("intensity", &Light::intensity_);
+}
+
+Light* Light::Main() {
+  World* world = World::Current();
+  return world != nullptr ? world->FindFirstActive<Light>() : nullptr;
+}
+
+}  // namespace engine::render
