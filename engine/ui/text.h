@@ -21,11 +21,24 @@ enum class TextAnchor {
   LowerRight
 };
 
+// What a text does with a line wider than its rectangle: break it at spaces (a word longer than
+// the width at a letter), or let it run on.
+enum class HorizontalWrapMode { Wrap, Overflow };
+// What it does with lines below its rectangle: leave them out (the first line always shows), or
+// show them anyway.
+enum class VerticalWrapMode { Truncate, Overflow };
+enum class FontStyle { Normal, Bold };
+
 // A line (or lines) of text in its rectangle, in the graphic's colour. Texts are not touch
-// targets unless asked: a label on a button lets the touch through to the button.
+// targets unless asked: a label on a button lets the touch through to the button. `FontSize` is
+// the height of a line in pixels of the canvas (so it scales with it); "\n" starts a new line.
+// `Font` names a font file (looked for under fonts/ of the content, then among the system's
+// fonts); empty uses the game's own.
 class Text final : public Graphic {
  public:
   Text();
+  // Content fields: those of every graphic, and "text", "fontSize", "alignment",
+  // "horizontalOverflow", "verticalOverflow", "lineSpacing", "fontStyle", "font".
   static void Describe(assets::TypeDescription<Text>& d);
 
   const std::string& GetText() const noexcept { return text_; }
@@ -34,11 +47,27 @@ class Text final : public Graphic {
   void SetFontSize(int size) { fontSize_ = size; }
   TextAnchor Alignment() const noexcept { return alignment_; }
   void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+  HorizontalWrapMode HorizontalOverflow() const noexcept { return horizontalOverflow_; }
+  void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+  VerticalWrapMode VerticalOverflow() const noexcept { return verticalOverflow_; }
+  void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
+  // Line height as a factor of the font's own.
+  float LineSpacing() const noexcept { return lineSpacing_; }
+  void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+  FontStyle GetFontStyle() const noexcept { return fontStyle_; }
+  void SetFontStyle(FontStyle style) { fontStyle_ = style; }
+  const std::string& Font() const noexcept { return font_; }
+  void SetFont(std::string file) { font_ = std::move(file); }
 
  private:
   std::string text_;
   int fontSize_ = 36;
   TextAnchor alignment_ = TextAnchor::MiddleCenter;
+  HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+  float lineSpacing_ = 1.0f;
+  FontStyle fontStyle_ = FontStyle::Normal;
+  std::string font_;
 };
 
 }  // namespace engine::ui
@@ -52,5 +81,26 @@ struct engine::assets::EnumNames<engine::ui::TextAnchor> {
       {"MiddleCenter", T::MiddleCenter}, {"MiddleRight", T::MiddleRight},
       {"LowerLeft", T::LowerLeft},       {"LowerCenter", T::LowerCenter},
       {"LowerRight", T::LowerRight}};
+  static std::span<const EnumEntry<T>> Entries() { return kEntries; }
+};
+
+template <>
+struct engine::assets::EnumNames<engine::ui::HorizontalWrapMode> {
+  using T = engine::ui::HorizontalWrapMode;
+  static constexpr EnumEntry<T> kEntries[] = {{"Wrap", T::Wrap}, {"Overflow", T::Overflow}};
+  static std::span<const EnumEntry<T>> Entries() { return kEntries; }
+};
+
+template <>
+struct engine::assets::EnumNames<engine::ui::VerticalWrapMode> {
+  using T = engine::ui::VerticalWrapMode;
+  static constexpr EnumEntry<T> kEntries[] = {{"Truncate", T::Truncate}, {"Overflow", T::Overflow}};
+  static std::span<const EnumEntry<T>> Entries() { return kEntries; }
+};
+
+template <>
+struct engine::assets::EnumNames<engine::ui::FontStyle> {
+  using T = engine::ui::FontStyle;
+  static constexpr EnumEntry<T> kEntries[] = {{"Normal", T::Normal}, {"Bold", T::Bold}};
   static std::span<const EnumEntry<T>> Entries() { return kEntries; }
 };

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <GL/glcorearb.h>
+
+#include <string>
+
+// The OpenGL 3.3 core functions the engine draws with, loaded from the current context by our
+// own loader (so that it works whichever way the window made its context: GLX, EGL...). Call
+// `LoadFunctions` once a context is current, before anything else here.
+namespace engine::render::gl {
+
+#define SPELLPATH_GL_FUNCTIONS(X)                                \
+  X(PFNGLGETSTRINGPROC, glGetString)                             \
+  X(PFNGLGETINTEGERVPROC, glGetIntegerv)                         \
+  X(PFNGLGETERRORPROC, glGetError)                               \
+  X(PFNGLVIEWPORTPROC, glViewport)                               \
+  X(PFNGLSCISSORPROC, glScissor)                                 \
+  X(PFNGLCLEARCOLORPROC, glClearColor)                           \
+  X(PFNGLCLEARPROC, glClear)                                     \
+  X(PFNGLENABLEPROC, glEnable)                                   \
+  X(PFNGLDISABLEPROC, glDisable)                                 \
+  X(PFNGLBLENDFUNCPROC, glBlendFunc)                             \
+  X(PFNGLBLENDFUNCSEPARATEPROC, glBlendFuncSeparate)             \
+  X(PFNGLDEPTHMASKPROC, glDepthMask)                             \
+  X(PFNGLDEPTHFUNCPROC, glDepthFunc)                             \
+  X(PFNGLCULLFACEPROC, glCullFace)                               \
+  X(PFNGLFRONTFACEPROC, glFrontFace)                             \
+  X(PFNGLREADBUFFERPROC, glReadBuffer)                           \
+  X(PFNGLREADPIXELSPROC, glReadPixels)                           \
+  X(PFNGLPIXELSTOREIPROC, glPixelStorei)                         \
+  X(PFNGLFINISHPROC, glFinish)                                   \
+  X(PFNGLGENTEXTURESPROC, glGenTextures)                         \
+  X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                   \
+  X(PFNGLBINDTEXTUREPROC, glBindTexture)                         \
+  X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                     \
+  X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                           \
+  X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                     \
+  X(PFNGLTEXPARAMETERIVPROC, glTexParameteriv)                   \
+  X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                   \
+  X(PFNGLCREATESHADERPROC, glCreateShader)                       \
+  X(PFNGLSHADERSOURCEPROC, glShaderSource)                       \
+  X(PFNGLCOMPILESHADERPROC, glCompileShader)                     \
+  X(PFNGLGETSHADERIVPROC, glGetShaderiv)                         \
+  X(PFNGLGETSHADERINFOLOGPROC, glGetShaderInfoLog)               \
+  X(PFNGLDELETESHADERPROC, glDeleteShader)                       \
+  X(PFNGLCREATEPROGRAMPROC, glCreateProgram)                     \
+  X(PFNGLATTACHSHADERPROC, glAttachShader)                       \
+  X(PFNGLLINKPROGRAMPROC, glLinkProgram)                         \
+  X(PFNGLGETPROGRAMIVPROC, glGetProgramiv)                       \
+  X(PFNGLGETPROGRAMINFOLOGPROC, glGetProgramInfoLog)             \
+  X(PFNGLDELETEPROGRAMPROC, glDeleteProgram)                     \
+  X(PFNGLUSEPROGRAMPROC, glUseProgram)                           \
+  X(PFNGLGETUNIFORMLOCATIONPROC, glGetUniformLocation)           \
+  X(PFNGLUNIFORM1IPROC, glUniform1i)                             \
+  X(PFNGLUNIFORM1FPROC, glUniform1f)                             \
+  X(PFNGLUNIFORM2FPROC, glUniform2f)                             \
+  X(PFNGLUNIFORM3FPROC, glUniform3f)                             \
+  X(PFNGLUNIFORM4FPROC, glUniform4f)                             \
+  X(PFNGLUNIFORMMATRIX4FVPROC, glUniformMatrix4fv)               \
+  X(PFNGLGENVERTEXARRAYSPROC, glGenVertexArrays)                 \
+  X(PFNGLBINDVERTEXARRAYPROC, glBindVertexArray)                 \
+  X(PFNGLDELETEVERTEXARRAYSPROC, glDeleteVertexArrays)           \
+  X(PFNGLGENBUFFERSPROC, glGenBuffers)                           \
+  X(PFNGLBINDBUFFERPROC, glBindBuffer)                           \
+  X(PFNGLBUFFERDATAPROC, glBufferData)                           \
+  X(PFNGLDELETEBUFFERSPROC, glDeleteBuffers)                     \
+  X(PFNGLENABLEVERTEXATTRIBARRAYPROC, glEnableVertexAttribArray) \
+  X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)         \
+  X(PFNGLVERTEXATTRIBDIVISORPROC, glVertexAttribDivisor)         \
+  X(PFNGLDRAWARRAYSPROC, glDrawArrays)                           \
+  X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)
+
+#define SPELLPATH_GL_DECLARE(type, name) extern type name;
+SPELLPATH_GL_FUNCTIONS(SPELLPATH_GL_DECLARE)
+#undef SPELLPATH_GL_DECLARE
+
+using ProcLoader = void* (*)(const char* name);
+
+// Loads every function above through `load`. Returns the names of those the context lacks,
+// empty when all are there (the caller cannot draw otherwise).
+std::string LoadFunctions(ProcLoader load);
+
+}  // namespace engine::render::gl

@@ -1,0 +1,176 @@
+#include "engine/render/gl/primitive_meshes.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include <array>
+#include <cmath>
+
+namespace engine::render::gl {
+
+namespace {
+
+constexpr std::array<std::string_view, kPrimitiveCount> kNames = {"Box",      "Sphere", "Capsule",
+                                                                  "Cylinder", "Plane",  "Quad"};
+
+void AddQuad(MeshData& mesh, Vector3 centre, Vector3 right, Vector3 up) {
+  const Vector3 normal = glm::normalize(glm::cross(right, up));
+  const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+  const Vector3 r = right * 0.5f;
+  const Vector3 u = up * 0.5f;
+  mesh.vertices.push_back({centre - r - u, normal, {0, 0}});
+  mesh.vertices.push_back({centre + r - u, normal, {1, 0}});
+  mesh.vertices.push_back({centre + r + u, normal, {1, 1}});
+  mesh.vertices.push_back({centre - r + u, normal, {0, 1}});
+  for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+    mesh.indices.push_back(base + i);
+}
+
+// Rings of a surface of revolution about +Y, bottom to top: each ring gives a height, a radius
+// and the normal's (radial, vertical) direction. Consecutive rings are joined by quads.
+struct Ring {
+  float y;
+  float radius;
+  Vector2 normal;  // (outwards, up)
+  float v;
+};
+
+void AddRevolution(MeshData& mesh, const std::vector<Ring>& rings, int segments) {
+  const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+  const auto columns = static_cast<std::uint32_t>(segments + 1);
+  for (const Ring& ring : rings) {
+    for (int s = 0; s <= segments; ++s) {
+      const float u = static_cast<float>(s) / static_cast<float>(segments);
+      const float a = u * glm::two_pi<float>();
+      const Vector3 out(std::cos(a), 0.0f, -std::sin(a));
+      mesh.vertices.push_back({out * ring.radius + Vector3(0, ring.y, 0),
+                               glm::normalize(out * ring.normal.x + Vector3(0, ring.normal.y, 0)),
+                               {u, ring.v}});
+    }
+  }
+  for (std::uint32_t r = 0; r + 1 < rings.size(); ++r) {
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
+      const std::uint32_t a = base + r * columns + s;
+      const std::uint32_t b = a + 1;
+      const std::uint32_t c = a + columns;
+      const std::uint32_t d = c + 1;
+      for (const std::uint32_t i : {a, b, d, a, d, c})
+        mesh.indices.push_back(i);
+    }
+  }
+}
+
+// Rings of a half sphere of `radius` centred at `y`, from its equator to its pole (`up`) or from
+// the pole to the equator.
+void AddCapRings(std::vector<Ring>& rings, float y, float radius, bool up, int steps, float v0,
+                 float v1) {
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(up ? i : steps - i) / static_cast<float>(steps);
+    const float a = t * glm::half_pi<float>();
+    const float sign = up ? 1.0f : -1.0f;
+    rings.push_back({y + sign * std::sin(a) * radius,
+                     std::cos(a) * radius,
+                     {std::cos(a), sign * std::sin(a)},
+                     up ? v0 + (v1 - v0) * t : v1 - (v1 - v0) * t});
+  }
+}
+
+void AddDisc(MeshData& mesh, float y, float radius, bool up, int segments) {
+  const auto centre = static_cast<std::uint32_t>(mesh.vertices.size());
+  const Vector3 normal(0, up ? 1.0f : -1.0f, 0);
+  mesh.vertices.push_back({{0, y, 0}, normal, {0.5f, 0.5f}});
+  for (int s = 0; s <= segments; ++s) {
+    const float a = static_cast<float>(s) / static_cast<float>(segments) * glm::two_pi<float>();
+    const Vector3 out(std::cos(a), 0.0f, -std::sin(a));
+    mesh.vertices.push_back(
+        {out * radius + Vector3(0, y, 0), normal, {0.5f + out.x * 0.5f, 0.5f - out.z * 0.5f}});
+  }
+  for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
+    const std::uint32_t a = centre + 1 + s;
+    if (up) {
+      for (const std::uint32_t i : {centre, a, a + 1})
+        mesh.indices.push_back(i);
+    } else {
+      for (const std::uint32_t i : {centre, a + 1, a})
+        mesh.indices.push_back(i);
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<Primitive> PrimitiveNamed(std::string_view name) {
+  for (int i = 0; i < kPrimitiveCount; ++i) {
+    if (kNames[static_cast<std::size_t>(i)] == name) return static_cast<Primitive>(i);
+  }
+  return std::nullopt;
+}
+
+MeshData BuildPrimitive(Primitive primitive) {
+  MeshData mesh;
+  constexpr int kSegments = 24;
+  switch (primitive) {
+    case Primitive::Box:
+      AddQuad(mesh, {0.5f, 0, 0}, {0, 0, -1}, {0, 1, 0});
+      AddQuad(mesh, {-0.5f, 0, 0}, {0, 0, 1}, {0, 1, 0});
+      AddQuad(mesh, {0, 0.5f, 0}, {1, 0, 0}, {0, 0, -1});
+      AddQuad(mesh, {0, -0.5f, 0}, {1, 0, 0}, {0, 0, 1});
+      AddQuad(mesh, {0, 0, 0.5f}, {1, 0, 0}, {0, 1, 0});
+      AddQuad(mesh, {0, 0, -0.5f}, {-1, 0, 0}, {0, 1, 0});
+      break;
+    case Primitive::Sphere: {
+      std::vector<Ring> rings;
+      AddCapRings(rings, 0.0f, 0.5f, false, 8, 0.0f, 0.5f);
+      rings.pop_back();  // the equator once
+      AddCapRings(rings, 0.0f, 0.5f, true, 8, 0.5f, 1.0f);
+      AddRevolution(mesh, rings, kSegments);
+      break;
+    }
+    case Primitive::Capsule: {
+      std::vector<Ring> rings;
+      AddCapRings(rings, -0.5f, 0.5f, false, 6, 0.0f, 0.25f);
+      AddCapRings(rings, 0.5f, 0.5f, true, 6, 0.75f, 1.0f);
+      AddRevolution(mesh, rings, kSegments);
+      break;
+    }
+    case Primitive::Cylinder:
+      AddRevolution(mesh, {{-1.0f, 0.5f, {1, 0}, 0.0f}, {1.0f, 0.5f, {1, 0}, 1.0f}}, kSegments);
+      AddDisc(mesh, 1.0f, 0.5f, true, kSegments);
+      AddDisc(mesh, -1.0f, 0.5f, false, kSegments);
+      break;
+    case Primitive::Plane:
+      AddQuad(mesh, {0, 0, 0}, {10, 0, 0}, {0, 0, 10});
+      for (auto& v : mesh.vertices)
+        v.normal = {0, 1, 0};
+      // Facing +Y: flip the winding the quad got from right x up (which faces -Y).
+      for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+        std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+      break;
+    case Primitive::Quad:
+      AddQuad(mesh, {0, 0, 0}, {-1, 0, 0}, {0, 1, 0});
+      for (auto& v : mesh.vertices)
+        v.uv.x = 1.0f - v.uv.x;  // read left to right from the side it faces
+      break;
+  }
+  return mesh;
+}
+
+float BoundingRadius(Primitive primitive) {
+  switch (primitive) {
+    case Primitive::Box:
+      return 0.8661f;
+    case Primitive::Sphere:
+      return 0.5f;
+    case Primitive::Capsule:
+      return 1.0f;
+    case Primitive::Cylinder:
+      return 1.1181f;
+    case Primitive::Plane:
+      return 7.0711f;
+    case Primitive::Quad:
+      return 0.7072f;
+  }
+  return 1.0f;
+}
+
+}  // namespace engine::render::gl

@@ -1,0 +1,389 @@
+#include "engine/render/gl/scene_collector.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/asset_database.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/model.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite_renderer.h"
+
+namespace engine::render::gl {
+
+namespace {
+
+constexpr Color kSkyTop{0.36f, 0.56f, 0.86f, 1.0f};
+constexpr Color kSkyHorizon{0.78f, 0.86f, 0.95f, 1.0f};
+constexpr Color kSkyBottom{0.46f, 0.44f, 0.42f, 1.0f};
+// World units per sprite pixel.
+constexpr float kSpritePixelsPerUnit = 100.0f;
+
+Vector4 ToVector(const Color& c) {
+  return {c.r, c.g, c.b, c.a};
+}
+
+Color Lerp(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+
+float MaxScale(const Matrix4& m) {
+  return std::max(
+      {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
+const Transform* FindBone(const Transform& root, const std::string& name) {
+  for (const Transform* child : root.Children()) {
+    if (child->GetGameObject().Name() == name) return child;
+    if (const Transform* found = FindBone(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+BlendMode EffectBlend(const Surface& s) {
+  return s.blend == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent;
+}
+
+}  // namespace
+
+bool SceneCollector::Frustum::Holds(const Vector3& centre, float radius) const {
+  for (const Vector4& p : planes) {
+    if (glm::dot(Vector3(p), centre) + p.w < -radius) return false;
+  }
+  return true;
+}
+
+SceneCollector::SceneCollector(assets::AssetDatabase& assets) : assets_(&assets) {}
+
+void SceneCollector::Collect(World& world, DrawList& out) {
+  out.Clear();
+  const Camera* camera = Camera::Main();
+  if (camera == nullptr) return;
+  out.hasCamera = true;
+  SetUpView(*camera, out);
+  for (const auto& scene : world.Scenes()) {
+    for (const GameObject* root : scene->RootObjects()) {
+      if (root->ActiveInHierarchy()) Visit(*root, out);
+    }
+  }
+  out.Finish();
+}
+
+void SceneCollector::SetUpView(const Camera& camera, DrawList& out) {
+  ViewSetup& v = out.view;
+  const CameraPose pose = camera.ViewPose();
+  v.view = camera.ViewMatrix();
+  v.projection = camera.ProjectionMatrix();
+  v.cameraPosition = pose.position;
+  v.farPlane = camera.FarClipPlane();
+  cameraPosition_ = pose.position;
+  cameraForward_ = pose.rotation * Axis::Forward;
+  cameraRight_ = pose.rotation * Axis::Right;
+  cameraUp_ = pose.rotation * Axis::Up;
+
+  // Planes of the view volume from the rows of the projection (Gribb and Hartmann).
+  const Matrix4 m = glm::transpose(v.projection * v.view);
+  const Vector4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                             m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (int i = 0; i < 6; ++i)
+    frustum_.planes[i] = planes[i] / glm::length(Vector3(planes[i]));
+
+  if (const Light* sun = Light::Main()) {
+    v.lightDirection = sun->GetTransform().Forward();
+    const Color c = sun->GetColor();
+    const float k = sun->Intensity();
+    v.lightColor = {c.r * k, c.g * k, c.b * k, 1.0f};
+  } else {
+    const Vector3 ahead(cameraForward_.x, 0.0f, cameraForward_.z);
+    v.lightDirection =
+        glm::normalize(Vector3(0.35f, -1.0f, 0.0f) +
+                       (glm::length(ahead) > 1e-4f ? glm::normalize(ahead) * 0.6f : Vector3(0.0f)));
+    v.lightColor = {1.0f, 0.97f, 0.92f, 1.0f};
+  }
+  v.ambient = RenderSettings::AmbientLight();
+  v.clearWithSky = camera.ClearFlags() == CameraClearFlags::Skybox;
+  v.background = camera.BackgroundColor();
+  v.skyTop = kSkyTop;
+  v.skyHorizon = kSkyHorizon;
+  v.skyBottom = kSkyBottom;
+  if (const Material* sky = RenderSettings::Skybox()) {
+    const Color main = sky->MainColor();
+    v.skyTop = sky->HasProperty("_SkyColor") ? sky->GetColor("_SkyColor") : main;
+    v.skyHorizon = sky->HasProperty("_HorizonColor") ? sky->GetColor("_HorizonColor") : main;
+    v.skyBottom = sky->HasProperty("_GroundColor") ? sky->GetColor("_GroundColor") : main;
+  }
+}
+
+void SceneCollector::Visit(const GameObject& root, DrawList& out) {
+  stack_.clear();
+  stack_.push_back(&root.GetTransform());
+  while (!stack_.empty()) {
+    const Transform* t = stack_.back();
+    stack_.pop_back();
+    const GameObject& object = t->GetGameObject();
+    for (const auto& component : object.Components()) {
+      if (!component->IsActiveAndEnabled()) continue;
+      Component* c = component.get();
+      if (auto* line = dynamic_cast<const LineRenderer*>(c)) {
+        AddLine(*line, out);
+      } else if (auto* trail = dynamic_cast<const TrailRenderer*>(c)) {
+        AddTrail(*trail, out);
+      } else if (auto* renderer = dynamic_cast<const Renderer*>(c)) {
+        AddMesh(*renderer, out);
+      } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
+        AddParticles(*particles, out);
+      } else if (auto* sprite = dynamic_cast<const ui::SpriteRenderer*>(c)) {
+        AddSprite(*sprite, out);
+      }
+    }
+    for (const Transform* child : t->Children()) {
+      if (child->GetGameObject().ActiveInHierarchy()) stack_.push_back(child);
+    }
+  }
+}
+
+const SceneCollector::Resolved& SceneCollector::Resolve(const std::string& mesh,
+                                                        const GameObject& where) {
+  auto found = resolved_.find(mesh);
+  if (found != resolved_.end()) return found->second;
+  Resolved r;
+  r.primitive = PrimitiveNamed(mesh);
+  if (!r.primitive) {
+    const bool isPath = mesh.size() > 5 && mesh.ends_with(".json");
+    const std::string path = isPath ? mesh : "models/" + mesh + ".json";
+    assets::LoadReport report;
+    r.model = mesh.empty() ? nullptr : assets_->Load<Model>(path, report);
+    if (r.model == nullptr) {
+      Log::Warning("Renderer:: The mesh \"" + mesh + "\" of \"" + where.Path() +
+                   "\" is neither a primitive nor a model (" + path + "); it is drawn as a box.\n" +
+                   report.ToString());
+      r.primitive = Primitive::Box;
+    }
+  }
+  return resolved_.emplace(mesh, r).first->second;
+}
+
+void SceneCollector::AddInstance(int mesh, float radius, const Matrix4& model,
+                                 const Surface& surface, DrawList& out) {
+  const Vector3 centre(model[3]);
+  if (!frustum_.Holds(centre, radius * MaxScale(model))) return;
+  if (surface.dissolve >= 1.0f || surface.color.a <= 0.0f) return;
+  MeshDraw d;
+  d.mesh = mesh;
+  d.texture = surface.texture;
+  d.blend = surface.blend;
+  d.depth = DepthOf(centre);
+  d.instance.model = model;
+  d.instance.color = ToVector(surface.color);
+  d.instance.emission = ToVector(surface.emission);
+  d.instance.params = {surface.gloss, surface.dissolve, surface.unlit ? 1.0f : 0.0f, 0.0f};
+  d.instance.uvTransform = surface.uvTransform;
+  (surface.blend == BlendMode::Opaque ? out.opaque : out.transparent).push_back(d);
+}
+
+void SceneCollector::AddMesh(const Renderer& renderer, DrawList& out) {
+  const Resolved& r = Resolve(renderer.Mesh(), renderer.GetGameObject());
+  const MaterialPropertyBlock* block =
+      renderer.HasPropertyBlock() ? &renderer.PropertyBlock() : nullptr;
+  const Transform& own = renderer.GetTransform();
+  if (r.primitive) {
+    const Surface surface = SurfaceOf(renderer.SharedMaterial(), block);
+    AddInstance(static_cast<int>(*r.primitive), BoundingRadius(*r.primitive),
+                own.LocalToWorldMatrix(), surface, out);
+    return;
+  }
+  // Blend shapes grow every part; the renderer weighs them by name.
+  Vector3 growth(1.0f);
+  if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
+    for (const ModelBlendShape& shape : r.model->BlendShapes()) {
+      const int index = skinned->GetBlendShapeIndex(shape.name);
+      if (index >= 0) growth += shape.scale * (skinned->GetBlendShapeWeight(index) / 100.0f);
+    }
+  }
+  for (const ModelPart& part : r.model->Parts()) {
+    const std::optional<Primitive> primitive = PrimitiveNamed(part.mesh);
+    if (!primitive) continue;
+    const Transform* bone = part.bone.empty() ? nullptr : FindBone(own, part.bone);
+    const Matrix4 model = (bone != nullptr ? bone : &own)->LocalToWorldMatrix() *
+                          glm::translate(Matrix4(1.0f), part.position) *
+                          glm::mat4_cast(part.rotation) *
+                          glm::scale(Matrix4(1.0f), part.scale * growth);
+    AddInstance(static_cast<int>(*primitive), BoundingRadius(*primitive), model,
+                SurfaceOf(renderer.SharedMaterial(), block, part.tint), out);
+  }
+}
+
+float SceneCollector::DepthOf(const Vector3& point) const {
+  return glm::dot(point - cameraPosition_, cameraForward_);
+}
+
+EffectDraw& SceneCollector::BeginEffect(const Vector3& at, BlendMode blend, const Texture* texture,
+                                        bool softDot, DrawList& out) {
+  EffectDraw& e = out.effects.emplace_back();
+  e.texture = texture;
+  e.softDot = softDot;
+  e.blend = blend;
+  e.depth = DepthOf(at);
+  e.first = static_cast<std::uint32_t>(out.effectVertices.size());
+  return e;
+}
+
+void SceneCollector::AddStrip(const std::vector<Vector3>& points, const Surface& surface,
+                              float startWidth, float endWidth, const Color& startColor,
+                              const Color& endColor, DrawList& out) {
+  const std::size_t n = points.size();
+  if (n < 2) return;
+  float total = 0.0f;
+  for (std::size_t i = 1; i < n; ++i)
+    total += glm::distance(points[i - 1], points[i]);
+  if (total <= 1e-6f) return;
+  EffectDraw& e = BeginEffect(points[n / 2], EffectBlend(surface), surface.texture, false, out);
+  const Vector4& st = surface.uvTransform;
+  Vector3 previousLeft(0.0f);
+  Vector3 previousRight(0.0f);
+  Vector4 previousColor(0.0f);
+  float previousU = 0.0f;
+  float along = 0.0f;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) along += glm::distance(points[i - 1], points[i]);
+    const float t = along / total;
+    Vector3 tangent = points[std::min(i + 1, n - 1)] - points[i > 0 ? i - 1 : 0];
+    if (glm::length(tangent) < 1e-6f) tangent = cameraRight_;
+    Vector3 side = glm::cross(glm::normalize(tangent), cameraPosition_ - points[i]);
+    side = glm::length(side) > 1e-6f ? glm::normalize(side) : cameraUp_;
+    side *= (startWidth + (endWidth - startWidth) * t) * 0.5f;
+    const Vector3 left = points[i] - side;
+    const Vector3 right = points[i] + side;
+    const Vector4 color = ToVector(Multiply(Lerp(startColor, endColor, t), surface.color));
+    const float u = t * st.x + st.z;
+    if (i > 0) {
+      const EffectVertex quad[6] = {{previousLeft, {previousU, 0}, previousColor},
+                                    {previousRight, {previousU, 1}, previousColor},
+                                    {right, {u, 1}, color},
+                                    {previousLeft, {previousU, 0}, previousColor},
+                                    {right, {u, 1}, color},
+                                    {left, {u, 0}, color}};
+      out.effectVertices.insert(out.effectVertices.end(), quad, quad + 6);
+    }
+    previousLeft = left;
+    previousRight = right;
+    previousColor = color;
+    previousU = u;
+  }
+  e.count = static_cast<std::uint32_t>(out.effectVertices.size()) - e.first;
+}
+
+void SceneCollector::AddLine(const LineRenderer& line, DrawList& out) {
+  points_.clear();
+  const Transform& t = line.GetTransform();
+  for (const Vector3& p : line.Positions())
+    points_.push_back(line.UseWorldSpace() ? p : t.TransformPoint(p));
+  if (line.Loop() && points_.size() > 2) points_.push_back(points_.front());
+  AddStrip(
+      points_,
+      SurfaceOf(line.SharedMaterial(), line.HasPropertyBlock() ? &line.PropertyBlock() : nullptr),
+      line.StartWidth(), line.EndWidth(), line.StartColor(), line.EndColor(), out);
+}
+
+void SceneCollector::AddTrail(const TrailRenderer& trail, DrawList& out) {
+  // From the head (the object, where the trail starts) back to its oldest point.
+  points_.clear();
+  const Vector3 head = trail.GetTransform().Position();
+  points_.push_back(head);
+  for (int i = trail.PositionCount() - 1; i >= 0; --i) {
+    const Vector3 p = trail.GetPosition(i);
+    if (glm::distance(p, points_.back()) > 1e-5f) points_.push_back(p);
+  }
+  AddStrip(points_,
+           SurfaceOf(trail.SharedMaterial(),
+                     trail.HasPropertyBlock() ? &trail.PropertyBlock() : nullptr),
+           trail.StartWidth(), trail.EndWidth(), trail.StartColor(), trail.EndColor(), out);
+}
+
+void SceneCollector::Quad(const Vector3& centre, const Vector3& right, const Vector3& up,
+                          const Vector4& uv, const Color& color, DrawList& out) {
+  const Vector4 c = ToVector(color);
+  const EffectVertex a{centre - right - up, {uv.x, uv.y}, c};
+  const EffectVertex b{centre + right - up, {uv.z, uv.y}, c};
+  const EffectVertex d{centre + right + up, {uv.z, uv.w}, c};
+  const EffectVertex e{centre - right + up, {uv.x, uv.w}, c};
+  const EffectVertex quad[6] = {a, b, d, a, d, e};
+  out.effectVertices.insert(out.effectVertices.end(), quad, quad + 6);
+}
+
+void SceneCollector::AddParticles(const ParticleSystem& system, DrawList& out) {
+  if (system.ParticleCount() == 0) return;
+  const Surface surface = SurfaceOf(system.GetMaterial(), nullptr);
+  const Color tint = system.GetMaterial() != nullptr ? surface.color : Colors::White;
+  const Matrix4 toWorld = system.SimulationToWorld();
+  const float scale =
+      system.Main().simulationSpace == ParticleSimulationSpace::Local ? MaxScale(toWorld) : 1.0f;
+  EffectDraw& e =
+      BeginEffect(system.GetTransform().Position(),
+                  system.GetMaterial() != nullptr ? EffectBlend(surface) : BlendMode::Additive,
+                  surface.texture, surface.texture == nullptr, out);
+  const auto particles = system.Particles();
+  for (int i = 0; i < system.ParticleCount(); ++i) {
+    const Vector3 at(toWorld * glm::vec4(particles[static_cast<std::size_t>(i)].position, 1.0f));
+    const float half = system.SizeOf(i) * scale * 0.5f;
+    Quad(at, cameraRight_ * half, cameraUp_ * half, {0, 0, 1, 1}, Multiply(system.ColorOf(i), tint),
+         out);
+  }
+  e.count = static_cast<std::uint32_t>(out.effectVertices.size()) - e.first;
+}
+
+void SceneCollector::AddSprite(const ui::SpriteRenderer& renderer, DrawList& out) {
+  const ui::Sprite* sprite = renderer.GetSprite();
+  if (sprite == nullptr || sprite->Texture() == nullptr) return;
+  const Texture* texture = sprite->Texture();
+  ImageSize image{0, 0};
+  if (auto found = imageSizes_.find(texture); found != imageSizes_.end()) {
+    image = found->second;
+  } else if (!sizeless_.contains(texture)) {
+    if (auto size = ReadImageSize(assets_->Root() / texture->Image())) {
+      image = *size;
+      imageSizes_.emplace(texture, image);
+    } else {
+      sizeless_.insert(texture);
+      Log::Warning("SpriteRenderer:: The picture \"" + texture->Image() + "\" of \"" +
+                   renderer.GetGameObject().Path() + "\" cannot be read; it is not drawn.");
+    }
+  }
+  if (image.width <= 0 || image.height <= 0) return;
+  Vector4 region = sprite->Region();
+  if (region.z <= 0.0f || region.w <= 0.0f)
+    region = {0.0f, 0.0f, static_cast<float>(image.width), static_cast<float>(image.height)};
+  const Vector2 size = Vector2(region.z, region.w) / kSpritePixelsPerUnit;
+  const Vector2 pivot = sprite->Pivot();
+  const Transform& t = renderer.GetTransform();
+  const Vector3 right = t.TransformDirection(Axis::Right) * t.LossyScale().x * (size.x * 0.5f);
+  const Vector3 up = t.TransformDirection(Axis::Up) * t.LossyScale().y * (size.y * 0.5f);
+  const Vector3 centre =
+      t.Position() + right * (1.0f - 2.0f * pivot.x) + up * (1.0f - 2.0f * pivot.y);
+  const float w = static_cast<float>(image.width);
+  const float h = static_cast<float>(image.height);
+  // Regions are measured from the picture's lower-left corner, as texture coordinates are.
+  const Vector4 uv{region.x / w, region.y / h, (region.x + region.z) / w,
+                   (region.y + region.w) / h};
+  EffectDraw& e = BeginEffect(centre, BlendMode::Transparent, texture, false, out);
+  Quad(centre, right, up, uv, renderer.GetColor(), out);
+  e.count = static_cast<std::uint32_t>(out.effectVertices.size()) - e.first;
+}
+
+}  // namespace engine::render::gl

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/gl/draw_list.h"
+#include "engine/render/gl/image_file.h"
+#include "engine/render/gl/primitive_meshes.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class World;
+namespace assets {
+class AssetDatabase;
+}
+namespace ui {
+class SpriteRenderer;
+}
+}  // namespace engine
+
+namespace engine::render {
+class Camera;
+class LineRenderer;
+class Model;
+class ParticleSystem;
+class Renderer;
+class TrailRenderer;
+}  // namespace engine::render
+
+namespace engine::render::gl {
+
+// Turns the world's render state into a frame's draw list, seen by the main camera: every
+// enabled renderer, line, trail, particle system and world sprite on an active object of every
+// scene. Meshes outside the camera's view are left out. A mesh name that is neither a primitive
+// nor a model is reported once and drawn as a box. Nothing here needs a window, so tests and
+// benchmarks can look at what a frame would draw.
+class SceneCollector {
+ public:
+  explicit SceneCollector(assets::AssetDatabase& assets);
+
+  // Fills `out` (cleared first) and finishes it. Without a main camera only `hasCamera` is
+  // false and nothing is drawn.
+  void Collect(World& world, DrawList& out);
+
+ private:
+  struct Resolved {
+    std::optional<Primitive> primitive;
+    const Model* model = nullptr;
+  };
+  struct Frustum {
+    Vector4 planes[6];
+    bool Holds(const Vector3& centre, float radius) const;
+  };
+
+  void SetUpView(const Camera& camera, DrawList& out);
+  void Visit(const GameObject& object, DrawList& out);
+  const Resolved& Resolve(const std::string& mesh, const GameObject& where);
+  void AddMesh(const Renderer& renderer, DrawList& out);
+  void AddInstance(int mesh, float radius, const Matrix4& model, const Surface& surface,
+                   DrawList& out);
+  void AddLine(const LineRenderer& line, DrawList& out);
+  void AddTrail(const TrailRenderer& trail, DrawList& out);
+  void AddStrip(const std::vector<Vector3>& points, const Surface& surface, float startWidth,
+                float endWidth, const Color& startColor, const Color& endColor, DrawList& out);
+  void AddParticles(const ParticleSystem& system, DrawList& out);
+  void AddSprite(const ui::SpriteRenderer& sprite, DrawList& out);
+  void Quad(const Vector3& centre, const Vector3& right, const Vector3& up, const Vector4& uv,
+            const Color& color, DrawList& out);
+  EffectDraw& BeginEffect(const Vector3& at, BlendMode blend, const Texture* texture, bool softDot,
+                          DrawList& out);
+  float DepthOf(const Vector3& point) const;
+
+  assets::AssetDatabase* assets_;
+  std::unordered_map<std::string, Resolved> resolved_;
+  std::unordered_set<const Texture*> sizeless_;
+  std::unordered_map<const Texture*, ImageSize> imageSizes_;
+  Frustum frustum_;
+  Vector3 cameraPosition_{0.0f};
+  Vector3 cameraForward_{0.0f, 0.0f, 1.0f};
+  Vector3 cameraRight_{1.0f, 0.0f, 0.0f};
+  Vector3 cameraUp_{0.0f, 1.0f, 0.0f};
+  std::vector<Vector3> points_;
+  std::vector<const Transform*> stack_;
+};
+
+}  // namespace engine::render::gl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/math.h"
+
+namespace engine::render {
+class Material;
+class MaterialPropertyBlock;
+class Texture;
+}  // namespace engine::render
+
+namespace engine::render::gl {
+
+// How a surface is blended into the picture.
+enum class BlendMode { Opaque, Transparent, Additive };
+
+// What the drawing makes of a material and a renderer's property block. A block's value wins
+// over the material's:
+// - colour: "_Color", else the material's main colour; emission: "_EmissionColor" (black);
+// - texture: "_MainTex" with its tiling and offset "_MainTex_ST" (x, y tiling, z, w offset);
+// - "_Glossiness" (0..1) sharpens the highlight; shaders named Metal or LiquidMetal shine more;
+// - "_DissolveAmount" (0..1) eats the surface away, 1 hides it;
+// - blending: shaders whose name holds "Additive" add light; "Glass", "Ice", "Transparent",
+//   "Fade", "Particles", "Sprites" and "UI", and any colour with alpha below 1, are see-through;
+// - shaders whose name holds "Unlit", "Particles", "Sprites" or "UI" ignore the light.
+// No material draws the error look: unlit magenta.
+struct Surface {
+  Color color = Colors::White;
+  Color emission = Colors::Black;
+  float gloss = 0.2f;
+  float dissolve = 0.0f;
+  const Texture* texture = nullptr;
+  Vector4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};
+  BlendMode blend = BlendMode::Opaque;
+  bool unlit = false;
+};
+
+inline constexpr Color kErrorColor{1.0f, 0.0f, 1.0f, 1.0f};
+
+// `block` may be null. `tint` multiplies the colour (a model part's).
+Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block,
+                  const Color& tint = Colors::White);
+
+Color Multiply(const Color& a, const Color& b);
+
+}  // namespace engine::render::gl

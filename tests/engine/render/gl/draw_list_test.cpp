@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+#include "engine/assets/asset_database.h"
+#include "engine/assets/template.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/content_types.h"
+#include "engine/render/gl/primitive_meshes.h"
+#include "engine/render/gl/scene_collector.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+using engine::Vector3;
+using namespace engine::render;
+using namespace engine::render::gl;
+
+TEST(PrimitiveMeshes, EveryTriangleFacesTheWayItsNormalsPoint) {
+  for (int i = 0; i < kPrimitiveCount; ++i) {
+    const MeshData mesh = BuildPrimitive(static_cast<Primitive>(i));
+    ASSERT_FALSE(mesh.indices.empty());
+    for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+      const MeshVertex& a = mesh.vertices[mesh.indices[t]];
+      const MeshVertex& b = mesh.vertices[mesh.indices[t + 1]];
+      const MeshVertex& c = mesh.vertices[mesh.indices[t + 2]];
+      const Vector3 face = glm::cross(b.position - a.position, c.position - a.position);
+      if (glm::length(face) < 1e-7f) continue;  // the poles' slivers
+      EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "primitive " << i;
+      EXPECT_LE(glm::length(a.position), BoundingRadius(static_cast<Primitive>(i)) + 1e-4f);
+    }
+  }
+  EXPECT_EQ(PrimitiveNamed("Capsule"), Primitive::Capsule);
+  EXPECT_FALSE(PrimitiveNamed("Humanoid"));
+}
+
+// A camera at the origin looking along +Z, and whatever a test puts in front of it.
+class DrawListTest : public ::testing::Test {
+ protected:
+  DrawListTest() {
+    RegisterContentTypes();
+    world.MainScene().CreateObject("Camera").AddComponent<Camera>().SetPixelSize(540, 960);
+    engine::assets::LoadReport report;
+    blue = assets.Load<Material>("config/blue.json", report);
+    EXPECT_NE(blue, nullptr) << report.ToString();
+  }
+  MeshRenderer& Mesh(const char* name, const char* mesh, Vector3 at, const Material* m) {
+    engine::GameObject& o = world.MainScene().CreateObject(name);
+    o.GetTransform().SetPosition(at);
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.SetMesh(mesh);
+    r.SetSharedMaterial(m);
+    return r;
+  }
+  DrawList Collect() {
+    DrawList list;
+    collector.Collect(world, list);
+    return list;
+  }
+
+  engine::World world;
+  engine::assets::AssetDatabase assets{RENDER_CONTENT_DIR, "data/"};
+  SceneCollector collector{assets};
+  const Material* blue = nullptr;
+};
+
+TEST_F(DrawListTest, OpaqueMeshesGroupByMeshAndWhatIsOutOfViewIsLeftOut) {
+  Mesh("Box A", "Box", {0, 0, 5}, blue);
+  Mesh("Sphere", "Sphere", {1, 0, 6}, blue);
+  Mesh("Box B", "Box", {-1, 0, 7}, blue);
+  Mesh("Behind", "Box", {0, 0, -5}, blue);
+  Mesh("Too far", "Box", {0, 0, 5000}, blue);
+  Mesh("Hidden", "Box", {0, 0, 5}, blue).SetEnabled(false);
+  const DrawList list = Collect();
+  ASSERT_TRUE(list.hasCamera);
+  ASSERT_EQ(list.opaque.size(), 3u);
+  EXPECT_EQ(list.opaque[0].mesh, static_cast<int>(Primitive::Box));
+  EXPECT_EQ(list.opaque[1].mesh, static_cast<int>(Primitive::Box)) << "boxes side by side";
+  EXPECT_EQ(list.opaque[2].mesh, static_cast<int>(Primitive::Sphere));
+}
+
+TEST_F(DrawListTest, ModelsPutTheirPartsOnBonesAndGrowWithBlendShapes) {
+  engine::assets::LoadReport report;
+  const auto* puppet = assets.Load<engine::assets::Template>("templates/puppet.json", report);
+  ASSERT_NE(puppet, nullptr) << report.ToString();
+  auto& renderer = *engine::assets::Instantiate(*puppet)->GetComponent<SkinnedMeshRenderer>();
+  renderer.SetBlendShapeWeight(renderer.GetBlendShapeIndex("swell"), 50.0f);
+  DrawList list = Collect();
+  ASSERT_EQ(list.opaque.size() + list.transparent.size(), 3u);
+  ASSERT_EQ(list.transparent.size(), 1u) << "the half-transparent tint of the head";
+  const MeshDraw& headDraw = list.transparent[0];
+  EXPECT_EQ(headDraw.mesh, static_cast<int>(Primitive::Sphere));
+  EXPECT_NEAR(headDraw.instance.model[3].y, 1.0f, 1e-5f) << "on the head bone";
+  EXPECT_NEAR(headDraw.instance.model[0].x, 0.3f * 1.5f, 1e-5f) << "swollen by half";
+  // Without the named bone a part sits on the renderer's own object.
+  bool onRoot = false;
+  for (const MeshDraw& d : list.opaque)
+    onRoot |= d.mesh == static_cast<int>(Primitive::Box) &&
+              std::abs(d.instance.model[3].y - 2.0f) < 1e-5f;
+  EXPECT_TRUE(onRoot);
+}
+
+TEST_F(DrawListTest, AnUnknownMeshIsReportedOnceAndDrawnAsABox) {
+  engine::ScopedLogCapture log;
+  Mesh("A", "Teapot", {0, 0, 5}, blue);
+  Mesh("B", "Teapot", {0, 0, 6}, blue);
+  Collect();
+  const DrawList list = Collect();
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"Teapot\""), 1);
+  ASSERT_EQ(list.opaque.size(), 2u);
+  EXPECT_EQ(list.opaque[0].mesh, static_cast<int>(Primitive::Box));
+}
+
+TEST_F(DrawListTest, LinesAndParticlesBecomeOneRunOfEffectsWhenTheyLookAlike) {
+  engine::GameObject& beam = world.MainScene().CreateObject("Beam");
+  auto& line = beam.AddComponent<LineRenderer>();
+  line.SetPositions(std::vector<Vector3>{{0, 0, 4}, {0, 1, 6}, {0, 2, 8}});
+  line.SetStartWidth(0.2f);
+  line.SetEndWidth(0.0f);
+  engine::GameObject& sparks = world.MainScene().CreateObject("Sparks");
+  sparks.GetTransform().SetPosition(Vector3(0, 0, 5));
+  auto& particles = sparks.AddComponent<ParticleSystem>();
+  particles.Emit(10);
+  engine::GameObject& more = world.MainScene().CreateObject("More sparks");
+  more.GetTransform().SetPosition(Vector3(0, 0, 6));
+  more.AddComponent<ParticleSystem>().Emit(5);
+  const DrawList list = Collect();
+  // The line has no material: it draws in the error look; the particles with the soft dot.
+  ASSERT_EQ(list.effects.size(), 2u);
+  std::uint32_t lineVertices = 0;
+  std::uint32_t particleVertices = 0;
+  for (const EffectDraw& e : list.effects)
+    (e.softDot ? particleVertices : lineVertices) += e.count;
+  EXPECT_EQ(lineVertices, 2u * 6u) << "two segments, two triangles each";
+  EXPECT_EQ(particleVertices, 15u * 6u) << "both systems in one run";
+  EXPECT_EQ(list.effectVertices.size(), lineVertices + particleVertices);
+  // The line narrows to nothing at its end.
+  const auto& v = list.effectVertices;
+  const EffectDraw& lineDraw = list.effects[0].softDot ? list.effects[1] : list.effects[0];
+  const auto& last = v[lineDraw.first + lineDraw.count - 1];
+  const auto& beforeLast = v[lineDraw.first + lineDraw.count - 2];
+  EXPECT_NEAR(glm::distance(last.position, beforeLast.position), 0.0f, 1e-5f);
+}
+
+}  // namespace
