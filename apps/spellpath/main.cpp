@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "apps/spellpath/options.h"
 #include "engine/app/app.h"
 #include "engine/app/headless_backend.h"
+#include "engine/app/sdl/window_backend.h"
 #include "engine/core/time.h"
 #include "engine/services/app_events.h"
 #include "engine/services/data_folder.h"
@@ -14,11 +16,45 @@
 
 namespace {
 
-int RunHeadless(const spellpath::Options& options) {
+engine::app::AppSettings GameSettings(const spellpath::Options& options) {
   engine::app::AppSettings settings;
   settings.seed = options.seed;
   settings.mainScene = "Main";
-  engine::app::App app(settings, spellpath::GameStartupHooks());
+  return settings;
+}
+
+void AddEngineOptions(engine::app::App& app) {
+  app.Options().AddNumber(
+      "Engine", "Time scale", [] { return static_cast<double>(engine::Time::TimeScale()); },
+      [](double scale) { engine::Time::SetTimeScale(static_cast<float>(scale)); });
+}
+
+int RunWindow(const spellpath::Options& options,
+              std::unique_ptr<engine::app::sdl::WindowBackend> window) {
+  engine::app::StartupHooks hooks = spellpath::GameStartupHooks();
+  engine::app::sdl::WindowBackend::AddStartupHooks(hooks);
+  engine::app::App app(GameSettings(options), std::move(hooks));
+  app.Boot();
+  AddEngineOptions(app);
+  engine::app::sdl::RunSettings run;
+  if (options.framesGiven) run.frames = options.frames;
+  if (options.screenshot) run.screenshot = *options.screenshot;
+  const engine::app::sdl::RunResult result = window->Run(app, run);
+  std::printf("spellpath: ran %lld frames in the window (%.2f s of game time, seed %llu)\n",
+              static_cast<long long>(result.frames), static_cast<double>(engine::Time::GameTime()),
+              static_cast<unsigned long long>(app.Seed()));
+  if (!options.screenshot) return 0;
+  if (!result.screenshotWritten) {
+    std::fprintf(stderr, "spellpath: the screenshot %s was not written: %s\n",
+                 options.screenshot->c_str(), result.error.c_str());
+    return 1;
+  }
+  std::printf("spellpath: wrote the last frame to %s\n", options.screenshot->c_str());
+  return 0;
+}
+
+int RunHeadless(const spellpath::Options& options) {
+  engine::app::App app(GameSettings(options), spellpath::GameStartupHooks());
   app.Boot();
   engine::app::HeadlessBackend backend;
   // Frame by frame, so that SIGTERM or SIGINT ends the run between frames, and every end
@@ -57,7 +93,21 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.headless) {
-    std::printf("spellpath: the game has no window yet; running the headless demo instead.\n");
+    engine::app::sdl::WindowSettings window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.fullscreen = options.fullscreen;
+    // Runs of a set number of frames go as fast as they can.
+    window.vsync = !options.framesGiven;
+    std::string error;
+    if (auto backend = engine::app::sdl::WindowBackend::Open(window, error))
+      return RunWindow(options, std::move(backend));
+    if (options.screenshot) {
+      std::fprintf(stderr, "spellpath: a screenshot needs a window, and there is none: %s\n",
+                   error.c_str());
+      return 1;
+    }
+    std::printf("spellpath: no window (%s); running the headless demo instead.\n", error.c_str());
   }
   return RunHeadless(options);
 }

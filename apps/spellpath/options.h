@@ -13,11 +13,18 @@ struct Options {
   bool showHelp = false;
   bool headless = false;
   std::int64_t frames = 600;
+  bool framesGiven = false;  // a window runs until closed unless given
   std::optional<std::uint64_t> seed;
   // Where the player's profile lives instead of the usual persistent data folder.
   std::optional<std::string> dataDir;
   // A headless run raises the pause notification every this many frames; 0 never.
   std::int64_t pauseEvery = 0;
+  // The window's size in points (540 x 960 unless given) and whether it fills the screen.
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool fullscreen = false;
+  // Where a window run writes its last frame as PNG.
+  std::optional<std::string> screenshot;
 };
 
 struct ParsedOptions {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/debug_options.h"
 #include "engine/app/startup_hooks.h"
 #include "engine/core/world.h"
 
@@ -39,12 +40,15 @@ class App {
   World& GetWorld() noexcept { return *world_; }
   std::uint64_t Seed() const noexcept { return seed_; }
   bool IsBooted() const noexcept { return world_ != nullptr; }
+  // What the debug console offers; the game adds its own options.
+  DebugOptions& Options() noexcept { return options_; }
 
  private:
   AppSettings settings_;
   StartupHooks hooks_;
   std::uint64_t seed_ = 0;
   std::unique_ptr<World> world_;
+  DebugOptions options_;
 };
 
 }  // namespace engine::app

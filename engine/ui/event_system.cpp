@@ -75,7 +75,7 @@ void RaycastBelow(GameObject& object, Vector2 point, CanvasGroup::Combined group
 
 }  // namespace
 
-GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
+std::vector<const Canvas*> EventSystem::DrawOrder() const {
   std::vector<const Canvas*> order;
   for (const Ref<Canvas>& canvas : canvases_) {
     if (canvas && canvas->IsActiveAndEnabled()) order.push_back(canvas.Get());
@@ -83,10 +83,20 @@ GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
   std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
     return a->SortingOrder() < b->SortingOrder();
   });
+  return order;
+}
+
+GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
   Hit hit;
-  for (const Canvas* canvas : order)
+  for (const Canvas* canvas : DrawOrder())
     RaycastBelow(canvas->GetGameObject(), screenPoint, {}, nullptr, hit);
   return hit.object;
+}
+
+bool EventSystem::IsPressing(const GameObject& object) const {
+  return std::any_of(pointers_.begin(), pointers_.end(), [&](const PointerEventData& p) {
+    return p.pointerPress.Get() == &object && p.eligibleForClick;
+  });
 }
 
 const PointerEventData* EventSystem::Pointer(int pointerId) const {

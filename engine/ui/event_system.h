@@ -63,6 +63,11 @@ class EventSystem final : public WorldSystem, public Trackable {
   // are ordered by sorting order, then by when they were enabled; within one canvas, later in
   // the hierarchy (depth first) is in front.
   GameObject* Raycast(Vector2 screenPoint) const;
+  // The enabled root canvases from back to front: the order they are drawn and hit in.
+  std::vector<const Canvas*> DrawOrder() const;
+
+  // A finger that pressed `object` (it took the press) is down and can still click it.
+  bool IsPressing(const GameObject& object) const;
 
   // The state of a finger that is down, or null.
   const PointerEventData* Pointer(int pointerId) const;

@@ -1,0 +1,224 @@
+#include "engine/app/sdl/window_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/app/app.h"
+#include "engine/assets/asset_database.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sdl_audio_device.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_api.h"
+#include "engine/services/app_events.h"
+#include "engine/services/exit_request.h"
+
+#ifdef SPELLPATH_DEBUG_CONSOLE
+#include "engine/app/sdl/console/debug_console.h"
+#endif
+
+namespace engine::app::sdl {
+
+namespace {
+
+using services::AppEvents;
+
+void SetCameraSizes(const Transform& t, int width, int height) {
+  if (!t.GetGameObject().ActiveInHierarchy()) return;
+  if (auto* camera = t.GetGameObject().GetComponent<render::Camera>())
+    camera->SetPixelSize(width, height);
+  for (const Transform* child : t.Children())
+    SetCameraSizes(*child, width, height);
+}
+
+}  // namespace
+
+WindowBackend::WindowBackend(std::unique_ptr<SdlWindow> window)
+    : window_(std::move(window)),
+      textures_(assets::AssetDatabase::Default().Root()),
+      fonts_(assets::AssetDatabase::Default().Root()),
+      sceneCollector_(assets::AssetDatabase::Default()),
+      uiCollector_(fonts_, [this](const render::Texture* t) { return textures_.SizeOf(t); }) {}
+
+WindowBackend::~WindowBackend() = default;
+
+std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowSettings& settings,
+                                                   std::string& error) {
+  auto window = SdlWindow::Open(settings, error);
+  if (window == nullptr) return nullptr;
+  std::unique_ptr<WindowBackend> backend(new WindowBackend(std::move(window)));
+  backend->sceneRenderer_ = render::gl::SceneRenderer::Create(backend->textures_, error);
+  if (backend->sceneRenderer_ == nullptr) return nullptr;
+  backend->uiRenderer_ = ui::gl::UiRenderer::Create(backend->textures_, error);
+  if (backend->uiRenderer_ == nullptr) return nullptr;
+  return backend;
+}
+
+void WindowBackend::AddStartupHooks(StartupHooks& hooks) {
+  hooks.worldCreated.insert(hooks.worldCreated.begin(), [](World& world) {
+    world.AddSystem(std::make_unique<audio::AudioSystem>(audio::OpenDefaultAudioDevice()));
+  });
+}
+
+void WindowBackend::SyncScreen(World& world) {
+  const Vector2 pixels = window_->PixelSize();
+  input_.SetView(window_->PointSize(), pixels);
+  input::InputSystem::For(world).SetScreenSize(pixels);
+  const int w = std::max(1, static_cast<int>(pixels.x));
+  const int h = std::max(1, static_cast<int>(pixels.y));
+  for (const auto& scene : world.Scenes()) {
+    for (const GameObject* root : scene->RootObjects())
+      SetCameraSizes(root->GetTransform(), w, h);
+  }
+}
+
+FrameFigures WindowBackend::Draw(World& world) {
+  const Vector2 pixels = window_->PixelSize();
+  const int w = std::max(1, static_cast<int>(pixels.x));
+  const int h = std::max(1, static_cast<int>(pixels.y));
+  render::gl::DrawStats stats;
+  sceneCollector_.Collect(world, drawList_);
+  sceneRenderer_->Draw(drawList_, w, h, stats);
+  uiCollector_.Collect(world, uiList_);
+  if (paused_) {
+    const ui::Rect screen{{0.0f, 0.0f}, pixels};
+    uiList_.Use({}, std::nullopt);
+    uiList_.Quad(screen, {0, 0}, {1, 1}, {0.0f, 0.0f, 0.0f, 0.45f});
+    ui::text::TextSettings label;
+    label.pixelSize = std::max(24.0f, pixels.y * 0.04f);
+    uiCollector_.AddText("Paused\nEscape to play on", screen, label, Colors::White, uiList_);
+  }
+  uiRenderer_->Draw(uiList_, w, h, stats);
+  return {0.0f, stats.drawCalls, stats.triangles};
+}
+
+render::gl::Image WindowBackend::ReadPixels() const {
+  const Vector2 pixels = window_->PixelSize();
+  render::gl::Image image;
+  image.size = {static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+  const auto row = static_cast<std::size_t>(image.size.width) * 4;
+  std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(image.size.height));
+  render::gl::glReadBuffer(GL_BACK);
+  render::gl::glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  render::gl::glReadPixels(0, 0, image.size.width, image.size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                           bottomUp.data());
+  image.pixels.resize(bottomUp.size());
+  for (int y = 0; y < image.size.height; ++y) {
+    std::copy_n(
+        bottomUp.begin() +
+            static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(image.size.height - 1 - y)),
+        row, image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+  }
+  // The picture is opaque, whatever the blending left in the alpha channel.
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+    image.pixels[i] = 255;
+  return image;
+}
+
+void WindowBackend::Finish() const {
+  render::gl::glFinish();
+}
+
+void WindowBackend::TogglePause() {
+  paused_ = !paused_;
+  AppEvents::RaisePause(paused_);
+}
+
+void WindowBackend::HandleEvents(App& app, bool& quit) {
+  input::InputSystem& input = input::InputSystem::For(app.GetWorld());
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (console_ != nullptr && console_->Handle(event)) continue;
+    if (event.type == SDL_QUIT) {
+      quit = true;
+      continue;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          input_.CancelAll(input);
+          AppEvents::RaiseFocus(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          AppEvents::RaiseFocus(true);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (!minimised_ && !paused_) AppEvents::RaisePause(true);
+          minimised_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          if (minimised_ && !paused_) AppEvents::RaisePause(false);
+          minimised_ = false;
+          break;
+        default:
+          break;
+      }
+      continue;
+    }
+    switch (input_.Handle(event, input)) {
+      case KeyCommand::TogglePause:
+        TogglePause();
+        break;
+      case KeyCommand::ToggleConsole:
+        if (console_ != nullptr) console_->Toggle();
+        break;
+      case KeyCommand::None:
+        break;
+    }
+  }
+}
+
+RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
+#ifdef SPELLPATH_DEBUG_CONSOLE
+  if (console_ == nullptr)
+    console_ = {new DebugConsole(window_->Get(), window_->Context(), app.Options()),
+                [](DebugConsole* c) { delete c; }};
+#endif
+  services::ExitRequest::InstallSignalHandlers();
+  RunResult result;
+  World& world = app.GetWorld();
+  const bool fixed = settings.frames.has_value();
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool quit = false;
+  while (!quit && !services::ExitRequest::Requested()) {
+    if (settings.frames && result.frames >= *settings.frames) break;
+    HandleEvents(app, quit);
+    if (quit) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const auto elapsed = static_cast<float>(static_cast<double>(now - last) / ticks);
+    last = now;
+    SyncScreen(world);
+    if (minimised_ && !fixed) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    if (!paused_) app.Frame(fixed ? kFixedStep : elapsed);
+    FrameFigures figures = Draw(world);
+    figures.frameMilliseconds = elapsed * 1000.0f;
+    ++result.frames;
+    const bool last_frame = settings.frames && result.frames == *settings.frames;
+    if (last_frame && settings.screenshot) {
+      result.screenshotWritten =
+          render::gl::WritePng(*settings.screenshot, ReadPixels(), result.error);
+    }
+    if (console_ != nullptr) {
+      console_->Record(figures);
+      if (console_->Visible()) console_->Draw();
+    }
+    window_->Swap();
+  }
+  input_.CancelAll(input::InputSystem::For(world));
+  AppEvents::RaisePause(true);
+  if (settings.screenshot && !result.screenshotWritten && result.error.empty())
+    result.error = "the run ended before its last frame";
+  return result;
+}
+
+}  // namespace engine::app::sdl
