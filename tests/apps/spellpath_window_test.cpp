@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/render/gl/image_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::render::gl::Image;
+
+struct CommandResult {
+  int exitCode;
+  std::string out;
+};
+
+CommandResult Run(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
+  std::string out;
+  std::array<char, 256> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr)
+    out += buffer.data();
+  const int status = pclose(pipe.release());
+  return {WEXITSTATUS(status), out};
+}
+
+// The game's content with the busiest stop of a level as the main scene: every content folder
+// of the game, the stop's own materials and pictures under showcase/, and its scene.
+fs::path ShowcaseContent() {
+  const fs::path root = fs::path(testing::TempDir()) / "spellpath_window_content";
+  fs::remove_all(root);
+  fs::create_directories(root / "scenes");
+  for (const auto& entry : fs::directory_iterator(SPELLPATH_ASSETS_DIR)) {
+    if (entry.path().filename() != "scenes")
+      fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+  }
+  fs::create_directory_symlink(SHOWCASE_DIR, root / "showcase");
+  fs::create_symlink(fs::path(SHOWCASE_DIR) / "scenes" / "Main.json",
+                     root / "scenes" / "Main.json");
+  return root;
+}
+
+// Plays `frames` frames in a window (under Xvfb where xvfb-run is installed) and reads back the
+// last one. Empty, with the reason in `skip`, when there is no window to be had here.
+std::optional<Image> Screenshot(const fs::path& content, int frames, std::string& skip) {
+  const fs::path file =
+      fs::path(testing::TempDir()) / ("spellpath_frame_" + std::to_string(frames) + ".png");
+  fs::remove(file);
+  std::string command = "SPELLPATH_ASSETS=" + content.string() + " SDL_AUDIODRIVER=dummy ";
+  if (std::string(XVFB_RUN).size() > 0)
+    command += std::string(XVFB_RUN) + " -a -s '-screen 0 1280x1024x24' ";
+  command += std::string(SPELLPATH_EXECUTABLE) + " --frames " + std::to_string(frames) +
+             " --seed 11 --screenshot " + file.string() + " --data-dir " + testing::TempDir() +
+             "spellpath_window_data";
+  const CommandResult run = Run(command);
+  if (run.out.find("a screenshot needs a window, and there is none") != std::string::npos) {
+    skip = run.out;
+    return std::nullopt;
+  }
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("ran " + std::to_string(frames) + " frames in the window"),
+            std::string::npos)
+      << run.out;
+  std::string error;
+  auto image = engine::render::gl::ReadImage(file, error);
+  EXPECT_TRUE(image) << file << ": " << error << "\n" << run.out;
+  return image;
+}
+
+TEST(SpellpathWindow, AScreenshotShowsTheStopAndItMovesFromFrameToFrame) {
+  const fs::path content = ShowcaseContent();
+  std::string skip;
+  const auto early = Screenshot(content, 45, skip);
+  if (!skip.empty()) GTEST_SKIP() << "no OpenGL context can be made here:\n" << skip;
+  const auto late = Screenshot(content, 90, skip);
+  ASSERT_TRUE(early && late);
+  ASSERT_EQ(early->size.width, 540);
+  ASSERT_EQ(early->size.height, 960);
+  ASSERT_EQ(early->pixels.size(), late->pixels.size());
+
+  // Not blank: the sky, the ground, enemies, beams and the interface make many colours.
+  std::set<std::uint32_t> colours;
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < early->pixels.size(); i += 4) {
+    const std::uint8_t* p = &early->pixels[i];
+    colours.insert(static_cast<std::uint32_t>(p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+    const std::uint8_t* q = &late->pixels[i];
+    changed += (p[0] != q[0] || p[1] != q[1] || p[2] != q[2]) ? 1 : 0;
+  }
+  EXPECT_GT(colours.size(), 500u);
+  // Particles fly and enemies breathe: a fair part of the picture differs, not all of it.
+  const std::size_t total = early->pixels.size() / 4;
+  EXPECT_GT(changed, total / 200) << changed << " of " << total << " pixels changed";
+  EXPECT_LT(changed, total / 2);
+}
+
+}  // namespace
