@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/gl/image_file.h"
+#include "tests/apps/showcase_content.h"
 
 namespace {
 
@@ -27,22 +28,6 @@ CommandResult Run(const std::string& command) {
     out += buffer.data();
   const int status = pclose(pipe.release());
   return {WEXITSTATUS(status), out};
-}
-
-// The game's content with the busiest stop of a level as the main scene: every content folder
-// of the game, the stop's own materials and pictures under showcase/, and its scene.
-fs::path ShowcaseContent() {
-  const fs::path root = fs::path(testing::TempDir()) / "spellpath_window_content";
-  fs::remove_all(root);
-  fs::create_directories(root / "scenes");
-  for (const auto& entry : fs::directory_iterator(SPELLPATH_ASSETS_DIR)) {
-    if (entry.path().filename() != "scenes")
-      fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-  }
-  fs::create_directory_symlink(SHOWCASE_DIR, root / "showcase");
-  fs::create_symlink(fs::path(SHOWCASE_DIR) / "scenes" / "Main.json",
-                     root / "scenes" / "Main.json");
-  return root;
 }
 
 // Plays `frames` frames in a window (under Xvfb where xvfb-run is installed) and reads back the
@@ -73,7 +58,9 @@ std::optional<Image> Screenshot(const fs::path& content, int frames, std::string
 }
 
 TEST(SpellpathWindow, AScreenshotShowsTheStopAndItMovesFromFrameToFrame) {
-  const fs::path content = ShowcaseContent();
+  const fs::path content = testing_support::MakeShowcaseContent(
+      fs::path(testing::TempDir()) / "spellpath_window_content", SPELLPATH_ASSETS_DIR,
+      SHOWCASE_DIR);
   std::string skip;
   const auto early = Screenshot(content, 45, skip);
   if (!skip.empty()) GTEST_SKIP() << "no OpenGL context can be made here:\n" << skip;

@@ -133,7 +133,9 @@ void WindowBackend::HandleEvents(App& app, bool& quit) {
   input::InputSystem& input = input::InputSystem::For(app.GetWorld());
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+#ifdef SPELLPATH_DEBUG_CONSOLE
     if (console_ != nullptr && console_->Handle(event)) continue;
+#endif
     if (event.type == SDL_QUIT) {
       quit = true;
       continue;
@@ -166,7 +168,9 @@ void WindowBackend::HandleEvents(App& app, bool& quit) {
         TogglePause();
         break;
       case KeyCommand::ToggleConsole:
+#ifdef SPELLPATH_DEBUG_CONSOLE
         if (console_ != nullptr) console_->Toggle();
+#endif
         break;
       case KeyCommand::None:
         break;
@@ -200,7 +204,7 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
       continue;
     }
     if (!paused_) app.Frame(fixed ? kFixedStep : elapsed);
-    FrameFigures figures = Draw(world);
+    [[maybe_unused]] FrameFigures figures = Draw(world);
     figures.frameMilliseconds = elapsed * 1000.0f;
     ++result.frames;
     const bool last_frame = settings.frames && result.frames == *settings.frames;
@@ -208,10 +212,12 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
       result.screenshotWritten =
           render::gl::WritePng(*settings.screenshot, ReadPixels(), result.error);
     }
+#ifdef SPELLPATH_DEBUG_CONSOLE
     if (console_ != nullptr) {
       console_->Record(figures);
       if (console_->Visible()) console_->Draw();
     }
+#endif
     window_->Swap();
   }
   input_.CancelAll(input::InputSystem::For(world));

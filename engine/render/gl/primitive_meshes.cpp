@@ -108,7 +108,8 @@ std::optional<Primitive> PrimitiveNamed(std::string_view name) {
 
 MeshData BuildPrimitive(Primitive primitive) {
   MeshData mesh;
-  constexpr int kSegments = 24;
+  // Enough for parts a few dozen pixels tall; software rasterisers pay for every triangle.
+  constexpr int kSegments = 16;
   switch (primitive) {
     case Primitive::Box:
       AddQuad(mesh, {0.5f, 0, 0}, {0, 0, -1}, {0, 1, 0});
@@ -120,16 +121,16 @@ MeshData BuildPrimitive(Primitive primitive) {
       break;
     case Primitive::Sphere: {
       std::vector<Ring> rings;
-      AddCapRings(rings, 0.0f, 0.5f, false, 8, 0.0f, 0.5f);
+      AddCapRings(rings, 0.0f, 0.5f, false, 6, 0.0f, 0.5f);
       rings.pop_back();  // the equator once
-      AddCapRings(rings, 0.0f, 0.5f, true, 8, 0.5f, 1.0f);
+      AddCapRings(rings, 0.0f, 0.5f, true, 6, 0.5f, 1.0f);
       AddRevolution(mesh, rings, kSegments);
       break;
     }
     case Primitive::Capsule: {
       std::vector<Ring> rings;
-      AddCapRings(rings, -0.5f, 0.5f, false, 6, 0.0f, 0.25f);
-      AddCapRings(rings, 0.5f, 0.5f, true, 6, 0.75f, 1.0f);
+      AddCapRings(rings, -0.5f, 0.5f, false, 4, 0.0f, 0.25f);
+      AddCapRings(rings, 0.5f, 0.5f, true, 4, 0.75f, 1.0f);
       AddRevolution(mesh, rings, kSegments);
       break;
     }

@@ -20,13 +20,14 @@ const Font* FontLibrary::Load(const std::string& file) {
   std::string why = "it is in none of:";
   for (const auto& path : SearchPath(file)) {
     if (!std::filesystem::exists(path)) {
-      why += " " + path.string();
+      why.append(1, ' ').append(path.string());
       continue;
     }
     std::string error;
     font = Font::Load(path, error);
     if (font != nullptr) break;
-    why = path.string() + " does not load: " + error;
+    why = path.string();
+    why.append(" does not load: ").append(error);
     break;
   }
   if (font == nullptr)
