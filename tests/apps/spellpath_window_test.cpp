@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "apps/spellpath/options.h"
 #include "engine/render/gl/image_file.h"
 #include "tests/apps/showcase_content.h"
 
@@ -20,7 +21,7 @@ struct CommandResult {
   std::string out;
 };
 
-CommandResult Run(const std::string& command) {
+CommandResult Shell(const std::string& command) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
   std::string out;
   std::array<char, 256> buffer{};
@@ -42,7 +43,7 @@ std::optional<Image> Screenshot(const fs::path& content, int frames, std::string
   command += std::string(SPELLPATH_EXECUTABLE) + " --frames " + std::to_string(frames) +
              " --seed 11 --screenshot " + file.string() + " --data-dir " + testing::TempDir() +
              "spellpath_window_data";
-  const CommandResult run = Run(command);
+  const CommandResult run = Shell(command);
   if (run.out.find("a screenshot needs a window, and there is none") != std::string::npos) {
     skip = run.out;
     return std::nullopt;
@@ -84,6 +85,48 @@ TEST(SpellpathWindow, AScreenshotShowsTheStopAndItMovesFromFrameToFrame) {
   const std::size_t total = early->pixels.size() / 4;
   EXPECT_GT(changed, total / 200) << changed << " of " << total << " pixels changed";
   EXPECT_LT(changed, total / 2);
+}
+
+TEST(SpellpathWindow, WithoutADisplayTheGameSaysSoAndPlaysHeadlessButAScreenshotFails) {
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
+                                std::string(SPELLPATH_EXECUTABLE) + " --data-dir " +
+                                testing::TempDir() + "spellpath_window_data";
+  const CommandResult demo = Shell(noDisplay + " --frames 3");
+  EXPECT_EQ(demo.exitCode, 0) << demo.out;
+  EXPECT_NE(demo.out.find("running the headless demo instead"), std::string::npos) << demo.out;
+  EXPECT_NE(demo.out.find("ran 3 frames headless"), std::string::npos) << demo.out;
+  const CommandResult shot =
+      Shell(noDisplay + " --frames 3 --screenshot " + testing::TempDir() + "never.png");
+  EXPECT_EQ(shot.exitCode, 1) << shot.out;
+  EXPECT_NE(shot.out.find("a screenshot needs a window, and there is none"), std::string::npos)
+      << shot.out;
+}
+
+struct OptionCase {
+  std::vector<std::string> args;
+  const char* error;  // empty: accepted
+};
+
+TEST(SpellpathWindow, WindowOptionsAreCheckedWhenRead) {
+  for (const OptionCase& c :
+       {OptionCase{{"--window", "720x1280", "--fullscreen"}, ""},
+        OptionCase{{"--window", "720"}, "--window needs a size such as 540x960"},
+        OptionCase{{"--window", "0x100"}, "(1 to 16384 each), not '0x100'"},
+        OptionCase{{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+        OptionCase{{"--headless", "--frames", "5", "--screenshot", "a.png"},
+                   "it cannot go with --headless"}}) {
+    const auto parsed = spellpath::ParseOptions(c.args);
+    if (std::string(c.error).empty()) {
+      ASSERT_TRUE(parsed.options) << parsed.error;
+      EXPECT_EQ(parsed.options->windowWidth, 720);
+      EXPECT_EQ(parsed.options->windowHeight, 1280);
+      EXPECT_TRUE(parsed.options->fullscreen);
+      EXPECT_FALSE(parsed.options->framesGiven);
+    } else {
+      EXPECT_FALSE(parsed.options);
+      EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
+  }
 }
 
 }  // namespace
