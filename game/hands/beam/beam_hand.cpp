@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <optional>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"

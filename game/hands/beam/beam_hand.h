@@ -34,6 +34,7 @@ class BeamHand : public ContinuousHand {
  protected:
   void Awake() override;
   const Data::Hands::ContinuousHandConfig* ContinuousConfig() const override { return _config; }
+
   const Data::Hands::BeamHandConfig* _config = nullptr;
   engine::Ref<engine::Transform> _rayOirign;
   float _maxDistance = 25.0f;
