@@ -11,6 +11,7 @@
 #include "game/enemies/content_types.h"
 #include "game/environment/fx/content_types.h"
 #include "game/hands/content_types.h"
+#include "game/level/content_types.h"
 #include "game/level/objects/content_types.h"
 #include "game/progression/features/content_types.h"
 #include "game/progression/skins/content_types.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
   Hands::RegisterContentTypes();
   Skins::RegisterContentTypes();
   Features::RegisterContentTypes();
+  Levels::RegisterContentTypes();
 }
 
 }  // namespace spellpath
