@@ -1,0 +1,32 @@
+#include "game/level/content_types.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/render/content_types.h"
+#include "engine/ui/content_types.h"
+#include "game/level/data/game_settings.h"
+#include "game/level/data/game_settings_config.h"
+#include "game/level/data/level_data.h"
+#include "game/level/data/level_list.h"
+#include "game/level/data/location_config.h"
+#include "game/level/data/location_order_config.h"
+#include "game/level/objects/content_types.h"
+#include "game/level/spawning/level_spawner.h"
+
+namespace Levels {
+
+void RegisterContentTypes() {
+  engine::render::RegisterContentTypes();
+  engine::ui::RegisterContentTypes();
+  RegisterObjectTypes();
+  auto& registry = engine::assets::TypeRegistry::Global();
+  using namespace Data::Levels;
+  registry.AddAsset<LevelData>("LevelData");
+  registry.AddAsset<LocationConfig>("LocationConfig");
+  registry.AddAsset<LocationOrderConfig>("LocationOrderConfig");
+  registry.AddAsset<LevelList>("LevelList");
+  registry.AddAsset<Data::GameSettingsConfig>("GameSettingsConfig");
+  registry.AddComponent<GameSettings>("GameSettings");
+  registry.AddComponent<LevelSpawner>("LevelSpawner");
+}
+
+}  // namespace Levels
