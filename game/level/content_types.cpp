@@ -9,7 +9,11 @@
 #include "game/level/data/level_list.h"
 #include "game/level/data/location_config.h"
 #include "game/level/data/location_order_config.h"
+#include "game/level/flow/control_point.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/flow/level_progress_handler.h"
 #include "game/level/objects/content_types.h"
+#include "game/level/player/content_types.h"
 #include "game/level/spawning/level_spawner.h"
 
 namespace Levels {
@@ -18,6 +22,7 @@ void RegisterContentTypes() {
   engine::render::RegisterContentTypes();
   engine::ui::RegisterContentTypes();
   RegisterObjectTypes();
+  Player::RegisterContentTypes();
   auto& registry = engine::assets::TypeRegistry::Global();
   using namespace Data::Levels;
   registry.AddAsset<LevelData>("LevelData");
@@ -27,6 +32,9 @@ void RegisterContentTypes() {
   registry.AddAsset<Data::GameSettingsConfig>("GameSettingsConfig");
   registry.AddComponent<GameSettings>("GameSettings");
   registry.AddComponent<LevelSpawner>("LevelSpawner");
+  registry.AddComponent<LevelManager>("LevelManager");
+  registry.AddComponent<ControlPoint>("ControlPoint");
+  registry.AddComponent<LevelProgressHandler>("LevelProgressHandler");
 }
 
 }  // namespace Levels
