@@ -4,6 +4,7 @@
 
 #include "apps/spellpath/game_types.h"
 #include "apps/tools/hand_content_checks.h"
+#include "apps/tools/level_geometry_checks.h"
 #include "apps/tools/pool_content_checks.h"
 #include "apps/tools/sample_types.h"
 #include "engine/assets/asset_database.h"
@@ -27,6 +28,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   engine::World world;
   HandContentChecks hands(assets);
   PoolContentChecks pools;
+  LevelGeometryChecks levels;
   for (const std::string& path : assets.ListFiles("", ".json")) {
     ++result.files;
     if (path.starts_with("scenes/")) {
@@ -41,6 +43,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       hands.SeeObjects(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
+      levels.SeeSceneObjects(assets.Display(path), batch.Objects());
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
@@ -58,6 +61,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   }
   hands.Report(result.report);
   pools.Report(result.report);
+  levels.Report(world, result.report);
   return result;
 }
 

@@ -193,3 +193,28 @@ TEST_F(ValidateTool, PooledTemplatesArePreWarmedOnceWithACopyOrMore) {
     EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
   }
 }
+
+TEST_F(ValidateTool, LevelsKeepTheirPathOnTheGroundAndTheirEnemiesInReachAndInView) {
+  Replace("scenes/Level_First.json", R"("name": "Grunt 1", "position": [-1.2, 0, 13])",
+          R"("name": "Grunt 1", "position": [-30, 0, 13])");
+  Replace("scenes/Level_First.json", R"("name": "Grunt 2", "position": [1.4, 0, 15])",
+          R"("name": "Grunt 2", "position": [1.4, -5, 15])");
+  Replace("scenes/Level_First.json", R"("name": "Finish", "position": [3, 0, 52])",
+          R"("name": "Finish", "position": [3, 2, 52])");
+  // A wall across the lane: the second stop's walkers cannot reach the player.
+  Replace("scenes/Level_First.json", R"({"name": "Wall West 1")",
+          R"({"name": "Barrier", "position": [1.5, 2, 36], "scale": [40, 4, 1], "components": [
+              {"type": "BoxCollider"}]},
+             {"name": "Wall West 1")");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "/Path/Stop 0/Content/Grunt 1: the enemy walks the navigation mesh but starts off it",
+           "/Path/Stop 0/Content/Grunt 1: the enemy starts out of view of its stop \"Stop 0\"",
+           "/Path/Stop 0/Content/Grunt 2: the enemy stands 5.00 units below its stop \"Stop 0\"",
+           "/Path/Finish: the path leaves the ground here",
+           "/Path/Stop 1/Content/Grunt 1: the enemy cannot walk to its stop \"Stop 1\"",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
