@@ -80,7 +80,12 @@ TEST_F(ValidateTool, AnEnemyPairThatIsBothFatalAndCancellingIsAProblem) {
   EXPECT_NE(out.find("assets/templates/enemies/grunt.json"), std::string::npos) << out;
   EXPECT_NE(out.find("the pair (Water, Ice) is both fatal and cancelling"), std::string::npos)
       << out;
-  EXPECT_NE(out.find(", 1 problem\n"), std::string::npos) << out;
+  // The level scenes' copies of the template report it too, and nothing else is reported.
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("validate: ")) continue;
+    EXPECT_NE(line.find("the pair (Water, Ice)"), std::string::npos) << line;
+  }
 }
 
 TEST_F(ValidateTool, BadCommandLinesAndFolders) {
