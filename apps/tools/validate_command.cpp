@@ -4,6 +4,7 @@
 
 #include "apps/spellpath/game_types.h"
 #include "apps/tools/hand_content_checks.h"
+#include "apps/tools/level_geometry_checks.h"
 #include "apps/tools/pool_content_checks.h"
 #include "apps/tools/sample_types.h"
 #include "engine/assets/asset_database.h"
@@ -13,6 +14,7 @@
 #include "engine/core/object_batch.h"
 #include "engine/core/world.h"
 #include "game/enemies/content_rules.h"
+#include "game/level/content_rules.h"
 
 namespace spellpath_tool {
 
@@ -27,6 +29,8 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   engine::World world;
   HandContentChecks hands(assets);
   PoolContentChecks pools;
+  LevelGeometryChecks levels;
+  Levels::LevelContentRules levelRules(assets);
   for (const std::string& path : assets.ListFiles("", ".json")) {
     ++result.files;
     if (path.starts_with("scenes/")) {
@@ -41,9 +45,12 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       hands.SeeObjects(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
+      levels.SeeSceneObjects(assets.Display(path), batch.Objects());
+      levelRules.SeeScene(path, batch.Objects());
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
+      levelRules.SeeAsset(path, *asset);
       if (const auto* made = dynamic_cast<const engine::assets::Template*>(asset)) {
         // Templates are built too, for the rules that span fields.
         engine::Scene scratch(world, path);
@@ -58,6 +65,8 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   }
   hands.Report(result.report);
   pools.Report(result.report);
+  levels.Report(world, result.report);
+  levelRules.Report(result.report);
   return result;
 }
 
