@@ -9,7 +9,9 @@
 #include "game/core/tweening/content_types.h"
 #include "game/core/utility/content_types.h"
 #include "game/enemies/content_types.h"
+#include "game/environment/fx/content_types.h"
 #include "game/hands/content_types.h"
+#include "game/level/content_types.h"
 #include "game/level/objects/content_types.h"
 #include "game/progression/features/content_types.h"
 #include "game/progression/skins/content_types.h"
@@ -27,9 +29,11 @@ void RegisterGameTypes() {
   Audio::RegisterContentTypes();
   Tweening::RegisterContentTypes();
   Enemies::RegisterContentTypes();
+  FX::RegisterContentTypes();
   Hands::RegisterContentTypes();
   Skins::RegisterContentTypes();
   Features::RegisterContentTypes();
+  Levels::RegisterContentTypes();
 }
 
 }  // namespace spellpath

@@ -38,9 +38,9 @@ void CallbackList::Invoke() {
         taken = receiver->OnCallback(method) || taken;
       } catch (const std::exception& e) {
         taken = true;
-        Log::Error("CallbackList:: \"" + method + "\" of " + TypeName(typeid(*components[c])) +
-                   " on \"" + target->Path() + "\" failed: " + e.what() +
-                   "; the other calls still run.");
+        const Component& failed = *components[c];
+        Log::Error("CallbackList:: \"" + method + "\" of " + TypeName(typeid(failed)) + " on \"" +
+                   target->Path() + "\" failed: " + e.what() + "; the other calls still run.");
       }
       if (!target) break;
     }
