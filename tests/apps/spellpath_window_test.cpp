@@ -34,8 +34,8 @@ CommandResult Shell(const std::string& command) {
 // Plays `frames` frames in a window (under Xvfb where xvfb-run is installed) and reads back the
 // last one. Empty, with the reason in `skip`, when there is no window to be had here.
 std::optional<Image> Screenshot(const fs::path& content, int frames, std::string& skip) {
-  const fs::path file =
-      fs::path(testing::TempDir()) / ("spellpath_frame_" + std::to_string(frames) + ".png");
+  const fs::path file = fs::path(testing::TempDir()) / ("spellpath_" + content.filename().string() +
+                                                        "_" + std::to_string(frames) + ".png");
   fs::remove(file);
   std::string command = "SPELLPATH_ASSETS=" + content.string() + " SDL_AUDIODRIVER=dummy ";
   if (std::string(XVFB_RUN).size() > 0)
@@ -58,6 +58,26 @@ std::optional<Image> Screenshot(const fs::path& content, int frames, std::string
   return image;
 }
 
+struct Comparison {
+  std::size_t colours = 0;  // in 15-bit colour
+  std::size_t changed = 0;  // pixels
+  std::size_t total = 0;
+};
+
+Comparison Compare(const Image& early, const Image& late) {
+  std::set<std::uint32_t> colours;
+  Comparison c;
+  for (std::size_t i = 0; i + 3 < early.pixels.size() && i + 3 < late.pixels.size(); i += 4) {
+    const std::uint8_t* p = &early.pixels[i];
+    colours.insert(static_cast<std::uint32_t>(p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+    const std::uint8_t* q = &late.pixels[i];
+    c.changed += (p[0] != q[0] || p[1] != q[1] || p[2] != q[2]) ? 1 : 0;
+    ++c.total;
+  }
+  c.colours = colours.size();
+  return c;
+}
+
 TEST(SpellpathWindow, AScreenshotShowsTheStopAndItMovesFromFrameToFrame) {
   const fs::path content = testing_support::MakeShowcaseContent(
       fs::path(testing::TempDir()) / "spellpath_window_content", SPELLPATH_ASSETS_DIR,
@@ -72,19 +92,24 @@ TEST(SpellpathWindow, AScreenshotShowsTheStopAndItMovesFromFrameToFrame) {
   ASSERT_EQ(early->pixels.size(), late->pixels.size());
 
   // Not blank: the sky, the ground, enemies, beams and the interface make many colours.
-  std::set<std::uint32_t> colours;
-  std::size_t changed = 0;
-  for (std::size_t i = 0; i < early->pixels.size(); i += 4) {
-    const std::uint8_t* p = &early->pixels[i];
-    colours.insert(static_cast<std::uint32_t>(p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
-    const std::uint8_t* q = &late->pixels[i];
-    changed += (p[0] != q[0] || p[1] != q[1] || p[2] != q[2]) ? 1 : 0;
-  }
-  EXPECT_GT(colours.size(), 500u);
+  const Comparison c = Compare(*early, *late);
+  EXPECT_GT(c.colours, 500u);
   // Particles fly and enemies breathe: a fair part of the picture differs, not all of it.
-  const std::size_t total = early->pixels.size() / 4;
-  EXPECT_GT(changed, total / 200) << changed << " of " << total << " pixels changed";
-  EXPECT_LT(changed, total / 2);
+  EXPECT_GT(c.changed, c.total / 200) << c.changed << " of " << c.total << " pixels changed";
+  EXPECT_LT(c.changed, c.total / 2);
+}
+
+// The game as it ships: the first level waits in the lobby with its enemies in view.
+TEST(SpellpathWindow, TheFirstLevelIsDrawnAndItsEnemiesStir) {
+  std::string skip;
+  const auto early = Screenshot(SPELLPATH_ASSETS_DIR, 60, skip);
+  if (!skip.empty()) GTEST_SKIP() << "no OpenGL context can be made here:\n" << skip;
+  const auto late = Screenshot(SPELLPATH_ASSETS_DIR, 120, skip);
+  ASSERT_TRUE(early && late);
+  const Comparison c = Compare(*early, *late);
+  EXPECT_GT(c.colours, 100u) << "the sky, the ground, the scenery and the enemies";
+  EXPECT_GT(c.changed, 100u) << "the enemies breathe";
+  EXPECT_LT(c.changed, c.total / 4);
 }
 
 TEST(SpellpathWindow, WithoutADisplayTheGameSaysSoAndPlaysHeadlessButAScreenshotFails) {
