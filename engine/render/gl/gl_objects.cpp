@@ -25,6 +25,13 @@ GLuint Compile(GLenum stage, const char* source, std::string& error) {
 
 }  // namespace
 
+void FloatAttribute(GLuint location, int size, std::size_t stride, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  // OpenGL takes buffer offsets as pointers.
+  glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                        reinterpret_cast<const void*>(offset));
+}
+
 Program BuildProgram(const char* vertexSource, const char* fragmentSource, std::string& error) {
   const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
   if (vertex == 0) return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -66,6 +67,10 @@ inline VertexArray MakeVertexArray() {
   glGenVertexArrays(1, &name);
   return VertexArray(name);
 }
+
+// Points vertex attribute `location` at `size` floats, `offset` bytes into each `stride`-byte
+// vertex of the bound array buffer, and turns it on.
+void FloatAttribute(GLuint location, int size, std::size_t stride, std::size_t offset);
 
 // Compiles and links a program from its two stages. An empty program, with `error` saying which
 // stage failed and the compiler's log, when it does not build.

@@ -12,11 +12,6 @@ namespace {
 
 constexpr float kFogDensity = 0.006f;
 
-const void* Offset(std::size_t bytes) {
-  // OpenGL takes buffer offsets as pointers.
-  return reinterpret_cast<const void*>(bytes);
-}
-
 void Uniform(GLint at, const Color& c) {
   glUniform3f(at, c.r, c.g, c.b);
 }
@@ -28,9 +23,8 @@ void Uniform(GLint at, const Vector3& v) {
 // Points the instance attributes (locations 3 to 10) at instance `first` of the bound buffer.
 void PointInstances(std::size_t first) {
   const std::size_t base = first * sizeof(MeshInstance);
-  constexpr auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
   for (GLuint i = 0; i < 8; ++i)
-    glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + i * sizeof(Vector4)));
+    FloatAttribute(3 + i, 4, sizeof(MeshInstance), base + i * sizeof(Vector4));
 }
 
 }  // namespace
@@ -74,36 +68,26 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(TextureCache& textures, std
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
-    constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshVertex, uv)));
+    FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    FloatAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.Get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, r->instances_.Get());
-    for (GLuint a = 3; a <= 10; ++a) {
-      glEnableVertexAttribArray(a);
-      glVertexAttribDivisor(a, 1);
-    }
     PointInstances(0);
+    for (GLuint a = 3; a <= 10; ++a)
+      glVertexAttribDivisor(a, 1);
   }
 
   r->effectVao_ = MakeVertexArray();
   r->effectBuffer_ = MakeBuffer();
   glBindVertexArray(r->effectVao_.Get());
   glBindBuffer(GL_ARRAY_BUFFER, r->effectBuffer_.Get());
-  constexpr auto stride = static_cast<GLsizei>(sizeof(EffectVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(EffectVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(EffectVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(EffectVertex, color)));
+  FloatAttribute(0, 3, sizeof(EffectVertex), offsetof(EffectVertex, position));
+  FloatAttribute(1, 2, sizeof(EffectVertex), offsetof(EffectVertex, uv));
+  FloatAttribute(2, 4, sizeof(EffectVertex), offsetof(EffectVertex, color));
   r->skyVao_ = MakeVertexArray();
   glBindVertexArray(0);
   return r;

@@ -36,10 +36,6 @@ void main() {
 }
 )";
 
-const void* Offset(std::size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);
-}
-
 }  // namespace
 
 std::unique_ptr<UiRenderer> UiRenderer::Create(TextureCache& textures, std::string& error) {
@@ -52,13 +48,9 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(TextureCache& textures, std::stri
   r->buffer_ = MakeBuffer();
   glBindVertexArray(r->vao_.Get());
   glBindBuffer(GL_ARRAY_BUFFER, r->buffer_.Get());
-  constexpr auto stride = static_cast<GLsizei>(sizeof(UiVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiVertex, color)));
+  FloatAttribute(0, 2, sizeof(UiVertex), offsetof(UiVertex, position));
+  FloatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
+  FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color));
   glBindVertexArray(0);
   return r;
 }
