@@ -18,6 +18,7 @@
 #include "game/hands/input/full_screen_input.h"
 #include "game/hands/input/hand_input.h"
 #include "game/hands/input/joystick.h"
+#include "game/hands/throwing/content_types.h"
 
 namespace Hands {
 
@@ -57,6 +58,7 @@ void RegisterContentTypes() {
   registry.AddComponent<DoveAttackAnimationEvent>("DoveAttackAnimationEvent");
   registry.AddComponent<GetWeaponAnimationEvent>("GetWeaponAnimationEvent");
   registry.AddComponent<WeaponShotAnimationEvent>("WeaponShotAnimationEvent");
+  RegisterThrowingTypes();
 }
 
 }  // namespace Hands
