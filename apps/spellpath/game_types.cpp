@@ -10,6 +10,7 @@
 #include "game/core/utility/content_types.h"
 #include "game/enemies/content_types.h"
 #include "game/hands/content_types.h"
+#include "game/level/content_types.h"
 #include "game/level/objects/content_types.h"
 #include "game/progression/features/content_types.h"
 #include "game/progression/skins/content_types.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
   Hands::RegisterContentTypes();
   Skins::RegisterContentTypes();
   Features::RegisterContentTypes();
+  Levels::RegisterContentTypes();
 }
 
 }  // namespace spellpath

@@ -4,6 +4,8 @@
 
 #include "apps/spellpath/game_types.h"
 #include "apps/tools/hand_content_checks.h"
+#include "apps/tools/level_geometry_checks.h"
+#include "apps/tools/pool_content_checks.h"
 #include "apps/tools/sample_types.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/blueprint.h"
@@ -25,6 +27,8 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   // Objects are built to check every value, but never woken: no game code runs.
   engine::World world;
   HandContentChecks hands(assets);
+  PoolContentChecks pools;
+  LevelGeometryChecks levels;
   for (const std::string& path : assets.ListFiles("", ".json")) {
     ++result.files;
     if (path.starts_with("scenes/")) {
@@ -38,6 +42,8 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
       Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       hands.SeeObjects(path, batch.Objects());
+      pools.SeeSceneObjects(assets.Display(path), batch.Objects());
+      levels.SeeSceneObjects(assets.Display(path), batch.Objects());
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
@@ -48,11 +54,14 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
         engine::assets::LoadReport ignored;  // its field problems were reported by the load
         engine::assets::BuildBlueprint(made->GetBlueprint(), batch, nullptr, assets, ignored);
         Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+        pools.SeeTemplate(assets.Display(path), *made, batch.Objects());
         batch.Discard();
       }
     }
   }
   hands.Report(result.report);
+  pools.Report(result.report);
+  levels.Report(world, result.report);
   return result;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/assets/scene_manager.h"
 
+#include <algorithm>
+
 #include "engine/assets/asset_database.h"
 #include "engine/assets/builder.h"
 #include "engine/core/game_object.h"
@@ -89,13 +91,18 @@ std::shared_ptr<const SceneOperation> SceneManager::LoadSceneAsync(std::string_v
                                                                    LoadSceneMode mode) {
   auto operation = std::make_shared<SceneOperation>();
   operation->name_ = std::string(name);
-  pending_.push_back({Pending::Kind::Load, mode, operation, {}, nullptr, 0});
+  pending_.push_back({Pending::Kind::Load, mode, operation, {}, nullptr, 0, nullptr});
   return operation;
 }
 
 std::shared_ptr<const SceneOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
   auto operation = std::make_shared<SceneOperation>();
   operation->name_ = std::string(name);
+  if (auto loading = PendingLoadOf(name)) {
+    pending_.push_back(
+        {Pending::Kind::Unload, LoadSceneMode::Additive, operation, {}, nullptr, 0, loading});
+    return operation;
+  }
   Scene* scene = GetSceneByName(name);
   if (scene == nullptr || scene == &world_->MainScene()) {
     Diagnostic d;
@@ -109,9 +116,20 @@ std::shared_ptr<const SceneOperation> SceneManager::UnloadSceneAsync(std::string
                  "\": " + operation->report_.Diagnostics().front().message + ".");
     return operation;
   }
-  pending_.push_back(
-      {Pending::Kind::Unload, LoadSceneMode::Additive, operation, Ref<Scene>(*scene), nullptr, 0});
+  pending_.push_back({Pending::Kind::Unload, LoadSceneMode::Additive, operation, Ref<Scene>(*scene),
+                      nullptr, 0, nullptr});
   return operation;
+}
+
+std::shared_ptr<const SceneOperation> SceneManager::PendingLoadOf(std::string_view name) const {
+  for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+    if (it->kind != Pending::Kind::Load || it->operation->name_ != name) continue;
+    const bool claimed = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
+      return p.targetLoad == it->operation;
+    });
+    return claimed ? nullptr : it->operation;
+  }
+  return nullptr;
 }
 
 Scene* SceneManager::GetSceneByName(std::string_view name) const {
@@ -150,7 +168,8 @@ void SceneManager::EndFrame() {
 void SceneManager::Advance(Pending& pending) {
   SceneOperation& operation = *pending.operation;
   if (pending.kind == Pending::Kind::Unload) {
-    if (Scene* scene = pending.target.Get()) world_->DestroyScene(*scene);
+    Scene* scene = pending.targetLoad ? pending.targetLoad->GetScene() : pending.target.Get();
+    if (scene != nullptr) world_->DestroyScene(*scene);
     operation.progress_ = 1.0f;
     operation.done_ = true;
     return;

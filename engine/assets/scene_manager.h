@@ -53,7 +53,9 @@ class SceneOperation {
 //   `SceneLoaded` before it returns; the scene's components start before its first frame.
 // - Background loads and unloads complete at the end of later frames, one step per frame, in the
 //   order they were asked for (an unload then a load of the same name: old instance gone first).
-// - Unloading by name picks the loaded instance at the moment of the call.
+// - Unloading by name picks the loaded instance at the moment of the call; but while a
+//   background load of that name is under way (and no unload already claims it), it unloads the
+//   scene that load makes, once made: load, unload, load of one name leaves one instance.
 // - A scene that fails to load is reported (logged, and in the operation's report) and nothing of
 //   it stays behind.
 class SceneManager final : public WorldSystem {
@@ -91,6 +93,8 @@ class SceneManager final : public WorldSystem {
     Ref<Scene> target;  // for an unload
     std::unique_ptr<Blueprint> blueprint;
     int step = 0;
+    // For an unload of a scene still loading: the load whose scene goes.
+    std::shared_ptr<const SceneOperation> targetLoad;
   };
 
   // Reads, checks and builds a scene into `scene`; false if it failed (reported in `report`).
@@ -98,6 +102,8 @@ class SceneManager final : public WorldSystem {
   std::unique_ptr<Blueprint> Parse(std::string_view name, LoadReport& report);
   bool BuildFrom(const Blueprint& blueprint, Scene& scene, LoadReport& report);
   void UnloadOthers();
+  // The latest background load of that name still queued and claimed by no unload, or null.
+  std::shared_ptr<const SceneOperation> PendingLoadOf(std::string_view name) const;
   void Advance(Pending& pending);
 
   World* world_;

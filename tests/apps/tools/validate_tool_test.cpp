@@ -80,7 +80,12 @@ TEST_F(ValidateTool, AnEnemyPairThatIsBothFatalAndCancellingIsAProblem) {
   EXPECT_NE(out.find("assets/templates/enemies/grunt.json"), std::string::npos) << out;
   EXPECT_NE(out.find("the pair (Water, Ice) is both fatal and cancelling"), std::string::npos)
       << out;
-  EXPECT_NE(out.find(", 1 problem\n"), std::string::npos) << out;
+  // The level scenes' copies of the template report it too, and nothing else is reported.
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("validate: ")) continue;
+    EXPECT_NE(line.find("the pair (Water, Ice)"), std::string::npos) << line;
+  }
 }
 
 TEST_F(ValidateTool, BadCommandLinesAndFolders) {
@@ -194,6 +199,48 @@ TEST_F(ValidateTool, ReportsThrowingHandsThatCannotThrow) {
            "cannot throw: it has no projectile template",
            "/FlowerHand/Hand/FlowerHand: cannot throw: its configuration "
            "config/hands/flower_hand.json is unusable: _speed must be above 0",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
+TEST_F(ValidateTool, PooledTemplatesArePreWarmedOnceWithACopyOrMore) {
+  Write("templates/beep.json", R"({"root": {"name": "Beep", "components": [
+      {"type": "AudioObject"}, {"type": "AudioSource"}]}})");
+  Replace("scenes/Main.json", R"("NumberOfObjects": 16, "PoolType": "AutoPooler" })",
+          R"("NumberOfObjects": 0, "PoolType": "AutoPooler" },
+             { "Template": "templates/audio_object.json", "NumberOfObjects": 2 })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "assets/templates/beep.json:1:1: this pooled template is not pre-warmed",
+           "\"templates/audio_object.json\" is pre-warmed 2 times",
+           "\"templates/audio_object.json\" is pre-warmed with 0 copies",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
+TEST_F(ValidateTool, LevelsKeepTheirPathOnTheGroundAndTheirEnemiesInReachAndInView) {
+  Replace("scenes/Level_First.json", R"("name": "Grunt 1", "position": [-1.2, 0, 13])",
+          R"("name": "Grunt 1", "position": [-30, 0, 13])");
+  Replace("scenes/Level_First.json", R"("name": "Grunt 2", "position": [1.4, 0, 15])",
+          R"("name": "Grunt 2", "position": [1.4, -5, 15])");
+  Replace("scenes/Level_First.json", R"("name": "Finish", "position": [3, 0, 52])",
+          R"("name": "Finish", "position": [3, 2, 52])");
+  // A wall across the lane: the second stop's walkers cannot reach the player.
+  Replace("scenes/Level_First.json", R"({"name": "Wall West 1")",
+          R"({"name": "Barrier", "position": [1.5, 2, 36], "scale": [40, 4, 1], "components": [
+              {"type": "BoxCollider"}]},
+             {"name": "Wall West 1")");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "/Path/Stop 0/Content/Grunt 1: the enemy walks the navigation mesh but starts off it",
+           "/Path/Stop 0/Content/Grunt 1: the enemy starts out of view of its stop \"Stop 0\"",
+           "/Path/Stop 0/Content/Grunt 2: the enemy stands 5.00 units below its stop \"Stop 0\"",
+           "/Path/Finish: the path leaves the ground here",
+           "/Path/Stop 1/Content/Grunt 1: the enemy cannot walk to its stop \"Stop 1\"",
        }) {
     EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "tests/engine/assets/content_fixture.h"
 
 namespace {
@@ -56,6 +57,37 @@ TEST_F(SceneManagerTest, UnloadByNameTakesTheInstanceLoadedAtTheCall) {
   EXPECT_EQ(Count("small"), 1);
   EXPECT_EQ(scenes->GetSceneByName("small"), reload->GetScene());
   EXPECT_EQ(loads, 1);
+}
+
+TEST_F(SceneManagerTest, UnloadWhileTheSameSceneIsStillLoadingLeavesOneInstance) {
+  std::vector<engine::Scene*> loaded;
+  auto heard = scenes->SceneLoaded.Subscribe([&](engine::Scene* s) { loaded.push_back(s); });
+  engine::ScopedLogCapture log;
+  // A level asked for twice before the first load is done, once with no instance loaded and
+  // once while an instance is loaded and on its way out.
+  for (bool withLoaded : {false, true}) {
+    SCOPED_TRACE(withLoaded);
+    if (withLoaded) {
+      ASSERT_NE(scenes->LoadScene("small"), nullptr);
+      (void)scenes->UnloadSceneAsync("small");
+    }
+    loaded.clear();
+    auto first = scenes->LoadSceneAsync("small");
+    auto unload = scenes->UnloadSceneAsync("small");
+    auto second = scenes->LoadSceneAsync("small");
+    Frames(8);
+    ASSERT_TRUE(first->Succeeded());
+    ASSERT_TRUE(second->Succeeded());
+    EXPECT_TRUE(unload->Succeeded());
+    EXPECT_EQ(first->GetScene(), nullptr) << "the first load's scene went";
+    EXPECT_EQ(Count("small"), 1);
+    EXPECT_EQ(scenes->GetSceneByName("small"), second->GetScene());
+    EXPECT_EQ(loaded.size(), 2u);
+    (void)scenes->UnloadSceneAsync("small");
+    Frames(1);
+    EXPECT_EQ(Count("small"), 0);
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(SceneManagerTest, SingleModeUnloadsTheOthersButKeepsWhatWasMarked) {
