@@ -5,11 +5,11 @@
 #include "engine/assets/field_codec.h"
 #include "engine/physics/layers.h"
 
-// A layer mask field is written as the list of its layers, [0, 9], or as the mask's bits in one
-// whole number (4294967295 for every layer). A layer outside 0..31 is an error of the content
-// and is left out.
+// A layer mask field is written as the list of its layers, each a number from 0 to 31:
+// `"_layers": [0, 9, 10]`; `[]` is the empty mask. A layer outside the range is an error of the
+// content and is left out.
 template <>
 struct engine::assets::FieldCodec<engine::physics::LayerMask> {
-  static std::string Name() { return "layer mask"; }
+  static std::string Name() { return "list of layers"; }
   static void Read(const Json& v, engine::physics::LayerMask& out, ReadContext& context);
 };

@@ -195,9 +195,9 @@ TEST_F(ValidateTool, ReportsThrowingHandsThatCannotThrow) {
            "assets/config/hands/dove_hand.json",
            "the hand cannot throw: _attackRate must be above 0",
            "assets/templates/hands/knife_hand.json",
-           "/KnifeHand/Hand/KnifeHand",
+           "/KnifeHand/KnifeHand",
            "cannot throw: it has no projectile template",
-           "/FlowerHand/Hand/FlowerHand: cannot throw: its configuration "
+           "/FlowerHand/FlowerHand: cannot throw: its configuration "
            "config/hands/flower_hand.json is unusable: _speed must be above 0",
        }) {
     EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
