@@ -53,6 +53,10 @@ void DoveProjectile::OnCommission() {
   _latched = false;
   _inAttack = false;
   _attackTimer = 0.0f;
+}
+
+void DoveProjectile::OnActivated() {
+  // An animator takes triggers only while it is active.
   if (engine::anim::Animator* animator = _animator.Get()) animator->SetTrigger(kFlightTrigger);
 }
 

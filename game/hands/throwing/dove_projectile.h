@@ -67,6 +67,7 @@ class DoveProjectile final : public ProjectileElement,
 
  protected:
   void OnCommission() override;
+  void OnActivated() override;
   void OnDecommission() override;
 
  private:

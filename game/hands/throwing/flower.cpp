@@ -58,7 +58,8 @@ void Flower::StopUpdates() {
 
 void Flower::Launch(float mass, const engine::Vector3& torque) {
   if (engine::physics::Rigidbody* body = _rigidbody.Get()) {
-    body->SetMass(mass);
+    // A new mass rebuilds the body in the simulation: only when it changes.
+    if (body->Mass() != mass) body->SetMass(mass);
     body->AddTorque(torque, engine::physics::ForceMode::Impulse);
   }
   _velocity = _direction * Speed;

@@ -6,8 +6,9 @@
 namespace Hands {
 
 void ProjectileElement::Commission() {
-  PoolElement::Commission();
   OnCommission();
+  PoolElement::Commission();
+  OnActivated();
   Levels::DynamicObjects::Track(*this);
 }
 

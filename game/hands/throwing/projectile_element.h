@@ -6,10 +6,12 @@
 
 namespace Hands {
 
-// How thrown projectiles live in their pools: taking one shows it, lets it prepare itself and
-// only then has the level track it, so that a return asked for by a cleanup in progress leaves
-// it hidden and waiting; returning it stops the tracking, lets it tidy up, hides it and gives it
-// back. A projectile is never "available" for the auto pooler's sweep: it comes back by itself.
+// How thrown projectiles live in their pools: taking one lets it prepare itself while still
+// hidden (so that its body joins the simulation once, as it is meant to be), shows it, lets it
+// start what needs it shown, and only then has the level track it, so that a return asked for
+// by a cleanup in progress leaves it hidden and waiting; returning it stops the tracking, lets
+// it tidy up, hides it and gives it back. A projectile is never "available" for the auto
+// pooler's sweep: it comes back by itself.
 class ProjectileElement : public Pooling::PoolElement {
  public:
   bool IsAvailable() const override { return true; }
@@ -17,8 +19,10 @@ class ProjectileElement : public Pooling::PoolElement {
   void Decommission() final;
 
  protected:
-  // Right after the object became active, before it is tracked.
+  // Before the object becomes active.
   virtual void OnCommission() {}
+  // Right after the object became active, before it is tracked.
+  virtual void OnActivated() {}
   // While it is still active, before it is hidden and returned.
   virtual void OnDecommission() {}
 };

@@ -66,7 +66,11 @@ void ThrownBlade::OnSystemFixedUpdate(float deltaTime) {
     Decommission();
     return;
   }
-  if (engine::physics::Rigidbody* body = _rigidbody.Get()) body->SetVelocity(_velocity);
+  if (engine::physics::Rigidbody* body = _rigidbody.Get()) {
+    body->SetVelocity(_velocity);
+  } else {
+    self.SetPosition(self.Position() + _velocity * deltaTime);
+  }
   if (engine::Transform* model = _model.Get())
     model->SetLocalRotation(model->LocalRotation() * engine::Euler(_rotationSpeed * deltaTime));
   const engine::Vector3 start = _checkStart ? _checkStart->Position() : self.Position();

@@ -18,6 +18,10 @@ namespace Hands {
 // what it met (and follows it until the level is cleaned up), deals its damage once, with no
 // condition, and knocks a hit ragdoll bone. One that meets nothing returns to its pool once it
 // is more than `MaxDistance` from where it left.
+//
+// A blade touches nothing but what its sweep finds, so it needs no body in the simulation: one
+// without a rigid body moves itself at its velocity every physics step, and pools and sticks
+// without the simulation's work of taking a body in and out.
 class ThrownBlade : public ProjectileElement, public UpdateSys::IFixedUpdatable {
  public:
   static void Describe(engine::assets::TypeDescription<ThrownBlade>& d);

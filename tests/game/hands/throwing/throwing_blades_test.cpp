@@ -50,7 +50,6 @@ TEST_F(ThrowingBlades, AKnifeSticksInTheBoneItHitsDealsItsDamageOnceAndStaysUnti
   auto* bone = stuckIn->GetGameObject().GetComponent<Enemies::EnemyBone>();
   ASSERT_NE(bone, nullptr) << "stuck in what it hit: " << stuckIn->GetGameObject().Path();
   EXPECT_EQ(bone->GetEnemy(), &target);
-  EXPECT_TRUE(knife.GetGameObject().GetComponent<engine::physics::Rigidbody>()->IsKinematic());
   EXPECT_LT(glm::length(knife.GetTransform().Forward() - knife.Direction()), 1e-4f);
   EXPECT_FLOAT_EQ(target.CurrentHealth(), 100.0f - ConfigOf(hand).CardDamage());
   EXPECT_TRUE(target.Conditions().Conditions().empty()) << "a knife leaves no condition";
@@ -69,6 +68,33 @@ TEST_F(ThrowingBlades, AKnifeSticksInTheBoneItHitsDealsItsDamageOnceAndStaysUnti
   EXPECT_EQ(InUse(kKnife), 0);
   EXPECT_EQ(Waiting(kKnife), 1);
   EXPECT_EQ(tracker->TrackedCount(), 0u);
+}
+
+TEST_F(ThrowingBlades, AKnifeWithABodyDrivesItAndStopsItWhereItSticks) {
+  engine::assets::AssetDatabase local(THROWING_CONTENT_DIR, "data/");
+  engine::assets::LoadReport report;
+  const auto* source = local.Load<engine::assets::Template>("templates/driven_knife.json", report);
+  ASSERT_NE(source, nullptr) << report.ToString();
+  testing_support::Crate& crate = CrateAt(engine::Vector3(0, 1, 6), engine::Vector3(2, 2, 0.4));
+  Hands::Knife* knife = Hands::TakeProjectile<Hands::Knife>(source);
+  ASSERT_NE(knife, nullptr);
+  knife->GetTransform().SetPosition(engine::Vector3(0, 1, 0));
+  knife->SetDirection(engine::Vector3(0, 0, 2));
+  knife->Speed = 20.0f;
+  knife->Damage = 7.0f;
+  knife->Launch();
+  auto& body = *knife->GetGameObject().GetComponent<engine::physics::Rigidbody>();
+  Steps(3);
+  EXPECT_NEAR(body.Velocity().z, 20.0f, 1e-3f);
+  ASSERT_TRUE(StepUntil([&] { return !knife->InFlight(); }, 1.0f));
+  EXPECT_TRUE(body.IsKinematic());
+  EXPECT_EQ(glm::length(body.Velocity()), 0.0f);
+  EXPECT_EQ(crate.hits, 1);
+  EXPECT_FLOAT_EQ(crate.taken, 7.0f);
+  EXPECT_EQ(knife->GetTransform().Parent(), &crate.GetTransform());
+  knife->Decommission();
+  knife = Hands::TakeProjectile<Hands::Knife>(source);
+  EXPECT_FALSE(body.IsKinematic()) << "ready to fly again";
 }
 
 TEST_F(ThrowingBlades, TapsDuringAThrowOrItsReloadAreDroppedAndTheKnifeComesBackAfterHalfASecond) {
