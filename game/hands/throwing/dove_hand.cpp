@@ -54,15 +54,7 @@ void DoveHand::Release() {
     dove->FirstAttackDelay = _config->FirstAttackDelay();
   }
   PlayAt(_shotSound, origin);
-  StartRoutine(Reload());
-}
-
-engine::Routine DoveHand::Reload() {
-  // First the signal, then the wait.
-  Data::Hub::GetWeapon.OnNext();
-  SetModelTrigger(kGetWeaponTrigger);
-  co_await ReloadWait();
-  _weaponReady = true;
+  StartRoutine(FetchAnother(_weaponReady));
 }
 
 }  // namespace Hands

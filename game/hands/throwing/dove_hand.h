@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/game_object.h"
-#include "engine/core/routine.h"
 #include "game/hands/config/projectile_hand_config.h"
 #include "game/hands/throwing/throwing_hand.h"
 
@@ -31,8 +30,6 @@ class DoveHand final : public ThrowingHand {
   engine::Transform* LaunchPoint() const override { return _weaponOrigin.Get(); }
 
  private:
-  engine::Routine Reload();
-
   const Data::Hands::DoveHandConfig* _config = nullptr;
   engine::Ref<engine::Transform> _weaponOrigin;
   const engine::assets::Template* _doveTemplate = nullptr;

@@ -1,6 +1,5 @@
 #include "game/hands/throwing/flower_hand.h"
 
-#include "game/core/hub/hub.h"
 #include "game/hands/throwing/flower.h"
 
 namespace Hands {
@@ -50,15 +49,7 @@ void FlowerHand::Release() {
     flower->Launch(_config->Mass(), _config->Torque());
   }
   PlayAt(_flowerThrowSound, origin);
-  StartRoutine(Reload());
-}
-
-engine::Routine FlowerHand::Reload() {
-  // First the signal, then the wait.
-  Data::Hub::GetWeapon.OnNext();
-  SetModelTrigger(kGetWeaponTrigger);
-  co_await ReloadWait();
-  _flowerReady = true;
+  StartRoutine(FetchAnother(_flowerReady));
 }
 
 }  // namespace Hands

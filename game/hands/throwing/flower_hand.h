@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/game_object.h"
-#include "engine/core/routine.h"
 #include "game/hands/config/thrown_body_hand_config.h"
 #include "game/hands/throwing/throwing_hand.h"
 
@@ -30,8 +29,6 @@ class FlowerHand final : public ThrowingHand {
   engine::Transform* LaunchPoint() const override { return _flowerOrigin.Get(); }
 
  private:
-  engine::Routine Reload();
-
   const Data::Hands::FlowerHandConfig* _config = nullptr;
   engine::Ref<engine::Transform> _flowerOrigin;
   const engine::assets::Template* _flowerTemplate = nullptr;

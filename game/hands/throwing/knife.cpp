@@ -9,6 +9,7 @@ void Knife::Describe(engine::assets::TypeDescription<Knife>& d) {
 }
 
 float Knife::CheckRadius() const {
+  // The sphere swept along a knife's blade.
   return 0.2f;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/type_name.h"
 #include "engine/physics/physics_world.h"
 #include "game/core/audio/audio_event_ext.h"
+#include "game/core/hub/hub.h"
 #include "game/hands/throwing/throw_config_problem.h"
 
 namespace Hands {
@@ -101,6 +102,14 @@ void ThrowingHand::SetModelTrigger(const char* trigger) {
   if (ThrowingHandModel* model = _model.Get()) {
     if (engine::anim::Animator* animator = model->Animator()) animator->SetTrigger(trigger);
   }
+}
+
+engine::Routine ThrowingHand::FetchAnother(bool& ready) {
+  // First the signal, then the wait.
+  Data::Hub::GetWeapon.OnNext();
+  SetModelTrigger(kGetWeaponTrigger);
+  co_await ReloadWait();
+  ready = true;
 }
 
 void ThrowingHand::PlayAt(const Audio::AudioEvent* sound, const engine::Transform& where) const {

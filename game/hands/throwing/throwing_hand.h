@@ -6,6 +6,7 @@
 #include "engine/assets/describe.h"
 #include "engine/assets/template.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/math/math.h"
 #include "engine/math/ray.h"
 #include "engine/physics/layer_mask_field.h"
@@ -62,6 +63,9 @@ class ThrowingHand : public TapHand, public engine::ui::CallbackReceiver {
   // The launch point (the hand itself, should it have gone since the throw began).
   engine::Transform& Origin() const;
   void SetModelTrigger(const char* trigger);
+  // The reload of a hand that fetches a new weapon: the left hand is sent for it (the hub's
+  // `GetWeapon`) as this hand's model plays its own fetch, then, after the reload wait, `ready`.
+  engine::Routine FetchAnother(bool& ready);
   void PlayAt(const Audio::AudioEvent* sound, const engine::Transform& where) const;
   const Utility::Wait::SecondsWait& ReloadWait() const noexcept { return _reloadWait; }
 

@@ -14,10 +14,6 @@
 
 namespace Hands {
 
-namespace {
-constexpr float kBladeSweepRadius = 0.2f;
-}  // namespace
-
 void ThrownBlade::Describe(engine::assets::TypeDescription<ThrownBlade>& d) {
   d.Field("_rigidbody", &ThrownBlade::_rigidbody)
       .Field("_model", &ThrownBlade::_model)
