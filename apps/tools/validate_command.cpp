@@ -5,6 +5,7 @@
 #include "apps/spellpath/game_types.h"
 #include "apps/tools/hand_content_checks.h"
 #include "apps/tools/level_geometry_checks.h"
+#include "apps/tools/music_content_checks.h"
 #include "apps/tools/pool_content_checks.h"
 #include "apps/tools/sample_types.h"
 #include "engine/assets/asset_database.h"
@@ -14,6 +15,7 @@
 #include "engine/core/object_batch.h"
 #include "engine/core/world.h"
 #include "game/enemies/content_rules.h"
+#include "game/level/content_rules.h"
 
 namespace spellpath_tool {
 
@@ -29,6 +31,8 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   HandContentChecks hands(assets);
   PoolContentChecks pools;
   LevelGeometryChecks levels;
+  MusicContentChecks music("Main");
+  Levels::LevelContentRules levelRules(assets);
   for (const std::string& path : assets.ListFiles("", ".json")) {
     ++result.files;
     if (path.starts_with("scenes/")) {
@@ -44,9 +48,12 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       hands.SeeObjects(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
       levels.SeeSceneObjects(assets.Display(path), batch.Objects());
+      levelRules.SeeScene(path, batch.Objects());
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
+      music.SeeAsset(assets.Display(path), *asset);
+      levelRules.SeeAsset(path, *asset);
       if (const auto* made = dynamic_cast<const engine::assets::Template*>(asset)) {
         // Templates are built too, for the rules that span fields.
         engine::Scene scratch(world, path);
@@ -62,6 +69,8 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   hands.Report(result.report);
   pools.Report(result.report);
   levels.Report(world, result.report);
+  music.Report(result.report);
+  levelRules.Report(result.report);
   return result;
 }
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "apps/tools/validate_command.h"
 #include "engine/assets/type_registry.h"
 #include "game/hands/config/beam_hand_config.h"
@@ -14,16 +16,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the game's content that a test may break.
+// A copy of the game's content that a test may break, in a folder of its own (other test runs
+// on the machine may copy theirs at the same time).
 class ValidateTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    root =
-        fs::path(::testing::TempDir()) /
-        (std::string("content_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::path(::testing::TempDir()) /
+           (std::string("content_") + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root);
     fs::copy(CONTENT_DIR, root / "assets", fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
   }
   void Replace(const std::string& path, const std::string& from, const std::string& to) {
     std::ifstream in(root / "assets" / path);
@@ -180,6 +187,83 @@ TEST_F(ValidateTool, ReportsHandsOfTheWrongFamilyAndSkinListsOfAnotherHand) {
   EXPECT_EQ(out.find("/Hands/Light:"), std::string::npos) << "its own list, kept by the manager";
 }
 
+TEST_F(ValidateTool, ReportsLevelsThatCannotBePlayed) {
+  fs::create_directories(root / "assets/config/levels");
+  Write("config/levels/order.json", R"({ "type": "LocationOrderConfig", "fields": {
+    "_locations": ["config/levels/location.json", "config/levels/empty.json", null] } })");
+  Write("config/levels/no_locations.json",
+        R"({ "type": "LocationOrderConfig", "fields": { "_locations": [] } })");
+  Write("config/levels/empty.json", R"({ "type": "LocationConfig", "fields": { "_levels": [] } })");
+  Write("config/levels/location.json", R"({ "type": "LocationConfig", "fields": { "_levels": [
+    "config/levels/good.json", "config/levels/lost.json", "config/levels/bare.json",
+    "config/levels/short.json", "config/levels/crowded.json", "config/levels/unnamed.json"] } })");
+  auto level = [&](const std::string& name, const std::string& scene) {
+    Write("config/levels/" + name + ".json",
+          R"({ "type": "LevelData", "fields": { "_sceneName": ")" + scene + R"(" } })");
+  };
+  level("good", "Good");
+  level("lost", "Nowhere");
+  level("bare", "Bare");
+  level("short", "Short");
+  level("crowded", "Crowded");
+  level("unnamed", "");
+  // A path of stops at the given x; each stop's content holds that many grunts.
+  auto scene = [&](const std::string& name, std::vector<int> grunts) {
+    std::string points, contents;
+    for (std::size_t i = 0; i < grunts.size(); ++i) {
+      const std::string id = std::to_string(10 + i);
+      points += std::string(i > 0 ? ", " : "") + R"({ "name": "Stop )" + std::to_string(i) +
+                R"(", "position": [0, 0, )" + std::to_string(10 * i) +
+                R"(], "components": [{ "type": "ControlPoint", "fields": { "_contentRoot": )" + id +
+                " } }] }";
+      contents += R"(, { "id": )" + id + R"(, "name": "Content )" + std::to_string(i) +
+                  R"(", "children": [)";
+      for (int g = 0; g < grunts[i]; ++g)
+        contents += std::string(g > 0 ? ", " : "") +
+                    R"({ "template": "templates/enemies/grunt.json", "position": [0, 0, )" +
+                    std::to_string(10 * i + 5) + "] }";
+      contents += "] }";
+    }
+    Write("scenes/" + name + ".json",
+          R"({ "objects": [ { "name": "Level", "components": [{ "type": "LevelManager",
+             "fields": { "_spline": 1 } }] }, { "id": 1, "name": "Path",
+             "components": [{ "type": "Spline" }], "children": [)" +
+              points + "] }" + contents + "] }");
+  };
+  scene("Good", {2, 1, 0});
+  scene("Short", {0});
+  scene("Crowded", {1, 0, 1});
+  Write("scenes/Bare.json", R"({ "objects": [ { "name": "Ground" } ] })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "assets/config/levels/no_locations.json:1:1: field \"_locations\": the location order "
+           "has no locations: no level can be loaded",
+           "assets/config/levels/order.json:1:1: field \"_locations\": location 2 is empty",
+           "assets/config/levels/empty.json:1:1: field \"_levels\": the location has no levels",
+           "assets/config/levels/lost.json:1:1: field \"_sceneName\": there is no scene "
+           "\"Nowhere\" (assets/scenes/Nowhere.json)",
+           "assets/config/levels/unnamed.json:1:1: field \"_sceneName\": the level names no scene",
+           "assets/scenes/Bare.json:1:1: the scene has no LevelManager, but "
+           "assets/config/levels/bare.json loads it as a level",
+           "assets/scenes/Short.json:1:1: /Level/LevelManager: field \"_spline\": the path has 1 "
+           "stops; a level needs a start and a finish",
+           "assets/scenes/Crowded.json:1:1: /Path/Stop 1/ControlPoint: field \"_contentRoot\": "
+           "stop 1 holds no enemy: every stop but the finish needs one",
+           "assets/scenes/Crowded.json:1:1: /Path/Stop 2/ControlPoint: field \"_contentRoot\": the "
+           "finish holds 1 enemy; the level ends there, so it must hold none",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+  // The good level breaks none of these rules (its ground is another matter here).
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Good.json") != std::string::npos) {
+      EXPECT_NE(line.find("navigation surface"), std::string::npos) << line;
+    }
+  }
+}
+
 }  // namespace
 
 TEST_F(ValidateTool, ReportsThrowingHandsThatCannotThrow) {
@@ -244,4 +328,16 @@ TEST_F(ValidateTool, LevelsKeepTheirPathOnTheGroundAndTheirEnemiesInReachAndInVi
        }) {
     EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
   }
+}
+
+TEST_F(ValidateTool, EveryScenePlayedHasAMusicEntry) {
+  Replace("MusicPlayer/MusicPlayerSettings.json", R"("SceneId": "Level_Yard")",
+          R"("SceneId": "Level_Garden")");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  EXPECT_NE(out.find("assets/MusicPlayer/MusicPlayerSettings.json:1:1: field \"MusicSceneList\": "
+                     "the scene \"Level_Yard\" has no music entry"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find(", 1 problem\n"), std::string::npos) << out;
 }

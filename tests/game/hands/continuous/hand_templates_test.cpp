@@ -19,7 +19,7 @@ class HandTemplates : public testing_support::ContinuousFixture {};
 TEST_F(HandTemplates, EveryBeamAndAreaHandOfTheGameFiresAtWhatIsInFrontOfIt) {
   engine::assets::AssetDatabase& game = engine::assets::AssetDatabase::Default();
   const auto files = game.ListFiles("templates/hands/", ".json");
-  ASSERT_GE(files.size(), 9u);
+  int continuousHands = 0;
   engine::GameObject& aimObject = world.MainScene().CreateObject("Aim");
   aimObject.GetTransform().SetPosition(Vector3(0, 1.4f, 6));
   aim = &aimObject.AddComponent<Hands::Aim>();
@@ -42,7 +42,11 @@ TEST_F(HandTemplates, EveryBeamAndAreaHandOfTheGameFiresAtWhatIsInFrontOfIt) {
       continue;
     }
     auto* weapon = hand->GetComponent<Hands::ContinuousHand>();
-    ASSERT_NE(weapon, nullptr) << file;
+    if (weapon == nullptr) {  // a hand of another family
+      engine::Destroy(*hand);
+      continue;
+    }
+    ++continuousHands;
     ASSERT_NE(weapon->Config(), nullptr) << file;
     EXPECT_TRUE(weapon->TakesConfig(*weapon->Config())) << file;
     EXPECT_EQ(weapon->Id(), weapon->Config()->Id()) << file;
@@ -60,6 +64,7 @@ TEST_F(HandTemplates, EveryBeamAndAreaHandOfTheGameFiresAtWhatIsInFrontOfIt) {
     engine::Destroy(*hand);
     Steps(1);
   }
+  EXPECT_GE(continuousHands, 15);
 }
 
 }  // namespace
