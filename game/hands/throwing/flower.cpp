@@ -103,9 +103,10 @@ void Flower::Explode() {
 }
 
 void Flower::Damage(engine::physics::Collider& collider) {
+  // The full damage on every collider reached, however far from the blast.
   using Utility::ReferencingUtility;
   if (auto* damagable = ReferencingUtility::GetPhysRef<Data::Contracts::IDamagable>(collider))
-    damagable->TakeDamage(MaxDamage * 1.0f, Element);
+    damagable->TakeDamage(MaxDamage, Element);
 }
 
 void Flower::Push(engine::physics::Collider& collider) {
