@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "game/hands/beam/continuous_hand.h"
-#include "game/hands/control/hand.h"
 #include "tests/game/hands/continuous/continuous_fixture.h"
 
 namespace {
@@ -36,11 +35,6 @@ TEST_F(HandTemplates, EveryBeamAndAreaHandOfTheGameFiresAtWhatIsInFrontOfIt) {
     ASSERT_NE(source, nullptr) << report.ToString();
     engine::GameObject* hand = engine::assets::Instantiate(*source, nullptr, Vector3(0, 1.4f, 0),
                                                            engine::IdentityRotation);
-    if (hand->GetComponent<Hands::TapHand>() != nullptr) {
-      // A throwing hand: tapped, not held (tests/game/hands/throwing).
-      engine::Destroy(*hand);
-      continue;
-    }
     auto* weapon = hand->GetComponent<Hands::ContinuousHand>();
     if (weapon == nullptr) {  // a hand of another family
       engine::Destroy(*hand);
