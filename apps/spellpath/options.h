@@ -7,6 +7,13 @@
 
 namespace spellpath {
 
+// Hands chosen by id before a run, as in the laboratory: the right hand, and the left one if
+// given.
+struct HandChoice {
+  std::string right;
+  std::optional<std::string> left;
+};
+
 // What the command line asks for.
 struct Options {
   bool showVersion = false;
@@ -18,6 +25,13 @@ struct Options {
   std::optional<std::string> dataDir;
   // A headless run raises the pause notification every this many frames; 0 never.
   std::int64_t pauseEvery = 0;
+
+  // Headless play with the autoplay player: stop once this many levels have ended, instead of
+  // after `frames`.
+  std::optional<std::int64_t> levels;
+  std::optional<HandChoice> hands;
+  // Print every hub signal as it fires.
+  bool trace = false;
 };
 
 struct ParsedOptions {

@@ -1,0 +1,129 @@
+#include "apps/spellpath/autoplay/game_view.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_event.h"
+#include "engine/ui/rect_transform.h"
+#include "game/enemies/body/enemy_body.h"
+#include "game/enemies/body/enemy_bone.h"
+#include "game/enemies/enemy/enemy.h"
+#include "game/hands/control/aim.h"
+#include "game/hands/control/aim_hand_controller.h"
+#include "game/hands/control/aim_tap_hand_controller.h"
+#include "game/hands/control/switch_hand.h"
+#include "game/hands/control/tap_hand_controller.h"
+#include "game/hands/input/hand_input.h"
+
+namespace Autoplay {
+
+namespace {
+
+// Every enabled T on an active object of any scene, in load and hierarchy order.
+template <class T>
+void Collect(engine::World& world, std::vector<T*>& out) {
+  out.clear();
+  for (const auto& scene : world.Scenes()) {
+    for (engine::GameObject* root : scene->RootObjects())
+      root->GetComponentsInChildren(out);
+  }
+  std::erase_if(out, [](const T* t) { return !t->IsActiveAndEnabled(); });
+}
+
+std::optional<TouchArea> AreaOf(const UI::Control::HandInput* input) {
+  if (input == nullptr || !input->IsActiveAndEnabled()) return std::nullopt;
+  const auto* rect = input->GetGameObject().GetComponent<engine::ui::RectTransform>();
+  if (rect == nullptr) return std::nullopt;
+  return TouchArea{input, rect->ScreenRect()};
+}
+
+// Where the hand points, on the screen; none when the aim point is behind the camera.
+std::optional<engine::Vector2> AimOnScreen(const Hands::AimingHandController& controller) {
+  const engine::render::Camera* camera = engine::render::Camera::Main();
+  const Hands::Aim* aim = controller.AimBox();
+  if (camera == nullptr || aim == nullptr) return std::nullopt;
+  const engine::Vector3 at = camera->WorldToScreenPoint(aim->TargetPosition());
+  if (at.z <= 0.0f) return std::nullopt;
+  return engine::Vector2(at.x, at.y);
+}
+
+void ReadAiming(const Hands::AimingHandController& controller, Scheme scheme,
+                HandControls& controls) {
+  controls.scheme = scheme;
+  controls.dragArea = AreaOf(controller.DragArea());
+  controls.aimPoint = AimOnScreen(controller);
+}
+
+engine::Vector3 Chest(const Enemies::Enemy& enemy) {
+  if (const Enemies::EnemyBody* body = enemy.Body()) {
+    if (const Enemies::EnemyBone* spine = body->MiddleSpine()) {
+      return spine->GetTransform().Position();
+    }
+  }
+  return enemy.GetTransform().Position();
+}
+
+}  // namespace
+
+const std::vector<SeenEnemy>& GameView::Enemies() {
+  seen_.clear();
+  const engine::render::Camera* camera = engine::render::Camera::Main();
+  if (camera == nullptr) return seen_;
+  Collect(world_, scratch_);
+  for (const Enemies::Enemy* enemy : scratch_) {
+    if (!enemy->IsAlive()) continue;
+    const engine::Vector3 view = camera->WorldToViewportPoint(Chest(*enemy));
+    const bool inPicture = view.x >= 0.0f && view.x <= 1.0f && view.y >= 0.0f && view.y <= 1.0f &&
+                           view.z > camera->NearClipPlane();
+    if (!inPicture) continue;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(Chest(*enemy));
+    seen_.push_back({enemy, {screen.x, screen.y}, view.z});
+  }
+  std::stable_sort(seen_.begin(), seen_.end(),
+                   [](const SeenEnemy& a, const SeenEnemy& b) { return a.distance < b.distance; });
+  return seen_;
+}
+
+HandControls GameView::Controls() const {
+  HandControls controls;
+  std::vector<Hands::HandController*> controllers;
+  Collect(world_, controllers);
+  for (const Hands::HandController* controller : controllers) {
+    if (const auto* aimTap = dynamic_cast<const Hands::AimTapHandController*>(controller)) {
+      if (!aimTap->ControlEnabled()) continue;
+      ReadAiming(*aimTap, Scheme::AimTap, controls);
+      controls.swinging = aimTap->InShoot();
+    } else if (const auto* aim = dynamic_cast<const Hands::AimHandController*>(controller)) {
+      if (aim->ControlEnabled()) ReadAiming(*aim, Scheme::Aim, controls);
+    } else if (const auto* tap = dynamic_cast<const Hands::TapHandController*>(controller)) {
+      if (!tap->ControlEnabled()) continue;
+      controls.scheme = Scheme::Tap;
+      controls.swinging = tap->InShoot();
+    } else if (const auto* left = dynamic_cast<const Hands::SwitchHand*>(controller)) {
+      if (left->ControlEnabled()) controls.switchArea = AreaOf(left->SwitchArea());
+    }
+  }
+  return controls;
+}
+
+engine::Vector2 GameView::ScreenSize() const {
+  if (const engine::render::Camera* camera = engine::render::Camera::Main()) {
+    return {static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
+  }
+  return engine::input::InputSystem::For(world_).ScreenSize();
+}
+
+bool GameView::Reaches(engine::Vector2 point, const TouchArea& area) const {
+  if (!area.rect.Contains(point)) return false;
+  // The press goes where the interface sends it: to the first press handler above the
+  // frontmost touch target.
+  engine::GameObject* hit = engine::ui::EventSystem::For(world_).Raycast(point);
+  return engine::ui::EventSystem::GetEventHandler<engine::ui::PointerDownHandler>(hit) ==
+         &area.input->GetGameObject();
+}
+
+}  // namespace Autoplay

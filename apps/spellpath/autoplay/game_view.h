@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/ui/rect.h"
+
+namespace engine {
+class World;
+}
+namespace engine::render {
+class Camera;
+}
+namespace Enemies {
+class Enemy;
+}
+namespace UI::Control {
+class HandInput;
+}
+
+namespace Autoplay {
+
+// A living enemy the main camera shows, where the player sees it.
+struct SeenEnemy {
+  const Enemies::Enemy* enemy = nullptr;  // who it is, to follow it from frame to frame
+  engine::Vector2 screen{0.0f};           // its chest (its root without one), in pixels
+  float distance = 0.0f;                  // in front of the camera
+};
+
+// A touch area of the hands, where it is on the screen this frame.
+struct TouchArea {
+  const UI::Control::HandInput* input = nullptr;
+  engine::ui::Rect rect;
+};
+
+// How the active right hand is played.
+enum class Scheme { None, Aim, Tap, AimTap };
+
+// The hand controls the player has on the screen this frame.
+struct HandControls {
+  Scheme scheme = Scheme::None;
+  // Aim schemes: the area to drag on, and where on the screen the hand points (the aim point,
+  // which the hand's beam or blast passes through), when it is in front of the camera.
+  std::optional<TouchArea> dragArea;
+  std::optional<engine::Vector2> aimPoint;
+  // Tap schemes: a swing is under way, so a tap now is lost.
+  bool swinging = false;
+  // The left hand's switch area, while the switch hand listens.
+  std::optional<TouchArea> switchArea;
+};
+
+// What a player sees of the game: the enemies in the main camera's picture and the hand
+// controls. It only looks; nothing here changes the game.
+class GameView {
+ public:
+  explicit GameView(engine::World& world) : world_(world) {}
+
+  // The living enemies inside the main camera's picture, nearest first (none without a camera).
+  const std::vector<SeenEnemy>& Enemies();
+  HandControls Controls() const;
+  // The screen in the main camera's pixels; the input system's screen without a camera.
+  engine::Vector2 ScreenSize() const;
+  // Whether a press at `point` lands on `area` (it is there, and nothing is in front of it).
+  bool Reaches(engine::Vector2 point, const TouchArea& area) const;
+
+ private:
+  engine::World& world_;
+  std::vector<SeenEnemy> seen_;
+  std::vector<Enemies::Enemy*> scratch_;
+};
+
+}  // namespace Autoplay
