@@ -12,6 +12,7 @@
 #include "engine/core/object_batch.h"
 #include "engine/core/world.h"
 #include "game/enemies/content_rules.h"
+#include "game/level/content_rules.h"
 
 namespace spellpath_tool {
 
@@ -25,6 +26,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   // Objects are built to check every value, but never woken: no game code runs.
   engine::World world;
   HandContentChecks hands(assets);
+  Levels::LevelContentRules levels(assets);
   for (const std::string& path : assets.ListFiles("", ".json")) {
     ++result.files;
     if (path.starts_with("scenes/")) {
@@ -38,9 +40,11 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
       Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       hands.SeeObjects(path, batch.Objects());
+      levels.SeeScene(path, batch.Objects());
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
+      levels.SeeAsset(path, *asset);
       if (const auto* made = dynamic_cast<const engine::assets::Template*>(asset)) {
         // Templates are built too, for the rules that span fields.
         engine::Scene scratch(world, path);
@@ -53,6 +57,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
     }
   }
   hands.Report(result.report);
+  levels.Report(result.report);
   return result;
 }
 

@@ -175,4 +175,76 @@ TEST_F(ValidateTool, ReportsHandsOfTheWrongFamilyAndSkinListsOfAnotherHand) {
   EXPECT_EQ(out.find("/Hands/Light:"), std::string::npos) << "its own list, kept by the manager";
 }
 
+TEST_F(ValidateTool, ReportsLevelsThatCannotBePlayed) {
+  fs::create_directories(root / "assets/config/levels");
+  Write("config/levels/order.json", R"({ "type": "LocationOrderConfig", "fields": {
+    "_locations": ["config/levels/location.json", "config/levels/empty.json", null] } })");
+  Write("config/levels/no_locations.json",
+        R"({ "type": "LocationOrderConfig", "fields": { "_locations": [] } })");
+  Write("config/levels/empty.json", R"({ "type": "LocationConfig", "fields": { "_levels": [] } })");
+  Write("config/levels/location.json", R"({ "type": "LocationConfig", "fields": { "_levels": [
+    "config/levels/good.json", "config/levels/lost.json", "config/levels/bare.json",
+    "config/levels/short.json", "config/levels/crowded.json", "config/levels/unnamed.json"] } })");
+  auto level = [&](const std::string& name, const std::string& scene) {
+    Write("config/levels/" + name + ".json",
+          R"({ "type": "LevelData", "fields": { "_sceneName": ")" + scene + R"(" } })");
+  };
+  level("good", "Good");
+  level("lost", "Nowhere");
+  level("bare", "Bare");
+  level("short", "Short");
+  level("crowded", "Crowded");
+  level("unnamed", "");
+  // A path of stops at the given x; each stop's content holds that many grunts.
+  auto scene = [&](const std::string& name, std::vector<int> grunts) {
+    std::string points, contents;
+    for (std::size_t i = 0; i < grunts.size(); ++i) {
+      const std::string id = std::to_string(10 + i);
+      points += std::string(i > 0 ? ", " : "") + R"({ "name": "Stop )" + std::to_string(i) +
+                R"(", "position": [0, 0, )" + std::to_string(10 * i) +
+                R"(], "components": [{ "type": "ControlPoint", "fields": { "_contentRoot": )" + id +
+                " } }] }";
+      contents += R"(, { "id": )" + id + R"(, "name": "Content )" + std::to_string(i) +
+                  R"(", "children": [)";
+      for (int g = 0; g < grunts[i]; ++g)
+        contents += std::string(g > 0 ? ", " : "") +
+                    R"({ "template": "templates/enemies/grunt.json", "position": [0, 0, )" +
+                    std::to_string(10 * i + 5) + "] }";
+      contents += "] }";
+    }
+    Write("scenes/" + name + ".json",
+          R"({ "objects": [ { "name": "Level", "components": [{ "type": "LevelManager",
+             "fields": { "_spline": 1 } }] }, { "id": 1, "name": "Path",
+             "components": [{ "type": "Spline" }], "children": [)" +
+              points + "] }" + contents + "] }");
+  };
+  scene("Good", {2, 1, 0});
+  scene("Short", {0});
+  scene("Crowded", {1, 0, 1});
+  Write("scenes/Bare.json", R"({ "objects": [ { "name": "Ground" } ] })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "assets/config/levels/no_locations.json:1:1: field \"_locations\": the location order "
+           "has no locations: no level can be loaded",
+           "assets/config/levels/order.json:1:1: field \"_locations\": location 2 is empty",
+           "assets/config/levels/empty.json:1:1: field \"_levels\": the location has no levels",
+           "assets/config/levels/lost.json:1:1: field \"_sceneName\": there is no scene "
+           "\"Nowhere\" (assets/scenes/Nowhere.json)",
+           "assets/config/levels/unnamed.json:1:1: field \"_sceneName\": the level names no scene",
+           "assets/scenes/Bare.json:1:1: the scene has no LevelManager, but "
+           "assets/config/levels/bare.json loads it as a level",
+           "assets/scenes/Short.json:1:1: /Level/LevelManager: field \"_spline\": the path has 1 "
+           "stops; a level needs a start and a finish",
+           "assets/scenes/Crowded.json:1:1: /Path/Stop 1/ControlPoint: field \"_contentRoot\": "
+           "stop 1 holds no enemy: every stop but the finish needs one",
+           "assets/scenes/Crowded.json:1:1: /Path/Stop 2/ControlPoint: field \"_contentRoot\": the "
+           "finish holds 1 enemy; the level ends there, so it must hold none",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+  EXPECT_EQ(out.find("Good.json"), std::string::npos) << out;
+  EXPECT_NE(out.find(", 9 problems\n"), std::string::npos) << out;
+}
+
 }  // namespace

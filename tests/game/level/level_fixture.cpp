@@ -4,6 +4,7 @@
 #include "game/core/utility/to_text.h"
 #include "game/level/content_types.h"
 #include "game/level/data/level_data.h"
+#include "game/level/flow/control_point.h"
 
 namespace testing_support {
 
@@ -23,6 +24,11 @@ LevelFixture::LevelFixture() {
   listening.Add(Hub::LevelFailed.Subscribe(note("LevelFailed")));
   listening.Add(Hub::PlayFinishAnimation.Subscribe(note("PlayFinishAnimation")));
   listening.Add(Hub::RequestLobbyTransition.Subscribe(note("RequestLobbyTransition")));
+  listening.Add(Hub::EnemyAttack.Subscribe(note("EnemyAttack")));
+  listening.Add(Hub::ControlPointChanged.Subscribe([this](Levels::ControlPoint* const& stop) {
+    hub.push_back("ControlPointChanged " +
+                  (stop != nullptr ? stop->GetGameObject().Name() : std::string("(none)")));
+  }));
   listening.Add(
       Hub::LevelGenerationStarted.Subscribe([this](const Data::Levels::LevelData* const& level) {
         hub.push_back("LevelGenerationStarted " + level->SceneName());

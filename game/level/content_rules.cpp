@@ -1,0 +1,135 @@
+#include "game/level/content_rules.h"
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/game_object.h"
+#include "game/level/data/level_data.h"
+#include "game/level/data/location_config.h"
+#include "game/level/data/location_order_config.h"
+#include "game/level/flow/control_point.h"
+#include "game/level/flow/level_manager.h"
+
+namespace Levels {
+
+namespace {
+
+const std::string kScenes = "scenes/";
+const std::string kSceneExtension = ".json";
+
+// "Street" for "scenes/Street.json"; empty for a file that is not a scene.
+std::string SceneName(const std::string& path) {
+  if (!path.starts_with(kScenes) || !path.ends_with(kSceneExtension)) return {};
+  return path.substr(kScenes.size(), path.size() - kScenes.size() - kSceneExtension.size());
+}
+
+std::string ScenePath(const std::string& name) {
+  return kScenes + name + kSceneExtension;
+}
+
+template <class T>
+void ReportEmptyEntries(const std::vector<const T*>& entries, const std::string& what,
+                        const std::function<void(std::string)>& problem) {
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i] == nullptr) problem(what + " " + std::to_string(i) + " is empty");
+}
+
+}  // namespace
+
+void LevelContentRules::Problem(const std::string& path, std::string field, std::string message) {
+  engine::assets::Diagnostic d;
+  d.file = assets_->Display(path);
+  d.field = std::move(field);
+  d.message = std::move(message);
+  problems_.push_back(std::move(d));
+}
+
+void LevelContentRules::ObjectProblem(const std::string& path, const engine::GameObject& object,
+                                      std::string component, std::string field,
+                                      std::string message) {
+  engine::assets::Diagnostic d;
+  d.file = assets_->Display(path);
+  d.objectPath = "/" + object.Path();
+  d.component = std::move(component);
+  d.field = std::move(field);
+  d.message = std::move(message);
+  problems_.push_back(std::move(d));
+}
+
+void LevelContentRules::SeeAsset(const std::string& path, const engine::assets::Asset& asset) {
+  if (const auto* order = dynamic_cast<const Data::Levels::LocationOrderConfig*>(&asset)) {
+    if (order->LocationsCount() == 0) {
+      Problem(path, "_locations", "the location order has no locations: no level can be loaded");
+    }
+    ReportEmptyEntries(order->Locations(), "location",
+                       [&](std::string m) { Problem(path, "_locations", std::move(m)); });
+  } else if (const auto* location = dynamic_cast<const Data::Levels::LocationConfig*>(&asset)) {
+    if (location->LevelsCount() == 0) {
+      Problem(path, "_levels", "the location has no levels: no level can be loaded there");
+    }
+    ReportEmptyEntries(location->Levels(), "level",
+                       [&](std::string m) { Problem(path, "_levels", std::move(m)); });
+  } else if (const auto* level = dynamic_cast<const Data::Levels::LevelData*>(&asset)) {
+    const std::string& scene = level->SceneName();
+    std::error_code error;
+    if (scene.empty()) {
+      Problem(path, "_sceneName", "the level names no scene");
+    } else if (!engine::assets::CheckAssetPath(ScenePath(scene)).empty() ||
+               !std::filesystem::is_regular_file(assets_->Root() / ScenePath(scene), error)) {
+      Problem(path, "_sceneName",
+              "there is no scene \"" + scene + "\" (" + assets_->Display(ScenePath(scene)) + ")");
+    } else {
+      levelScenes_[scene].push_back(path);
+    }
+  }
+}
+
+void LevelContentRules::SeeScene(const std::string& path,
+                                 const std::vector<engine::GameObject*>& objects) {
+  for (const engine::GameObject* object : objects) {
+    const auto* manager = object->GetComponent<LevelManager>();
+    if (manager == nullptr) continue;
+    scenesWithManager_.insert(SceneName(path));
+    const engine::spline::Spline* spline = manager->Spline();
+    if (spline == nullptr) {
+      ObjectProblem(path, *object, "LevelManager", "_spline", "the level needs a path");
+      continue;
+    }
+    const std::vector<ControlPoint*> stops = LevelManager::StopsOf(*spline);
+    if (stops.size() < 2) {
+      ObjectProblem(path, *object, "LevelManager", "_spline",
+                    "the path has " + std::to_string(stops.size()) +
+                        " stops; a level needs a start and a finish");
+      continue;
+    }
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+      const bool finish = i + 1 == stops.size();
+      const std::size_t enemies = stops[i]->EnemiesUnderContent().size();
+      if (!finish && enemies == 0) {
+        ObjectProblem(
+            path, stops[i]->GetGameObject(), "ControlPoint", "_contentRoot",
+            "stop " + std::to_string(i) + " holds no enemy: every stop but the finish needs one");
+      } else if (finish && enemies > 0) {
+        ObjectProblem(path, stops[i]->GetGameObject(), "ControlPoint", "_contentRoot",
+                      "the finish holds " + std::to_string(enemies) +
+                          (enemies == 1 ? " enemy" : " enemies") +
+                          "; the level ends there, so it must hold none");
+      }
+    }
+  }
+}
+
+void LevelContentRules::Report(engine::assets::LoadReport& report) const {
+  for (const auto& problem : problems_)
+    report.Add(problem);
+  for (const auto& [scene, levels] : levelScenes_) {
+    if (scenesWithManager_.count(scene) != 0) continue;
+    engine::assets::Diagnostic d;
+    d.file = assets_->Display(ScenePath(scene));
+    d.message = "the scene has no LevelManager, but " + assets_->Display(levels.front()) +
+                " loads it as a level";
+    report.Add(std::move(d));
+  }
+}
+
+}  // namespace Levels
