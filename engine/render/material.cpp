@@ -24,6 +24,10 @@ void ColorProperty::Describe(assets::TypeDescription<ColorProperty>& d) {
   d.Field("name", &ColorProperty::name).Field("value", &ColorProperty::value);
 }
 
+void VectorProperty::Describe(assets::TypeDescription<VectorProperty>& d) {
+  d.Field("name", &VectorProperty::name).Field("value", &VectorProperty::value);
+}
+
 void TextureProperty::Describe(assets::TypeDescription<TextureProperty>& d) {
   d.Field("name", &TextureProperty::name).Field("value", &TextureProperty::value);
 }
@@ -33,6 +37,7 @@ void Material::Describe(assets::TypeDescription<Material>& d) {
       .Field("color", &Material::color_)
       .Field("floats", &Material::floats_)
       .Field("colors", &Material::colors_)
+      .Field("vectors", &Material::vectors_)
       .Field("textures", &Material::textures_);
 }
 
@@ -46,6 +51,11 @@ Color Material::GetColor(const std::string& name, const Color& fallback) const {
   return p != nullptr ? p->value : fallback;
 }
 
+Vector4 Material::GetVector(const std::string& name, const Vector4& fallback) const {
+  const VectorProperty* p = Find(vectors_, name);
+  return p != nullptr ? p->value : fallback;
+}
+
 const Texture* Material::GetTexture(const std::string& name) const {
   const TextureProperty* p = Find(textures_, name);
   return p != nullptr ? p->value : nullptr;
@@ -53,7 +63,7 @@ const Texture* Material::GetTexture(const std::string& name) const {
 
 bool Material::HasProperty(const std::string& name) const {
   return Find(floats_, name) != nullptr || Find(colors_, name) != nullptr ||
-         Find(textures_, name) != nullptr;
+         Find(vectors_, name) != nullptr || Find(textures_, name) != nullptr;
 }
 
 }  // namespace engine::render

@@ -6,6 +6,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/describe.h"
 #include "engine/math/color.h"
+#include "engine/math/math.h"
 
 namespace engine::render {
 
@@ -32,6 +33,14 @@ struct ColorProperty {
   static void Describe(assets::TypeDescription<ColorProperty>& d);
 };
 
+// Four numbers under one name, such as a texture's tiling and offset ("_MainTex_ST": tiling x,
+// tiling y, offset x, offset y).
+struct VectorProperty {
+  std::string name;
+  Vector4 value{0.0f};
+  static void Describe(assets::TypeDescription<VectorProperty>& d);
+};
+
 struct TextureProperty {
   std::string name;
   const Texture* value = nullptr;
@@ -43,7 +52,7 @@ struct TextureProperty {
 // material serves every enemy.
 class Material final : public assets::Asset {
  public:
-  // Content fields: "shader", "color", "floats", "colors", "textures".
+  // Content fields: "shader", "color", "floats", "colors", "vectors", "textures".
   static void Describe(assets::TypeDescription<Material>& d);
 
   const std::string& Shader() const noexcept { return shader_; }
@@ -51,6 +60,7 @@ class Material final : public assets::Asset {
   // The value a property has in the material; `fallback` when the material does not set it.
   float GetFloat(const std::string& name, float fallback = 0.0f) const;
   Color GetColor(const std::string& name, const Color& fallback = Colors::White) const;
+  Vector4 GetVector(const std::string& name, const Vector4& fallback = Vector4(0.0f)) const;
   const Texture* GetTexture(const std::string& name) const;
   bool HasProperty(const std::string& name) const;
 
@@ -59,6 +69,7 @@ class Material final : public assets::Asset {
   Color color_ = Colors::White;
   std::vector<FloatProperty> floats_;
   std::vector<ColorProperty> colors_;
+  std::vector<VectorProperty> vectors_;
   std::vector<TextureProperty> textures_;
 };
 

@@ -31,6 +31,10 @@ void MaterialPropertyBlock::SetColor(std::string_view name, const Color& value) 
   Set(colors_, name, value);
 }
 
+void MaterialPropertyBlock::SetVector(std::string_view name, const Vector4& value) {
+  Set(vectors_, name, value);
+}
+
 void MaterialPropertyBlock::SetTexture(std::string_view name, const Texture* value) {
   Set(textures_, name, value);
 }
@@ -45,6 +49,11 @@ std::optional<Color> MaterialPropertyBlock::GetColor(std::string_view name) cons
   return e != nullptr ? std::optional<Color>(e->value) : std::nullopt;
 }
 
+std::optional<Vector4> MaterialPropertyBlock::GetVector(std::string_view name) const {
+  const auto* e = Find(vectors_, name);
+  return e != nullptr ? std::optional<Vector4>(e->value) : std::nullopt;
+}
+
 const Texture* MaterialPropertyBlock::GetTexture(std::string_view name) const {
   const auto* e = Find(textures_, name);
   return e != nullptr ? e->value : nullptr;
@@ -53,6 +62,7 @@ const Texture* MaterialPropertyBlock::GetTexture(std::string_view name) const {
 void MaterialPropertyBlock::Clear() {
   floats_.clear();
   colors_.clear();
+  vectors_.clear();
   textures_.clear();
 }
 

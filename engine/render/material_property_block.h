@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/math.h"
 
 namespace engine::render {
 
@@ -18,12 +19,16 @@ class MaterialPropertyBlock {
  public:
   void SetFloat(std::string_view name, float value);
   void SetColor(std::string_view name, const Color& value);
+  void SetVector(std::string_view name, const Vector4& value);
   void SetTexture(std::string_view name, const Texture* value);
   std::optional<float> GetFloat(std::string_view name) const;
   std::optional<Color> GetColor(std::string_view name) const;
+  std::optional<Vector4> GetVector(std::string_view name) const;
   const Texture* GetTexture(std::string_view name) const;
 
-  bool IsEmpty() const noexcept { return floats_.empty() && colors_.empty() && textures_.empty(); }
+  bool IsEmpty() const noexcept {
+    return floats_.empty() && colors_.empty() && vectors_.empty() && textures_.empty();
+  }
   void Clear();
 
  private:
@@ -39,6 +44,7 @@ class MaterialPropertyBlock {
 
   std::vector<Entry<float>> floats_;
   std::vector<Entry<Color>> colors_;
+  std::vector<Entry<Vector4>> vectors_;
   std::vector<Entry<const Texture*>> textures_;
 };
 

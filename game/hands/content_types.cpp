@@ -4,7 +4,17 @@
 #include "engine/assets/type_registry.h"
 #include "engine/render/content_types.h"
 #include "engine/ui/content_types.h"
+#include "game/core/audio/content_types.h"
+#include "game/environment/fx/content_types.h"
 #include "game/hands/animation/animation_event_relays.h"
+#include "game/hands/area/air_bubble.h"
+#include "game/hands/area/air_hand.h"
+#include "game/hands/area/area_hand.h"
+#include "game/hands/area/cast_detector.h"
+#include "game/hands/area/pump_hand.h"
+#include "game/hands/beam/beam_hand.h"
+#include "game/hands/beam/element_beam_hands.h"
+#include "game/hands/beam/water_hand.h"
 #include "game/hands/config/area_hand_config.h"
 #include "game/hands/config/beam_hand_config.h"
 #include "game/hands/config/knife_hand_config.h"
@@ -25,6 +35,8 @@ void RegisterContentTypes() {
   engine::anim::RegisterContentTypes();
   engine::render::RegisterContentTypes();
   engine::ui::RegisterContentTypes();
+  Audio::RegisterContentTypes();
+  FX::RegisterContentTypes();
   auto& registry = engine::assets::TypeRegistry::Global();
   using namespace Data::Hands;
   registry.AddAsset<BeamHandConfig>("BeamHandConfig");
@@ -57,6 +69,20 @@ void RegisterContentTypes() {
   registry.AddComponent<DoveAttackAnimationEvent>("DoveAttackAnimationEvent");
   registry.AddComponent<GetWeaponAnimationEvent>("GetWeaponAnimationEvent");
   registry.AddComponent<WeaponShotAnimationEvent>("WeaponShotAnimationEvent");
+
+  registry.AddComponent<BeamHand>("BeamHand");
+  registry.AddComponent<BlackHoleHand>("BlackHoleHand");
+  registry.AddComponent<DarkHand>("DarkHand");
+  registry.AddComponent<GlassHand>("GlassHand");
+  registry.AddComponent<IceHand>("IceHand");
+  registry.AddComponent<MeltHand>("MeltHand");
+  registry.AddComponent<MetalLiquidHand>("MetalLiquidHand");
+  registry.AddComponent<WaterHand>("WaterHand");
+  registry.AddComponent<AreaHand>("AreaHand");
+  registry.AddComponent<AirHand>("AirHand");
+  registry.AddComponent<PumpHand>("PumpHand");
+  registry.AddComponent<Detection::SphereCastDetector>("SphereCastDetector");
+  registry.AddComponent<AirBubble>("AirBubble");
 }
 
 }  // namespace Hands

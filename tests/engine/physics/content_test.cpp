@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/content_types.h"
+#include "engine/physics/layer_mask_field.h"
 #include "engine/physics/physics_config.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -47,6 +48,25 @@ TEST(PhysicsContent, ScenesBuildCollidersAndBodiesAndTheConfigSetsTheMatrix) {
                                    engine::physics::QueryTriggers::Collide);
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.x, -2.0f, 1e-3f) << "the capsule lies along x";
+}
+
+TEST(PhysicsContent, ALayerMaskIsWrittenAsItsLayersAndALayerOutOfRangeIsAnError) {
+  using engine::physics::LayerMask;
+  const auto read = [](const char* text, LayerMask& mask) {
+    engine::assets::LoadReport report;
+    engine::assets::ReadContext context(report, "hand.json", text, nullptr);
+    engine::assets::FieldCodec<LayerMask>::Read(engine::assets::Json::parse(text), mask, context);
+    return report.ToString();
+  };
+  LayerMask mask;
+  EXPECT_EQ(read("[0, 9, 10]", mask), "");
+  EXPECT_EQ(mask, LayerMask::Of(0).With(9).With(10));
+  EXPECT_EQ(read("[]", mask), "");
+  EXPECT_EQ(mask, LayerMask::None());
+  const std::string problems = read("[9, 32, -1, \"Default\"]", mask);
+  EXPECT_EQ(mask, LayerMask::Of(9)) << "the good layers are kept";
+  EXPECT_NE(problems.find("a layer from 0 to 31"), std::string::npos) << problems;
+  EXPECT_NE(read("9", mask).find("a list of layers"), std::string::npos);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ TEST(Renderers, ATemplateBuildsRenderersWithTheirSharedMaterial) {
   ASSERT_NE(renderer.SharedMaterial(), nullptr);
   EXPECT_EQ(renderer.SharedMaterial()->Shader(), "Ice");
   EXPECT_EQ(renderer.SharedMaterial()->GetTexture("_MainTex")->Image(), "textures/frost.png");
+  EXPECT_EQ(renderer.SharedMaterial()->GetVector("_MainTex_ST"), engine::Vector4(2, 1, 0.5f, 0));
+  EXPECT_TRUE(renderer.SharedMaterial()->HasProperty("_MainTex_ST"));
   EXPECT_EQ(renderer.ShadowCasting(), ShadowCastingMode::Off);
   EXPECT_EQ(renderer.GetBlendShapeIndex("swell"), 1);
   EXPECT_FALSE(object->GetComponent<ParticleSystem>()->IsPlaying());
@@ -45,8 +47,11 @@ TEST(Renderers, APropertyBlockOverridesTheMaterialForOneRendererOnly) {
   MaterialPropertyBlock block;
   block.SetFloat("_DissolveAmount", 0.3f);
   block.SetFloat("_DissolveAmount", 0.7f);
+  block.SetVector("_MainTex_ST", engine::Vector4(3, 1, -0.25f, 0));
   a.SetPropertyBlock(block);
   EXPECT_FLOAT_EQ(a.EffectiveFloat("_DissolveAmount"), 0.7f);
+  EXPECT_EQ(a.PropertyBlock().GetVector("_MainTex_ST"), engine::Vector4(3, 1, -0.25f, 0));
+  EXPECT_FALSE(b.PropertyBlock().GetVector("_MainTex_ST").has_value());
   EXPECT_FLOAT_EQ(b.EffectiveFloat("_DissolveAmount", 1.0f), 1.0f);
   EXPECT_FALSE(b.HasPropertyBlock());
   a.SetPropertyBlock(MaterialPropertyBlock());

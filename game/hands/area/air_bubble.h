@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/assets/describe.h"
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+#include "game/core/audio/audio_event.h"
+#include "game/core/update/updatables.h"
+#include "game/enemies/body/enemy_body.h"
+#include "game/enemies/enemy/enemy.h"
+#include "game/level/objects/tracked_pool_element.h"
+
+namespace Hands {
+
+// The bubble around an enemy that a gust lifts: it closes round the enemy's middle spine bone
+// with a sound and follows that bone every physics step, `_centerOffset.y` below it along the
+// bone's up axis, until the level's cleanup takes it back.
+class AirBubble final : public Levels::TrackedPoolElement, public UpdateSys::IFixedUpdatable {
+ public:
+  static void Describe(engine::assets::TypeDescription<AirBubble>& d);
+
+  void EnfoldEnemy(Enemies::Enemy& enemy);
+  void OnSystemFixedUpdate(float deltaTime) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  // Where the bubble's centre belongs now; false without a body to follow.
+  bool Centre(engine::Vector3& centre) const;
+
+  engine::Vector3 _centerOffset{0.0f, 0.5f, 0.0f};
+  const Audio::AudioEvent* _sound = nullptr;
+  engine::Ref<Enemies::EnemyBody> _enemyBody;
+};
+
+}  // namespace Hands
