@@ -4,6 +4,7 @@
 
 #include "apps/spellpath/game_types.h"
 #include "apps/tools/hand_content_checks.h"
+#include "apps/tools/pool_content_checks.h"
 #include "apps/tools/sample_types.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/blueprint.h"
@@ -27,6 +28,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   engine::World world;
   HandContentChecks hands(assets);
   Levels::LevelContentRules levels(assets);
+  PoolContentChecks pools;
   for (const std::string& path : assets.ListFiles("", ".json")) {
     ++result.files;
     if (path.starts_with("scenes/")) {
@@ -41,6 +43,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       hands.SeeObjects(path, batch.Objects());
       levels.SeeScene(path, batch.Objects());
+      pools.SeeSceneObjects(assets.Display(path), batch.Objects());
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
@@ -52,12 +55,14 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
         engine::assets::LoadReport ignored;  // its field problems were reported by the load
         engine::assets::BuildBlueprint(made->GetBlueprint(), batch, nullptr, assets, ignored);
         Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+        pools.SeeTemplate(assets.Display(path), *made, batch.Objects());
         batch.Discard();
       }
     }
   }
   hands.Report(result.report);
   levels.Report(result.report);
+  pools.Report(result.report);
   return result;
 }
 

@@ -19,6 +19,7 @@ class PoolingPreWarmer : public Utility::Singleton<PoolingPreWarmer> {
   // Pre-warms the entry at once and keeps it in the list: a new template is added, a known one
   // has its entry replaced.
   void AddPrewarmEntry(const PoolData& data);
+  const std::vector<PoolData>& CookObjects() const noexcept { return _cookObjects; }
 
  protected:
   void Awake() override;

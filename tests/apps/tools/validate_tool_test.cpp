@@ -248,3 +248,20 @@ TEST_F(ValidateTool, ReportsLevelsThatCannotBePlayed) {
 }
 
 }  // namespace
+
+TEST_F(ValidateTool, PooledTemplatesArePreWarmedOnceWithACopyOrMore) {
+  Write("templates/beep.json", R"({"root": {"name": "Beep", "components": [
+      {"type": "AudioObject"}, {"type": "AudioSource"}]}})");
+  Replace("scenes/Main.json", R"("NumberOfObjects": 16, "PoolType": "AutoPooler" })",
+          R"("NumberOfObjects": 0, "PoolType": "AutoPooler" },
+             { "Template": "templates/audio_object.json", "NumberOfObjects": 2 })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "assets/templates/beep.json:1:1: this pooled template is not pre-warmed",
+           "\"templates/audio_object.json\" is pre-warmed 2 times",
+           "\"templates/audio_object.json\" is pre-warmed with 0 copies",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
