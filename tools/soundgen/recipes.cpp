@@ -187,6 +187,41 @@ std::vector<Sound> AllSounds() {
     Buffer water = Noise(1.1f, 61);
     LowPass(water, 1500.0f, 1500.0f);
     s.push_back(Mono("sfx/water_loop", Loop(std::move(water), 0.1f), 0.5f));
+    // A gust: bright noise that swells twice a loop.
+    Buffer air = Noise(1.1f, 62);
+    LowPass(air, 3500.0f, 3500.0f);
+    Buffer gusts = Silence(1.1f);
+    Mix(gusts, Whoosh(0.5f, 2500.0f, 1200.0f, 63), 0.8f, 0.0f);
+    Mix(gusts, Whoosh(0.5f, 2500.0f, 1200.0f, 64), 0.8f, 0.55f);
+    Mix(air, gusts, 1.0f);
+    s.push_back(Mono("sfx/air_loop", Loop(std::move(air), 0.1f), 0.5f));
+    // Flames: a low roar under a crackle.
+    Buffer fire = Noise(1.1f, 65);
+    LowPass(fire, 700.0f, 700.0f);
+    Buffer crackle = Silence(1.1f);
+    for (int i = 0; i < 9; ++i) {
+      Buffer pop = Noise(0.04f, 66u + static_cast<std::uint32_t>(i));
+      LowPass(pop, 5000.0f, 2000.0f);
+      Decay(pop, 8.0f);
+      Mix(crackle, pop, 0.5f, 0.11f * static_cast<float>(i) + 0.02f * static_cast<float>(i % 3));
+    }
+    Mix(fire, crackle, 1.0f);
+    s.push_back(Mono("sfx/fire_loop", Loop(std::move(fire), 0.1f), 0.5f));
+    // The pump: two strokes a loop, a hiss that rises and falls.
+    Buffer pump = Silence(1.1f);
+    Mix(pump, Whoosh(0.45f, 900.0f, 2600.0f, 75), 1.0f, 0.05f);
+    Mix(pump, Whoosh(0.45f, 900.0f, 2600.0f, 76), 1.0f, 0.6f);
+    Mix(pump, Tone(Wave::Sine, 1.1f, 70.0f, 70.0f), 0.15f);
+    s.push_back(Mono("sfx/pump_loop", Loop(std::move(pump), 0.1f), 0.5f));
+  }
+  {
+    // A bubble closing round an enemy: a soft falling bloop.
+    Buffer bloop = Tone(Wave::Sine, 0.3f, 420.0f, 160.0f);
+    Envelope(bloop, 0.01f, 0.08f, 0.6f, 0.15f);
+    Buffer shimmer = Tone(Wave::Sine, 0.3f, 1300.0f, 900.0f);
+    Decay(shimmer, 7.0f);
+    Mix(bloop, shimmer, 0.25f);
+    s.push_back(Mono("sfx/bubble_close", std::move(bloop), 0.6f));
   }
   s.push_back(MusicLoop("music/lobby_loop", -12, {0, 5, -3, 7}, 120.0f, 71));
   s.push_back(MusicLoop("music/level_loop", -10, {0, -4, 3, -2}, 120.0f, 72));

@@ -22,12 +22,7 @@ bool AirHand::TakesConfig(const Data::Hands::HandConfig& config) const {
 
 void AirHand::Awake() {
   AreaHand::Awake();
-  _airHandConfig = dynamic_cast<const Data::Hands::AirHandConfig*>(_config);
-  if (_airHandConfig == nullptr && _config != nullptr) {
-    engine::Log::Warning("AirHand:: \"" + GetGameObject().Path() +
-                         "\" reads an AirHandConfig, but its configuration " +
-                         _config->AssetPath() + " is another kind; it lifts no enemy.");
-  }
+  _airHandConfig = ViewConfig<Data::Hands::AirHandConfig>();
   if (_bubbleTemplate == nullptr) {
     engine::Log::Warning("AirHand:: \"" + GetGameObject().Path() +
                          "\" has no bubble template; lifted enemies rise without a bubble.");

@@ -14,12 +14,7 @@ bool PumpHand::TakesConfig(const Data::Hands::HandConfig& config) const {
 
 void PumpHand::Awake() {
   AreaHand::Awake();
-  _pumpHandConfig = dynamic_cast<const Data::Hands::PumpHandConfig*>(_config);
-  if (_pumpHandConfig == nullptr && _config != nullptr) {
-    engine::Log::Warning("PumpHand:: \"" + GetGameObject().Path() +
-                         "\" reads a PumpHandConfig, but its configuration " +
-                         _config->AssetPath() + " is another kind; it inflates no enemy.");
-  }
+  _pumpHandConfig = ViewConfig<Data::Hands::PumpHandConfig>();
 }
 
 void PumpHand::TakeAim(Aim& aim, float deltaTime) {

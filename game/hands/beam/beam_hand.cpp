@@ -2,9 +2,10 @@
 
 #include <glm/geometric.hpp>
 
+#include <optional>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/type_name.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -32,14 +33,6 @@ void BeamHand::Awake() {
     engine::Log::Warning("BeamHand:: \"" + GetGameObject().Path() +
                          "\" has no muzzle (_rayOirign); it does not fire.");
   }
-}
-
-void BeamHand::ReportWrongConfig(const std::type_info& wanted) const {
-  std::string kind = engine::TypeName(wanted);
-  kind.erase(0, kind.rfind(':') + 1);
-  engine::Log::Warning(
-      ClassName() + ":: \"" + GetGameObject().Path() + "\" takes a configuration of kind " + kind +
-      ", but " + _config->AssetPath() + " is another kind; it hits without its element's effect.");
 }
 
 bool BeamHand::TakesConfig(const Data::Hands::HandConfig& config) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <typeinfo>
-
 #include "engine/assets/describe.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
@@ -36,22 +34,11 @@ class BeamHand : public ContinuousHand {
  protected:
   void Awake() override;
   const Data::Hands::ContinuousHandConfig* ContinuousConfig() const override { return _config; }
-  // The configuration viewed as the subclass an element variant reads; null (reported once,
-  // on wake) when the scene gave another kind.
-  template <class C>
-  const C* ViewConfig() const {
-    const auto* view = dynamic_cast<const C*>(_config);
-    if (view == nullptr && _config != nullptr) ReportWrongConfig(typeid(C));
-    return view;
-  }
 
   const Data::Hands::BeamHandConfig* _config = nullptr;
   engine::Ref<engine::Transform> _rayOirign;
   float _maxDistance = 25.0f;
   engine::physics::LayerMask _layers;
-
- private:
-  void ReportWrongConfig(const std::type_info& wanted) const;
 };
 
 }  // namespace Hands

@@ -65,6 +65,14 @@ void ContinuousHand::Damage(Data::Contracts::IDamagable& damagable, float deltaT
   damagable.ApplyCondition(config->Condition());
 }
 
+void ContinuousHand::ReportWrongConfig(const std::type_info& wanted) const {
+  std::string kind = engine::TypeName(wanted);
+  kind.erase(0, kind.rfind(':') + 1);
+  engine::Log::Warning(ClassName() + ":: \"" + GetGameObject().Path() +
+                       "\" takes a configuration of kind " + kind + ", but " +
+                       Config()->AssetPath() + " is another kind; it hits without its own effect.");
+}
+
 std::string ContinuousHand::ClassName() const {
   std::string name = engine::TypeName(typeid(*this));
   return name.erase(0, name.rfind(':') + 1);

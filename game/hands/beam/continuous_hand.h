@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/anim/animator.h"
 #include "engine/assets/describe.h"
@@ -45,6 +46,15 @@ class ContinuousHand : public AimHand {
   // The damage rule: damage for the target's kind times `deltaTime`, tagged with the hand's
   // element, then the hand's condition. Nothing without a configuration.
   void Damage(Data::Contracts::IDamagable& damagable, float deltaTime) const;
+  // The configuration viewed as the subclass a variant reads; null (reported, on wake) when the
+  // scene gave another kind: the hand then hits without its own effect.
+  template <class C>
+  const C* ViewConfig() const {
+    const Data::Hands::HandConfig* config = Config();
+    const auto* view = dynamic_cast<const C*>(config);
+    if (view == nullptr && config != nullptr) ReportWrongConfig(typeid(C));
+    return view;
+  }
   // "IceHand" for a Hands::IceHand: how warnings name the hand's class.
   std::string ClassName() const;
   // Current over maximum health; a health pool with no maximum counts as spent.
@@ -53,6 +63,9 @@ class ContinuousHand : public AimHand {
   engine::Ref<engine::anim::Animator> _animator;
   engine::Ref<FX::BeamFX> _beamFX;
   engine::Ref<Sounds::LoopSoundPlayer> _soundPlayer;
+
+ private:
+  void ReportWrongConfig(const std::type_info& wanted) const;
 };
 
 }  // namespace Hands
