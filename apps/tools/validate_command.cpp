@@ -4,6 +4,7 @@
 
 #include "apps/spellpath/game_types.h"
 #include "apps/tools/hand_content_checks.h"
+#include "apps/tools/level_geometry_checks.h"
 #include "apps/tools/pool_content_checks.h"
 #include "apps/tools/sample_types.h"
 #include "engine/assets/asset_database.h"
@@ -27,8 +28,9 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   // Objects are built to check every value, but never woken: no game code runs.
   engine::World world;
   HandContentChecks hands(assets);
-  Levels::LevelContentRules levels(assets);
   PoolContentChecks pools;
+  LevelGeometryChecks levels;
+  Levels::LevelContentRules levelRules(assets);
   for (const std::string& path : assets.ListFiles("", ".json")) {
     ++result.files;
     if (path.starts_with("scenes/")) {
@@ -42,12 +44,13 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
       Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       hands.SeeObjects(path, batch.Objects());
-      levels.SeeScene(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
+      levels.SeeSceneObjects(assets.Display(path), batch.Objects());
+      levelRules.SeeScene(path, batch.Objects());
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
-      levels.SeeAsset(path, *asset);
+      levelRules.SeeAsset(path, *asset);
       if (const auto* made = dynamic_cast<const engine::assets::Template*>(asset)) {
         // Templates are built too, for the rules that span fields.
         engine::Scene scratch(world, path);
@@ -61,8 +64,9 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
     }
   }
   hands.Report(result.report);
-  levels.Report(result.report);
   pools.Report(result.report);
+  levels.Report(world, result.report);
+  levelRules.Report(result.report);
   return result;
 }
 

@@ -19,6 +19,8 @@ class EnemyMovement : public engine::Component, public engine::PhysicsStepUpdate
   virtual float SpeedModifier() const { return speedModifier_; }
   virtual void SetSpeedModifier(float value) { speedModifier_ = value; }
   float CurrentSpeed() const { return _maxSpeed * SpeedModifier(); }
+  // How near its destination the enemy stops to attack.
+  float StoppingDistance() const noexcept { return _stoppingDistance; }
   virtual void SetDestination(const engine::Vector3& dest) = 0;
   virtual void Move() = 0;
   virtual void Stop() = 0;

@@ -43,10 +43,6 @@ std::vector<Enemies::Enemy*> ControlPoint::EnemiesUnderContent() const {
 void ControlPoint::Init(Player::PlayerController* player, engine::render::Camera* mainCamera) {
   _player = player;
   _mainCamera = mainCamera;
-  if (mainCamera == nullptr) {
-    engine::Log::Warning(Utility::EngineExt::ComponentName(*this) +
-                         "There is no main camera; enemies out of view are not killed.");
-  }
   _enemies.clear();
   _hasEnemyList = _contentRoot.Get() != nullptr;
   for (Enemies::Enemy* enemy : EnemiesUnderContent())

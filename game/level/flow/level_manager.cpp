@@ -73,6 +73,10 @@ void LevelManager::Start() {
     engine::Log::Warning(name + "No player is in the scenes; nobody rides the path.");
   }
 
+  if (!_mainCamera) {
+    engine::Log::Warning(name + "There is no main camera; enemies out of view are not killed.");
+  }
+
   const bool passive = Profile::PlayerProfile::VisualLevelIndex() < PassiveLevelsCount(*this);
   for (std::size_t i = 0; i < _controlPoints.size(); ++i) {
     ControlPoint& stop = *_controlPoints[i];

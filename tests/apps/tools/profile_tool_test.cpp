@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 #include "game/progression/player_data_format.h"
 
 namespace {
@@ -32,10 +34,12 @@ Bytes ReadBytes(const fs::path& path) {
   return Bytes(text.begin(), text.end());
 }
 
-// A path of this test's own, so that tests running side by side never share one.
+// A path of this test's own, so that tests running side by side (in this run or in another run
+// on the machine) never share one.
 fs::path Scratch(const std::string& name) {
   std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-  fs::path path = fs::path(testing::TempDir()) / ("spellpath_tool_" + test + "_" + name);
+  fs::path path = fs::path(testing::TempDir()) /
+                  ("spellpath_tool_" + std::to_string(::getpid()) + "_" + test + "_" + name);
   fs::remove_all(path);
   return path;
 }

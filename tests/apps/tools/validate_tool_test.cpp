@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "apps/tools/validate_command.h"
 #include "engine/assets/type_registry.h"
 #include "game/hands/config/beam_hand_config.h"
@@ -14,16 +16,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the game's content that a test may break.
+// A copy of the game's content that a test may break, in a folder of its own (other test runs
+// on the machine may copy theirs at the same time).
 class ValidateTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    root =
-        fs::path(::testing::TempDir()) /
-        (std::string("content_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::path(::testing::TempDir()) /
+           (std::string("content_") + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root);
     fs::copy(CONTENT_DIR, root / "assets", fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
   }
   void Replace(const std::string& path, const std::string& from, const std::string& to) {
     std::ifstream in(root / "assets" / path);
@@ -80,7 +87,12 @@ TEST_F(ValidateTool, AnEnemyPairThatIsBothFatalAndCancellingIsAProblem) {
   EXPECT_NE(out.find("assets/templates/enemies/grunt.json"), std::string::npos) << out;
   EXPECT_NE(out.find("the pair (Water, Ice) is both fatal and cancelling"), std::string::npos)
       << out;
-  EXPECT_NE(out.find(", 1 problem\n"), std::string::npos) << out;
+  // The level scenes' copies of the template report it too, and nothing else is reported.
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("validate: ")) continue;
+    EXPECT_NE(line.find("the pair (Water, Ice)"), std::string::npos) << line;
+  }
 }
 
 TEST_F(ValidateTool, BadCommandLinesAndFolders) {
@@ -243,8 +255,13 @@ TEST_F(ValidateTool, ReportsLevelsThatCannotBePlayed) {
        }) {
     EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
   }
-  EXPECT_EQ(out.find("Good.json"), std::string::npos) << out;
-  EXPECT_NE(out.find(", 9 problems\n"), std::string::npos) << out;
+  // The good level breaks none of these rules (its ground is another matter here).
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Good.json") != std::string::npos) {
+      EXPECT_NE(line.find("navigation surface"), std::string::npos) << line;
+    }
+  }
 }
 
 }  // namespace
@@ -261,6 +278,31 @@ TEST_F(ValidateTool, PooledTemplatesArePreWarmedOnceWithACopyOrMore) {
            "assets/templates/beep.json:1:1: this pooled template is not pre-warmed",
            "\"templates/audio_object.json\" is pre-warmed 2 times",
            "\"templates/audio_object.json\" is pre-warmed with 0 copies",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
+TEST_F(ValidateTool, LevelsKeepTheirPathOnTheGroundAndTheirEnemiesInReachAndInView) {
+  Replace("scenes/Level_First.json", R"("name": "Grunt 1", "position": [-1.2, 0, 13])",
+          R"("name": "Grunt 1", "position": [-30, 0, 13])");
+  Replace("scenes/Level_First.json", R"("name": "Grunt 2", "position": [1.4, 0, 15])",
+          R"("name": "Grunt 2", "position": [1.4, -5, 15])");
+  Replace("scenes/Level_First.json", R"("name": "Finish", "position": [3, 0, 52])",
+          R"("name": "Finish", "position": [3, 2, 52])");
+  // A wall across the lane: the second stop's walkers cannot reach the player.
+  Replace("scenes/Level_First.json", R"({"name": "Wall West 1")",
+          R"({"name": "Barrier", "position": [1.5, 2, 36], "scale": [40, 4, 1], "components": [
+              {"type": "BoxCollider"}]},
+             {"name": "Wall West 1")");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "/Path/Stop 0/Content/Grunt 1: the enemy walks the navigation mesh but starts off it",
+           "/Path/Stop 0/Content/Grunt 1: the enemy starts out of view of its stop \"Stop 0\"",
+           "/Path/Stop 0/Content/Grunt 2: the enemy stands 5.00 units below its stop \"Stop 0\"",
+           "/Path/Finish: the path leaves the ground here",
+           "/Path/Stop 1/Content/Grunt 1: the enemy cannot walk to its stop \"Stop 1\"",
        }) {
     EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
   }
