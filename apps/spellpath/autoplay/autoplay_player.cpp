@@ -22,7 +22,7 @@ constexpr float kSwitchTargetRatio = 0.8f;
 // The finger has been stopped at the edge of the screen this many frames: lift and grip anew.
 constexpr int kPinnedFrames = 10;
 // A hand that has killed nothing for this long while enemies are in view is switched.
-constexpr float kFruitlessSeconds = 8.0f;
+constexpr float kFruitlessSeconds = 15.0f;
 
 }  // namespace
 
@@ -139,8 +139,11 @@ void AutoplayPlayer::Aim(const HandControls& controls, const SeenEnemy* target, 
     Press(*controls.dragArea);
     return;
   }
-  if (!controls.aimPoint) return;
-  const engine::Vector2 step = steering_.Step(*controls.aimPoint, target->screen);
+  // Where the hand's beam passes the enemy, as the player sees it on the screen.
+  const std::optional<engine::Vector2> passing =
+      controls.pointing ? view_.Passing(*controls.pointing, target->chest) : std::nullopt;
+  if (!passing) return;
+  const engine::Vector2 step = steering_.Step(*passing, target->screen);
   const engine::Vector2 finger = fingers_.Position(kAimFinger);
   const engine::Vector2 wanted = finger + step;
   const engine::Vector2 screen = view_.ScreenSize();

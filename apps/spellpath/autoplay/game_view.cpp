@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -41,21 +43,22 @@ std::optional<TouchArea> AreaOf(const UI::Control::HandInput* input) {
   return TouchArea{input, rect->ScreenRect()};
 }
 
-// Where the hand points, on the screen; none when the aim point is behind the camera.
-std::optional<engine::Vector2> AimOnScreen(const Hands::AimingHandController& controller) {
-  const engine::render::Camera* camera = engine::render::Camera::Main();
+// From the hand through its aim point; none without both, or with the aim point on the hand.
+std::optional<engine::Ray> Pointing(const Hands::AimingHandController& controller) {
   const Hands::Aim* aim = controller.AimBox();
-  if (camera == nullptr || aim == nullptr) return std::nullopt;
-  const engine::Vector3 at = camera->WorldToScreenPoint(aim->TargetPosition());
-  if (at.z <= 0.0f) return std::nullopt;
-  return engine::Vector2(at.x, at.y);
+  const Hands::AimingHand* hand = controller.PointedHand();
+  if (aim == nullptr || hand == nullptr) return std::nullopt;
+  const engine::Vector3 from = hand->GetTransform().Position();
+  const engine::Vector3 along = aim->TargetPosition() - from;
+  if (glm::dot(along, along) < 1e-10f) return std::nullopt;
+  return engine::Ray{from, glm::normalize(along)};
 }
 
 void ReadAiming(const Hands::AimingHandController& controller, Scheme scheme,
                 HandControls& controls) {
   controls.scheme = scheme;
   controls.dragArea = AreaOf(controller.DragArea());
-  controls.aimPoint = AimOnScreen(controller);
+  controls.pointing = Pointing(controller);
 }
 
 engine::Vector3 Chest(const Enemies::Enemy& enemy) {
@@ -76,12 +79,13 @@ const std::vector<SeenEnemy>& GameView::Enemies() {
   Collect(world_, scratch_);
   for (const Enemies::Enemy* enemy : scratch_) {
     if (!enemy->IsAlive()) continue;
-    const engine::Vector3 view = camera->WorldToViewportPoint(Chest(*enemy));
+    const engine::Vector3 chest = Chest(*enemy);
+    const engine::Vector3 view = camera->WorldToViewportPoint(chest);
     const bool inPicture = view.x >= 0.0f && view.x <= 1.0f && view.y >= 0.0f && view.y <= 1.0f &&
                            view.z > camera->NearClipPlane();
     if (!inPicture) continue;
-    const engine::Vector3 screen = camera->WorldToScreenPoint(Chest(*enemy));
-    seen_.push_back({enemy, {screen.x, screen.y}, view.z});
+    const engine::Vector3 screen = camera->WorldToScreenPoint(chest);
+    seen_.push_back({enemy, chest, {screen.x, screen.y}, view.z});
   }
   std::stable_sort(seen_.begin(), seen_.end(),
                    [](const SeenEnemy& a, const SeenEnemy& b) { return a.distance < b.distance; });
@@ -115,6 +119,16 @@ engine::Vector2 GameView::ScreenSize() const {
     return {static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
   }
   return engine::input::InputSystem::For(world_).ScreenSize();
+}
+
+std::optional<engine::Vector2> GameView::Passing(const engine::Ray& line,
+                                                 const engine::Vector3& point) const {
+  const engine::render::Camera* camera = engine::render::Camera::Main();
+  const float along = glm::dot(point - line.origin, line.direction);
+  if (camera == nullptr || along <= 0.0f) return std::nullopt;
+  const engine::Vector3 at = camera->WorldToScreenPoint(line.GetPoint(along));
+  if (at.z <= 0.0f) return std::nullopt;
+  return engine::Vector2(at.x, at.y);
 }
 
 bool GameView::Reaches(engine::Vector2 point, const TouchArea& area) const {

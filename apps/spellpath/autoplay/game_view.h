@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/math/ray.h"
 #include "engine/ui/rect.h"
 
 namespace engine {
@@ -24,7 +25,8 @@ namespace Autoplay {
 // A living enemy the main camera shows, where the player sees it.
 struct SeenEnemy {
   const Enemies::Enemy* enemy = nullptr;  // who it is, to follow it from frame to frame
-  engine::Vector2 screen{0.0f};           // its chest (its root without one), in pixels
+  engine::Vector3 chest{0.0f};            // its chest (its root without one)
+  engine::Vector2 screen{0.0f};           // where the chest is on the screen, in pixels
   float distance = 0.0f;                  // in front of the camera
 };
 
@@ -40,10 +42,10 @@ enum class Scheme { None, Aim, Tap, AimTap };
 // The hand controls the player has on the screen this frame.
 struct HandControls {
   Scheme scheme = Scheme::None;
-  // Aim schemes: the area to drag on, and where on the screen the hand points (the aim point,
-  // which the hand's beam or blast passes through), when it is in front of the camera.
+  // Aim schemes: the area to drag on, and the line the hand points along, from the hand through
+  // its aim point (the way its beam or blast goes).
   std::optional<TouchArea> dragArea;
-  std::optional<engine::Vector2> aimPoint;
+  std::optional<engine::Ray> pointing;
   // Tap schemes: a swing is under way, so a tap now is lost.
   bool swinging = false;
   // The left hand's switch area, while the switch hand listens.
@@ -61,6 +63,10 @@ class GameView {
   HandControls Controls() const;
   // The screen in the main camera's pixels; the input system's screen without a camera.
   engine::Vector2 ScreenSize() const;
+  // Where on the screen the line passes the point: its nearest approach to it. None when that
+  // is behind the line's start or behind the camera.
+  std::optional<engine::Vector2> Passing(const engine::Ray& line,
+                                         const engine::Vector3& point) const;
   // Whether a press at `point` lands on `area` (it is there, and nothing is in front of it).
   bool Reaches(engine::Vector2 point, const TouchArea& area) const;
 

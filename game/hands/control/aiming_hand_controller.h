@@ -40,6 +40,8 @@ class AimingHandController : public HandController, public UpdateSys::IFixedUpda
   // What the player drags on, and the aim box the drag moves.
   const UI::Control::HandInput* DragArea() const { return _handInput.Get(); }
   const Aim* AimBox() const { return _aim.Get(); }
+  // The hand, which the controller points at the aim point.
+  const AimingHand* PointedHand() const { return DrivenHand(); }
 
  protected:
   virtual AimingHand* DrivenHand() const = 0;

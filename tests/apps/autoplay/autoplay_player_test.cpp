@@ -119,11 +119,11 @@ TEST_F(AutoplayPlayerTest, SwitchesAHandThatKillsNothing) {
   EnemyAt("Tough", {0.0f, 0.0f, 12.0f});
   const auto switches = Count(Hub::SwitchHand);
   StartLevel();
-  Play(64 * 7);
+  Play(64 * 14);
   EXPECT_EQ(switches->fires, 0);
   Play(64 * 2);
-  EXPECT_EQ(switches->fires, 1) << "after 8 s without a kill, one tap on the switch area";
-  EXPECT_GT(switches->lastAt, 8.0f);
+  EXPECT_EQ(switches->fires, 1) << "after 15 s without a kill, one tap on the switch area";
+  EXPECT_GT(switches->lastAt, 15.0f);
 }
 
 TEST_F(AutoplayPlayerTest, TapsThroughTheLobbyAndTheResultScreensLikeAPlayer) {
