@@ -1,5 +1,7 @@
 #include "apps/tools/hand_content_checks.h"
 
+#include "apps/tools/object_path.h"
+
 #include <algorithm>
 
 #include "engine/assets/builder.h"
@@ -25,12 +27,6 @@ std::string Quoted(const std::string& text) {
   std::string quoted(1, '"');
   quoted.append(text).push_back('"');
   return quoted;
-}
-
-// "/Root/Child", as messages show objects.
-std::string ObjectPath(const engine::GameObject& object) {
-  std::string path(1, '/');
-  return path.append(object.Path());
 }
 
 // The class name without its namespaces.

@@ -1,5 +1,7 @@
 #include "apps/tools/level_geometry_checks.h"
 
+#include "apps/tools/object_path.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -29,10 +31,6 @@ constexpr float kMaxDepthBelowStop = 3.0f;
 // The screen the game is laid out for.
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
-
-std::string PathOf(const engine::GameObject& object) {
-  return "/" + object.Path();
-}
 
 float HorizontalDistance(const engine::Vector3& a, const engine::Vector3& b) {
   return std::hypot(a.x - b.x, a.z - b.z);
@@ -111,16 +109,16 @@ void LevelGeometryChecks::CheckLevel(const std::string& path,
     const auto* surface = object->GetComponent<engine::nav::NavMeshSurface>();
     if (surface == nullptr) continue;
     auto baked = engine::nav::NavMesh::Bake(surface->CollectGeometry(), surface->BuildSettings(),
-                                            PathOf(*object));
+                                            ObjectPath(*object));
     if (baked.mesh == nullptr) {
-      Problem(path, PathOf(*object), "its navigation mesh does not bake: " + baked.error);
+      Problem(path, ObjectPath(*object), "its navigation mesh does not bake: " + baked.error);
       return;
     }
     mesh = std::move(baked.mesh);
     break;
   }
   if (mesh == nullptr) {
-    Problem(path, PathOf(managerObject), "the level has no navigation surface",
+    Problem(path, ObjectPath(managerObject), "the level has no navigation surface",
             "add a NavMeshSurface above the level's ground");
     return;
   }
@@ -131,7 +129,7 @@ void LevelGeometryChecks::CheckLevel(const std::string& path,
     const auto ground = mesh->SamplePosition(at, 2.0f);
     if (!ground || std::abs(ground->y - at.y) > kOnGround ||
         HorizontalDistance(*ground, at) > kOnGround) {
-      Problem(path, PathOf(point),
+      Problem(path, ObjectPath(point),
               "the path leaves the ground here: no walkable ground within " + Units(kOnGround) +
                   " units of the control point",
               "keep the spline at the height of the navigation mesh");
@@ -149,23 +147,24 @@ void LevelGeometryChecks::CheckLevel(const std::string& path,
       const engine::Vector3 spine = body != nullptr && body->MiddleSpine() != nullptr
                                         ? body->MiddleSpine()->GetTransform().Position()
                                         : root;
-      enemies_.push_back({path, PathOf(enemyObject), point.Name(), at, heading, root, spine});
+      enemies_.push_back({path, ObjectPath(enemyObject), point.Name(), at, heading, root, spine});
       if (at.y - spine.y > kMaxDepthBelowStop) {
-        Problem(path, PathOf(enemyObject),
+        Problem(path, ObjectPath(enemyObject),
                 "the enemy stands " + Units(at.y - spine.y) + " units below its stop \"" +
                     point.Name() + "\": the stop kills it as soon as it activates");
       }
       const auto* walker = enemyObject.GetComponent<Enemies::NavMeshMovement>();
       if (walker == nullptr) continue;
       if (!mesh->SamplePosition(root, kOnGround)) {
-        Problem(path, PathOf(enemyObject), "the enemy walks the navigation mesh but starts off it");
+        Problem(path, ObjectPath(enemyObject),
+                "the enemy walks the navigation mesh but starts off it");
         continue;
       }
       const std::vector<engine::Vector3> way = mesh->CalculatePath(root, at);
       const float left =
           way.empty() ? HorizontalDistance(root, at) : HorizontalDistance(way.back(), at);
       if (left > walker->StoppingDistance()) {
-        Problem(path, PathOf(enemyObject),
+        Problem(path, ObjectPath(enemyObject),
                 "the enemy cannot walk to its stop \"" + point.Name() +
                     "\": it gets no nearer than " + Units(left) +
                     " units, beyond its stopping distance " + Units(walker->StoppingDistance()),

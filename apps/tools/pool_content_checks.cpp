@@ -1,5 +1,7 @@
 #include "apps/tools/pool_content_checks.h"
 
+#include "apps/tools/object_path.h"
+
 #include "game/core/pooling/pool_element.h"
 #include "game/core/pooling/pooling_pre_warmer.h"
 #include "game/core/utility/text_format.h"
@@ -25,7 +27,7 @@ void PoolContentChecks::SeeSceneObjects(const std::string& path,
     for (const Pooling::PoolData& data : warmer->CookObjects()) {
       if (data.Template == nullptr) continue;
       entries_[data.Template->AssetPath()].push_back(
-          {path, "/" + object->Path(), data.NumberOfObjects});
+          {path, ObjectPath(*object), data.NumberOfObjects});
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "apps/spellpath/game_types.h"
 #include "apps/tools/hand_content_checks.h"
 #include "apps/tools/level_geometry_checks.h"
+#include "apps/tools/music_content_checks.h"
 #include "apps/tools/pool_content_checks.h"
 #include "apps/tools/sample_types.h"
 #include "engine/assets/asset_database.h"
@@ -30,6 +31,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   HandContentChecks hands(assets);
   PoolContentChecks pools;
   LevelGeometryChecks levels;
+  MusicContentChecks music("Main");
   Levels::LevelContentRules levelRules(assets);
   for (const std::string& path : assets.ListFiles("", ".json")) {
     ++result.files;
@@ -50,6 +52,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
+      music.SeeAsset(assets.Display(path), *asset);
       levelRules.SeeAsset(path, *asset);
       if (const auto* made = dynamic_cast<const engine::assets::Template*>(asset)) {
         // Templates are built too, for the rules that span fields.
@@ -66,6 +69,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   hands.Report(result.report);
   pools.Report(result.report);
   levels.Report(world, result.report);
+  music.Report(result.report);
   levelRules.Report(result.report);
   return result;
 }

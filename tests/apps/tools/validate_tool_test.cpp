@@ -307,3 +307,15 @@ TEST_F(ValidateTool, LevelsKeepTheirPathOnTheGroundAndTheirEnemiesInReachAndInVi
     EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
   }
 }
+
+TEST_F(ValidateTool, EveryScenePlayedHasAMusicEntry) {
+  Replace("MusicPlayer/MusicPlayerSettings.json", R"("SceneId": "Level_Yard")",
+          R"("SceneId": "Level_Garden")");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  EXPECT_NE(out.find("assets/MusicPlayer/MusicPlayerSettings.json:1:1: field \"MusicSceneList\": "
+                     "the scene \"Level_Yard\" has no music entry"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find(", 1 problem\n"), std::string::npos) << out;
+}

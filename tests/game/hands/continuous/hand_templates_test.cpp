@@ -18,7 +18,7 @@ class HandTemplates : public testing_support::ContinuousFixture {};
 TEST_F(HandTemplates, EveryBeamAndAreaHandOfTheGameFiresAtWhatIsInFrontOfIt) {
   engine::assets::AssetDatabase& game = engine::assets::AssetDatabase::Default();
   const auto files = game.ListFiles("templates/hands/", ".json");
-  ASSERT_GE(files.size(), 9u);
+  int continuousHands = 0;
   engine::GameObject& aimObject = world.MainScene().CreateObject("Aim");
   aimObject.GetTransform().SetPosition(Vector3(0, 1.4f, 6));
   aim = &aimObject.AddComponent<Hands::Aim>();
@@ -36,7 +36,11 @@ TEST_F(HandTemplates, EveryBeamAndAreaHandOfTheGameFiresAtWhatIsInFrontOfIt) {
     engine::GameObject* hand = engine::assets::Instantiate(*source, nullptr, Vector3(0, 1.4f, 0),
                                                            engine::IdentityRotation);
     auto* weapon = hand->GetComponent<Hands::ContinuousHand>();
-    ASSERT_NE(weapon, nullptr) << file;
+    if (weapon == nullptr) {  // a hand of another family
+      engine::Destroy(*hand);
+      continue;
+    }
+    ++continuousHands;
     ASSERT_NE(weapon->Config(), nullptr) << file;
     EXPECT_TRUE(weapon->TakesConfig(*weapon->Config())) << file;
     EXPECT_EQ(weapon->Id(), weapon->Config()->Id()) << file;
@@ -54,6 +58,7 @@ TEST_F(HandTemplates, EveryBeamAndAreaHandOfTheGameFiresAtWhatIsInFrontOfIt) {
     engine::Destroy(*hand);
     Steps(1);
   }
+  EXPECT_GE(continuousHands, 15);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+// One whole frame of the game at a busy stop: the real main scene and first level, thirty grunts
+// charging the player, and the player holding the ice beam on the front of the crowd.
+#include <benchmark/benchmark.h>
+
+// Bullet allocates through its own hook; routed through operator new so that the allocation
+// counter sees its allocations too.
+#include <LinearMath/btAlignedAllocator.h>
+
+#include <filesystem>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "apps/spellpath/game_hooks.h"
+#include "bench/alloc_counter.h"
+#include "engine/app/app.h"
+#include "engine/app/headless_backend.h"
+#include "engine/assets/asset_database.h"
+#include "engine/assets/template.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/services/data_folder.h"
+#include "game/enemies/enemy/enemy.h"
+#include "game/level/player/player_controller.h"
+#include "game/progression/player_profile.h"
+
+namespace {
+
+const bool kCountBullet = [] {
+  btAlignedAllocSetCustom([](std::size_t size) { return ::operator new(size); },
+                          [](void* p) { ::operator delete(p); });
+  return true;
+}();
+
+void BM_GameStep(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / "spellpath_game_step_bench";
+  std::filesystem::remove_all(folder);
+  engine::services::DataFolder::Override(folder);
+
+  engine::app::AppSettings settings;
+  settings.seed = 7;
+  settings.mainScene = "Main";
+  engine::app::App app(settings, spellpath::GameStartupHooks());
+  if (!app.Boot()) throw std::runtime_error("the main scene did not load");
+  // One physics step in every frame.
+  const engine::app::HeadlessBackend backend(engine::Time::FixedDelta());
+  backend.Run(app, 2);  // the first level loads and starts
+  Profile::PlayerProfile::SetSelectedRightHandId("IceHand");
+
+  auto* player = app.GetWorld().FindFirstActive<Player::PlayerController>();
+  if (player == nullptr) throw std::runtime_error("no player in the main scene");
+  const engine::Vector3 at = player->Position();
+  engine::assets::LoadReport report;
+  const auto* grunt = engine::assets::AssetDatabase::Default().Load<engine::assets::Template>(
+      "templates/enemies/grunt.json", report);
+  if (grunt == nullptr) throw std::runtime_error(report.ToString());
+  // Five rows of six in front of the player, the front row in the beam's reach, the last one
+  // far enough back to be walking for the whole run.
+  std::vector<Enemies::Enemy*> enemies;
+  const auto count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    const engine::Vector3 offset(static_cast<float>(i % 6) * 1.2f - 3.0f, 0.0f,
+                                 14.0f + static_cast<float>(i / 6) * 5.0f);
+    enemies.push_back(
+        engine::assets::Instantiate(*grunt, nullptr, at + offset, engine::Euler({0, 180, 0}))
+            ->GetComponent<Enemies::Enemy>());
+  }
+  backend.Run(app, 1);
+  for (Enemies::Enemy* enemy : enemies)
+    enemy->Chase(at);
+  // The finger on the middle of the screen: the beam fires straight ahead.
+  auto& input = engine::input::InputSystem::For(app.GetWorld());
+  input.PressFinger(0, input.ScreenSize() * 0.5f);
+  backend.Run(app, 60);  // warm: paths found, pools and buffers grown
+
+  bench::AllocationProbe probe;
+  for (auto _ : state)
+    backend.Run(app, 1);
+  probe.Report(state);
+
+  int alive = 0;
+  for (const Enemies::Enemy* enemy : enemies)
+    alive += enemy->IsAlive() ? 1 : 0;
+  state.counters["alive_at_end"] = alive;
+  input.LiftFinger(0);
+  engine::services::DataFolder::ClearOverride();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_GameStep)->Arg(30)->Iterations(400)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
