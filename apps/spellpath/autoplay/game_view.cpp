@@ -7,12 +7,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 #include "game/enemies/body/enemy_body.h"
 #include "game/enemies/body/enemy_bone.h"
+#include "game/enemies/elements/contracts.h"
 #include "game/enemies/enemy/enemy.h"
 #include "game/hands/control/aim.h"
 #include "game/hands/control/aim_hand_controller.h"
@@ -61,6 +64,21 @@ void ReadAiming(const Hands::AimingHandController& controller, Scheme scheme,
   controls.pointing = Pointing(controller);
 }
 
+// Whether the scenery (the ground, walls, trees: whatever nothing can hurt) hides the point from
+// the camera. Enemies, obstacles and their pieces do not hide each other: they are targets too.
+bool Hidden(const engine::render::Camera& camera, const engine::Vector3& point) {
+  const engine::Vector3 eye = camera.GetTransform().Position();
+  const engine::Vector3 toPoint = point - eye;
+  const float distance = glm::length(toPoint);
+  if (distance < 1e-4f) return false;
+  const auto hit =
+      engine::physics::Physics::Raycast(engine::Ray{eye, toPoint / distance}, distance);
+  if (!hit) return false;
+  const engine::physics::Collider* collider = hit->GetCollider();
+  return collider != nullptr &&
+         collider->GetGameObject().GetComponentInParent<Data::Contracts::IDamagable>() == nullptr;
+}
+
 engine::Vector3 Chest(const Enemies::Enemy& enemy) {
   if (const Enemies::EnemyBody* body = enemy.Body()) {
     if (const Enemies::EnemyBone* spine = body->MiddleSpine()) {
@@ -83,7 +101,7 @@ const std::vector<SeenEnemy>& GameView::Enemies() {
     const engine::Vector3 view = camera->WorldToViewportPoint(chest);
     const bool inPicture = view.x >= 0.0f && view.x <= 1.0f && view.y >= 0.0f && view.y <= 1.0f &&
                            view.z > camera->NearClipPlane();
-    if (!inPicture) continue;
+    if (!inPicture || Hidden(*camera, chest)) continue;
     const engine::Vector3 screen = camera->WorldToScreenPoint(chest);
     seen_.push_back({enemy, chest, {screen.x, screen.y}, view.z});
   }

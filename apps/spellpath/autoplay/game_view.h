@@ -58,7 +58,8 @@ class GameView {
  public:
   explicit GameView(engine::World& world) : world_(world) {}
 
-  // The living enemies inside the main camera's picture, nearest first (none without a camera).
+  // The living enemies inside the main camera's picture that the scenery does not hide, nearest
+  // first (none without a camera).
   const std::vector<SeenEnemy>& Enemies();
   HandControls Controls() const;
   // The screen in the main camera's pixels; the input system's screen without a camera.

@@ -8,6 +8,8 @@
 #include "apps/spellpath/autoplay/autoplay_player.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/services/app_events.h"
 #include "game/core/hub/hub.h"
 #include "game/enemies/enemy/enemy.h"
@@ -85,6 +87,23 @@ TEST_F(AutoplayPlayerTest, HoldsAnAimHandOnTheNearestEnemyInView) {
   Play(40);
   EXPECT_FALSE(AimRight().TakesAim()) << "the finger lifts once no enemy is left in view";
   EXPECT_EQ(Count("FistHand.start"), Count("FistHand.end"));
+}
+
+TEST_F(AutoplayPlayerTest, PassesOverEnemiesTheSceneryHides) {
+  engine::physics::PhysicsWorld::For(world);
+  AimRight().ToggleControl(true);
+  engine::GameObject& wall = world.MainScene().CreateObject("Wall");
+  wall.GetTransform().SetPosition({-2.0f, 0.0f, 6.0f});
+  wall.AddComponent<engine::physics::BoxCollider>().SetSize({3.0f, 4.0f, 0.5f});
+  EnemyAt("Behind the wall", {-2.0f, 0.0f, 10.0f});
+  auto& inSight = EnemyAt("In sight", {3.0f, 0.0f, 20.0f});
+  StartLevel();
+  Play(90);
+  EXPECT_LT(glm::length(AimOnScreen() - OnScreen(inSight.GetTransform().Position())), 10.0f)
+      << "the nearer enemy is behind the wall";
+  inSight.Kill();
+  Play(40);
+  EXPECT_FALSE(AimRight().TakesAim());
 }
 
 TEST_F(AutoplayPlayerTest, TapsATapHandAtTheEnemyAtAHumanPace) {
