@@ -114,7 +114,8 @@ std::string Usage() {
          "A headless run is played by the autoplay player. Each level that ends prints\n"
          "  level <number> <scene> <completed|failed> time=<s> kills=<n> coins=<balance>\n"
          "with the shown level number, the seconds of game time from its start (two decimals),\n"
-         "the enemies that died in it and the coins held after it.\n";
+         "the enemies that died in it and the coins held after it. A run of levels in which\n"
+         "no level ends for ten minutes of game time stops there, with exit code 1.\n";
 }
 
 }  // namespace spellpath
