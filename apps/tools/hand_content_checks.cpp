@@ -13,6 +13,8 @@
 #include "game/hands/config/hand_config.h"
 #include "game/hands/control/hand.h"
 #include "game/hands/control/hand_controller.h"
+#include "game/hands/throwing/throw_config_problem.h"
+#include "game/hands/throwing/throwing_hand.h"
 #include "game/progression/features/features_manager.h"
 #include "game/progression/features/unlock_feature_config.h"
 #include "game/progression/skins/skin_config.h"
@@ -41,6 +43,9 @@ std::string ShortName(const std::type_info& type) {
 void HandContentChecks::SeeAsset(const std::string& path, const engine::assets::Asset& asset) {
   if (const auto* hand = dynamic_cast<const Data::Hands::HandConfig*>(&asset)) {
     handFiles_.emplace(hand->Id(), path);
+    if (std::string problem = Hands::ThrowConfigProblem(*hand); !problem.empty())
+      objectProblems_.push_back(
+          {assets_->Display(path), {}, {}, {}, {}, {}, "the hand cannot throw: " + problem, {}});
   } else if (const auto* skin = dynamic_cast<const Skins::SkinConfig*>(&asset)) {
     skinFiles_.emplace(skin->Id(), path);
   } else if (const auto* list = dynamic_cast<const Skins::SkinConfigList*>(&asset)) {
@@ -95,6 +100,9 @@ void HandContentChecks::SeeObjects(const std::string& path,
           ObjectProblem(path, *object, ShortName(typeid(*hand)),
                         "the configuration " + config->AssetPath() + " (" +
                             ShortName(typeid(*config)) + ") is not of the family this hand reads");
+        } else if (const auto* thrower = dynamic_cast<const Hands::ThrowingHand*>(hand)) {
+          if (std::string problem = thrower->ThrowProblem(); !problem.empty())
+            ObjectProblem(path, *object, ShortName(typeid(*hand)), "cannot throw: " + problem);
         }
       } else if (const auto* controller =
                      dynamic_cast<const Hands::HandController*>(component.get())) {

@@ -127,6 +127,28 @@ std::vector<Sound> AllSounds() {
   std::vector<Sound> s;
   s.push_back(Mono("sfx/knife_throw", Whoosh(0.25f, 3000.0f, 900.0f, 11)));
   s.push_back(Mono("sfx/card_throw", Whoosh(0.18f, 5000.0f, 2000.0f, 12)));
+  {
+    // Wings beating away: a few quick gusts, and a soft coo under them.
+    Buffer flutter = Silence(0.45f);
+    for (int i = 0; i < 5; ++i) {
+      Buffer beat = Noise(0.07f, 14u + static_cast<std::uint32_t>(i));
+      LowPass(beat, 2600.0f, 900.0f);
+      Envelope(beat, 0.01f, 0.02f, 0.5f, 0.03f);
+      Mix(flutter, beat, 0.8f - 0.1f * static_cast<float>(i), 0.075f * static_cast<float>(i));
+    }
+    Buffer coo = Tone(Wave::Sine, 0.3f, 420.0f, 330.0f);
+    Envelope(coo, 0.04f, 0.08f, 0.6f, 0.15f);
+    Mix(flutter, coo, 0.35f, 0.05f);
+    s.push_back(Mono("sfx/dove_release", std::move(flutter), 0.7f));
+  }
+  {
+    // A soft, low swish and the pop of the stem leaving the fingers.
+    Buffer swish = Whoosh(0.32f, 1600.0f, 500.0f, 15);
+    Buffer pop = Tone(Wave::Sine, 0.06f, 700.0f, 300.0f);
+    Decay(pop, 8.0f);
+    Mix(swish, pop, 0.4f);
+    s.push_back(Mono("sfx/flower_throw", std::move(swish), 0.75f));
+  }
   s.push_back(Mono("sfx/hand_swap", Whoosh(0.35f, 800.0f, 2500.0f, 13), 0.6f));
   s.push_back(Mono("sfx/shot", Bang(0.3f, 180.0f, 21)));
   s.push_back(Mono("sfx/shotgun", Bang(0.55f, 110.0f, 22)));

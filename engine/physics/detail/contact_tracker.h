@@ -40,6 +40,10 @@ class ContactTracker {
   std::vector<const Pair*> exits_;
   std::vector<const Pair*> enters_;
   std::vector<const Pair*> stays_;
+  // What each side of a pair is handed, refilled for every delivery (their contact lists keep
+  // their room, so that touching pairs allocate nothing step after step).
+  Collision forA_;
+  Collision forB_;
 };
 
 }  // namespace engine::physics::detail

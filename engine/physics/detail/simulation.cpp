@@ -47,6 +47,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
   const auto* ob = static_cast<const Owner*>(
       static_cast<const btCollisionObject*>(b->m_clientObject)->getUserPointer());
   if (oa == nullptr || ob == nullptr) return true;  // a query's own probe
+  // A body with no collider (a thrown knife is only driven) has nothing that could touch.
+  if ((oa->isBody && oa->layers == 0) || (ob->isBody && ob->layers == 0)) return false;
   if (oa->trigger && ob->trigger) return false;
   if (oa->body != nullptr && oa->body == ob->body) return false;
   if (oa->trigger || ob->trigger) return oa->body != nullptr || ob->body != nullptr;

@@ -17,7 +17,8 @@ namespace engine::physics::detail {
 struct Owner;
 
 // Lets through only the pairs that can raise contacts: one side dynamic, or a trigger and a
-// rigid body; never two triggers, never a body's own trigger against that body.
+// rigid body; never two triggers, never a body's own trigger against that body, never a body
+// without colliders.
 class PairFilter final : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;

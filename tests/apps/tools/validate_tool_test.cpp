@@ -266,6 +266,28 @@ TEST_F(ValidateTool, ReportsLevelsThatCannotBePlayed) {
 
 }  // namespace
 
+TEST_F(ValidateTool, ReportsThrowingHandsThatCannotThrow) {
+  Replace("config/hands/flower_hand.json", "\"_speed\": 20", "\"_speed\": 0");
+  Replace("config/hands/dove_hand.json", "\"_attackRate\": 2", "\"_attackRate\": 0");
+  Replace("templates/hands/knife_hand.json",
+          "\"_knifeTemplate\": \"templates/projectiles/knife.json\",", "");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "assets/config/hands/flower_hand.json",
+           "the hand cannot throw: _speed must be above 0",
+           "assets/config/hands/dove_hand.json",
+           "the hand cannot throw: _attackRate must be above 0",
+           "assets/templates/hands/knife_hand.json",
+           "/KnifeHand/KnifeHand",
+           "cannot throw: it has no projectile template",
+           "/FlowerHand/FlowerHand: cannot throw: its configuration "
+           "config/hands/flower_hand.json is unusable: _speed must be above 0",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
 TEST_F(ValidateTool, PooledTemplatesArePreWarmedOnceWithACopyOrMore) {
   Write("templates/beep.json", R"({"root": {"name": "Beep", "components": [
       {"type": "AudioObject"}, {"type": "AudioSource"}]}})");
