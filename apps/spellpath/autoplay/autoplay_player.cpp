@@ -17,7 +17,8 @@ using Data::Hub;
 constexpr int kTapFrames = 2;
 // How long a finger stays on the drag area after the last enemy has gone out of view.
 constexpr float kHoldAfterLastEnemy = 0.4f;
-// A new target must be this much nearer than the one followed to take the finger away.
+// A new target must reach the player this much sooner than the one followed to take the finger
+// away.
 constexpr float kSwitchTargetRatio = 0.8f;
 // The finger has been stopped at the edge of the screen this many frames: lift and grip anew.
 constexpr int kPinnedFrames = 10;
@@ -74,6 +75,7 @@ void AutoplayPlayer::TapScreen() {
 void AutoplayPlayer::StopFighting() {
   fighting_ = false;
   target_ = nullptr;
+  threats_.Forget();
   fingers_.LiftAll();
 }
 
@@ -92,6 +94,7 @@ void AutoplayPlayer::Fight(float now) {
     fingers_.Lift(kAimFinger);
     scheme_ = controls.scheme;
   }
+  threats_.See(enemies, now);
   const SeenEnemy* target = ChooseTarget(enemies);
   if (target != nullptr) lastSeenEnemy_ = now;
   switch (controls.scheme) {
@@ -114,16 +117,20 @@ const SeenEnemy* AutoplayPlayer::ChooseTarget(const std::vector<SeenEnemy>& enem
     target_ = nullptr;
     return nullptr;
   }
-  const SeenEnemy& nearest = enemies.front();
+  const auto soonest = std::min_element(
+      enemies.begin(), enemies.end(), [this](const SeenEnemy& a, const SeenEnemy& b) {
+        return threats_.SecondsToReach(a) < threats_.SecondsToReach(b);
+      });
   const auto followed = std::find_if(enemies.begin(), enemies.end(),
                                      [this](const SeenEnemy& e) { return e.enemy == target_; });
-  // Keep to the enemy followed unless another is clearly nearer, so the aim does not flicker
-  // between two at about the same distance.
-  if (followed != enemies.end() && nearest.distance >= kSwitchTargetRatio * followed->distance) {
+  // Keep to the enemy followed unless another is clearly more urgent, so the aim does not
+  // flicker between two alike.
+  if (followed != enemies.end() && threats_.SecondsToReach(*soonest) >=
+                                       kSwitchTargetRatio * threats_.SecondsToReach(*followed)) {
     return &*followed;
   }
-  target_ = nearest.enemy;
-  return &nearest;
+  target_ = soonest->enemy;
+  return &*soonest;
 }
 
 void AutoplayPlayer::Aim(const HandControls& controls, const SeenEnemy* target, float now) {

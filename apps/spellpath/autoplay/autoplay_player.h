@@ -7,6 +7,7 @@
 #include "apps/spellpath/autoplay/bot_random.h"
 #include "apps/spellpath/autoplay/fingers.h"
 #include "apps/spellpath/autoplay/game_view.h"
+#include "apps/spellpath/autoplay/threats.h"
 #include "engine/core/subscription.h"
 
 namespace engine {
@@ -19,9 +20,10 @@ namespace Autoplay {
 // (the living enemies in the picture) and at the hand controls on the screen, and acts only by
 // touching the screen:
 //
-// - an aim-scheme hand: one finger held on the drag area and dragged so that the hand points at
-//   the nearest enemy in view, lifted when none is left;
-// - a tap-scheme (or aim-and-tap) hand: quick taps on the enemy, at a human pace, never while
+// - an aim-scheme hand: one finger held on the drag area and dragged so that the hand's beam
+//   passes the nearest enemy in view (nearest by how soon it reaches the player, see Threats),
+//   lifted when none is left;
+// - a tap-scheme (or aim-and-tap) hand: quick taps on that enemy, at a human pace, never while
 //   the hand is still swinging;
 // - now and then, and when its hand has killed nothing for a while, a tap on the hand-switch
 //   area.
@@ -66,6 +68,7 @@ class AutoplayPlayer {
   Fingers fingers_;
   BotRandom random_;
   AimSteering steering_;
+  Threats threats_;
   engine::CompositeDisposable subscriptions_;
 
   Screen waitingScreen_ = Screen::None;
