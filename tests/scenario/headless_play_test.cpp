@@ -156,6 +156,8 @@ TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
   const std::vector<TracedLevel> levels = ByLevel(run.out);
   ASSERT_EQ(levels.size(), 4u) << run.out;
   // The run ends with the fourth level's end, before its road back to the lobby.
+  int completed = 0;
+  int failed = 0;
   for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
     const TracedLevel& level = levels[i];
     ASSERT_FALSE(level.summary.empty()) << level.scene;
@@ -164,11 +166,17 @@ TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
         << level.summary << ": the coins are the balance once the level is over";
     if (level.summary.find(" completed ") != std::string::npos) {
       EXPECT_TRUE(InOrder(level.signals, kCompletedRoad)) << level.summary;
+      ++completed;
     } else {
+      ++failed;
       EXPECT_TRUE(InOrder(level.signals, kFailedRoad)) << level.summary;
       EXPECT_EQ(levels[i + 1].scene, level.scene) << "a failed level is played again";
     }
   }
+  // This seed wins a level and loses one on the content as it stands; should the content change
+  // so that it no longer does, pick a seed that does both.
+  EXPECT_GT(completed, 0);
+  EXPECT_GT(failed, 0);
 }
 
 }  // namespace

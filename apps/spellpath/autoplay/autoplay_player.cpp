@@ -17,9 +17,9 @@ using Data::Hub;
 constexpr int kTapFrames = 2;
 // How long a finger stays on the drag area after the last enemy has gone out of view.
 constexpr float kHoldAfterLastEnemy = 0.4f;
-// A new target must reach the player this much sooner than the one followed to take the finger
-// away.
-constexpr float kSwitchTargetRatio = 0.8f;
+// Another enemy takes the finger away from the one followed when it will reach the player in at
+// most this share of the time the one followed needs.
+constexpr float kSwitchTargetRatio = 0.6f;
 // The finger has been stopped at the edge of the screen this many frames: lift and grip anew.
 constexpr int kPinnedFrames = 10;
 // A hand that has killed nothing for this long while enemies are in view is switched.
@@ -123,8 +123,8 @@ const SeenEnemy* AutoplayPlayer::ChooseTarget(const std::vector<SeenEnemy>& enem
       });
   const auto followed = std::find_if(enemies.begin(), enemies.end(),
                                      [this](const SeenEnemy& e) { return e.enemy == target_; });
-  // Keep to the enemy followed unless another is clearly more urgent, so the aim does not
-  // flicker between two alike.
+  // Finish the enemy followed, unless another will clearly reach the player first: switching
+  // throws away the damage and the conditions built up.
   if (followed != enemies.end() && threats_.SecondsToReach(*soonest) >=
                                        kSwitchTargetRatio * threats_.SecondsToReach(*followed)) {
     return &*followed;
@@ -195,7 +195,7 @@ void AutoplayPlayer::Tap(const HandControls& controls, const SeenEnemy* target, 
   // A tap there would switch the hand instead of throwing.
   if (controls.switchArea && controls.switchArea->rect.Contains(at)) return;
   fingers_.Tap(kTapFinger, at, kTapFrames);
-  nextTap_ = now + random_.Range(0.3f, 0.6f);
+  nextTap_ = now + random_.Range(0.15f, 0.3f);
 }
 
 void AutoplayPlayer::MaybeSwitch(const HandControls& controls, bool enemiesInView, float now) {

@@ -95,6 +95,7 @@ const std::vector<SeenEnemy>& GameView::Enemies() {
   const engine::render::Camera* camera = engine::render::Camera::Main();
   if (camera == nullptr) return seen_;
   Collect(world_, scratch_);
+  const engine::Vector3 eye = camera->GetTransform().Position();
   for (const Enemies::Enemy* enemy : scratch_) {
     if (!enemy->IsAlive()) continue;
     const engine::Vector3 chest = Chest(*enemy);
@@ -103,7 +104,9 @@ const std::vector<SeenEnemy>& GameView::Enemies() {
                            view.z > camera->NearClipPlane();
     if (!inPicture || Hidden(*camera, chest)) continue;
     const engine::Vector3 screen = camera->WorldToScreenPoint(chest);
-    seen_.push_back({enemy, chest, {screen.x, screen.y}, view.z});
+    // Measured to where it stands, which a knock that throws its body about does not move.
+    const float distance = glm::length(enemy->GetTransform().Position() - eye);
+    seen_.push_back({enemy, chest, {screen.x, screen.y}, distance});
   }
   std::stable_sort(seen_.begin(), seen_.end(),
                    [](const SeenEnemy& a, const SeenEnemy& b) { return a.distance < b.distance; });

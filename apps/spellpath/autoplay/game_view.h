@@ -27,7 +27,7 @@ struct SeenEnemy {
   const Enemies::Enemy* enemy = nullptr;  // who it is, to follow it from frame to frame
   engine::Vector3 chest{0.0f};            // its chest (its root without one)
   engine::Vector2 screen{0.0f};           // where the chest is on the screen, in pixels
-  float distance = 0.0f;                  // in front of the camera
+  float distance = 0.0f;                  // from the camera to where it stands
 };
 
 // A touch area of the hands, where it is on the screen this frame.

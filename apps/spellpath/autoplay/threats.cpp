@@ -6,8 +6,8 @@ namespace Autoplay {
 
 namespace {
 
-// How much of a new speed reading counts: a few frames of smoothing against jitter.
-constexpr float kReading = 0.3f;
+// How much of a new speed reading counts: smoothing over a few frames.
+constexpr float kReading = 0.2f;
 
 }  // namespace
 
