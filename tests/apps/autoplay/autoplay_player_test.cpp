@@ -89,6 +89,23 @@ TEST_F(AutoplayPlayerTest, HoldsAnAimHandOnTheNearestEnemyInView) {
   EXPECT_EQ(Count("FistHand.start"), Count("FistHand.end"));
 }
 
+TEST_F(AutoplayPlayerTest, GoesForAnEnemyRunningInBeforeANearerOneStandingStill) {
+  AimRight().ToggleControl(true);
+  auto& standing = EnemyAt("Standing", {-3.0f, 0.0f, 10.0f});
+  auto& runner = EnemyAt("Runner", {3.0f, 0.0f, 24.0f});
+  StartLevel();
+  Play(20);
+  EXPECT_LT(glm::length(AimOnScreen() - OnScreen(standing.GetTransform().Position())), 30.0f)
+      << "while nothing moves, the nearest";
+  for (int frame = 0; frame < 64; ++frame) {
+    runner.GetTransform().SetPosition(runner.GetTransform().Position() -
+                                      Vector3(0.0f, 0.0f, 6.0f * testing_support::kHandFrame));
+    Play(1);
+  }
+  EXPECT_LT(glm::length(AimOnScreen() - OnScreen(runner.GetTransform().Position())), 10.0f)
+      << "the runner will be here in three seconds, the other never";
+}
+
 TEST_F(AutoplayPlayerTest, PassesOverEnemiesTheSceneryHides) {
   engine::physics::PhysicsWorld::For(world);
   AimRight().ToggleControl(true);
@@ -112,8 +129,8 @@ TEST_F(AutoplayPlayerTest, TapsATapHandAtTheEnemyAtAHumanPace) {
   auto& hand = Find<testing_support::FakeTapHand>("TapRight/Hand");
   StartLevel();
   Play(128);  // two seconds
-  ASSERT_GE(hand.taps.size(), 3u);
-  EXPECT_LE(hand.taps.size(), 7u) << "no faster than a tap every 0.3 s";
+  ASSERT_GE(hand.taps.size(), 5u);
+  EXPECT_LE(hand.taps.size(), 10u) << "never while the hand still swings (0.2 s)";
   for (const engine::Ray& ray : hand.taps) {
     const Vector3 toEnemy = enemy.GetTransform().Position() - ray.origin;
     const float miss = glm::length(toEnemy - glm::dot(toEnemy, ray.direction) * ray.direction);
