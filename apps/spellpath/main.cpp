@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "apps/spellpath/game_hooks.h"
+#include "apps/spellpath/headless_run.h"
 #include "apps/spellpath/options.h"
 #include "engine/app/app.h"
-#include "engine/app/headless_backend.h"
 #include "engine/app/sdl/window_backend.h"
 #include "engine/core/time.h"
-#include "engine/services/app_events.h"
 #include "engine/services/data_folder.h"
-#include "engine/services/exit_request.h"
-#include "engine/services/pause_schedule.h"
 
 namespace {
 
@@ -53,26 +50,6 @@ int RunWindow(const spellpath::Options& options,
   return 0;
 }
 
-int RunHeadless(const spellpath::Options& options) {
-  engine::app::App app(GameSettings(options), spellpath::GameStartupHooks());
-  app.Boot();
-  engine::app::HeadlessBackend backend;
-  // Frame by frame, so that SIGTERM or SIGINT ends the run between frames, and every end
-  // raises the pause notification, which saves the profile.
-  engine::services::ExitRequest::InstallSignalHandlers();
-  engine::services::PauseSchedule pauses(options.pauseEvery);
-  std::int64_t frames = 0;
-  for (; frames < options.frames && !engine::services::ExitRequest::Requested(); ++frames) {
-    backend.Run(app, 1);
-    pauses.FrameDone();
-  }
-  engine::services::AppEvents::RaisePause(true);
-  std::printf("spellpath: ran %lld frames headless (%.2f s of game time, seed %llu)\n",
-              static_cast<long long>(frames), static_cast<double>(engine::Time::GameTime()),
-              static_cast<unsigned long long>(app.Seed()));
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,5 +86,5 @@ int main(int argc, char** argv) {
     }
     std::printf("spellpath: no window (%s); running the headless demo instead.\n", error.c_str());
   }
-  return RunHeadless(options);
+  return spellpath::RunHeadless(options);
 }

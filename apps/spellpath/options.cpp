@@ -14,6 +14,17 @@ bool ParseNumber(const std::string& text, Int& out) {
   return error == std::errc() && at == end;
 }
 
+// "RIGHT" or "RIGHT,LEFT", neither empty.
+std::optional<HandChoice> ParseHands(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  HandChoice choice{text.substr(0, comma), std::nullopt};
+  if (comma != std::string::npos) choice.left = text.substr(comma + 1);
+  const bool leftOk =
+      !choice.left || (!choice.left->empty() && choice.left->find(',') == std::string::npos);
+  if (choice.right.empty() || !leftOk) return std::nullopt;
+  return choice;
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -69,6 +80,24 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--screenshot") {
       if (!value(text) || text.empty()) return {{}, "--screenshot needs a file name"};
       options.screenshot = text;
+    } else if (arg == "--levels") {
+      std::int64_t levels = 0;
+      if (!value(text)) return {{}, "--levels needs a number of levels"};
+      if (!ParseNumber(text, levels) || levels < 1) {
+        return {{}, "--levels needs a whole number of levels, 1 or more, not '" + text + "'"};
+      }
+      options.levels = levels;
+    } else if (arg == "--hands") {
+      if (!value(text)) return {{}, "--hands needs a hand id, or two: RIGHT,LEFT"};
+      options.hands = ParseHands(text);
+      if (!options.hands) {
+        return {{},
+                "--hands needs a right hand id and at most one left one, as RIGHT or "
+                "RIGHT,LEFT, not '" +
+                    text + "'"};
+      }
+    } else if (arg == "--trace") {
+      options.trace = true;
     } else {
       return {{}, "unknown option '" + arg + "'"};
     }
@@ -77,20 +106,33 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     return {{}, "--screenshot needs the window; it cannot go with --headless"};
   if (options.screenshot && !options.framesGiven)
     return {{}, "--screenshot needs --frames N: the picture is of the last of N frames"};
+  if (options.framesGiven && options.levels) {
+    return {{}, "--levels and --frames end a run in different ways: give one of them"};
+  }
   return {options, {}};
 }
 
 std::string Usage() {
-  return "usage: spellpath [--headless] [--frames N] [--seed S] [--data-dir DIR] [--pause-every "
-         "N]\n"
+  return "usage: spellpath [--headless] [--levels N | --frames N] [--seed S] [--data-dir DIR]\n"
+         "                 [--hands RIGHT[,LEFT]] [--trace] [--pause-every N]\n"
          "       spellpath [--window WxH] [--fullscreen] [--frames N [--screenshot FILE.png]] ...\n"
          "       spellpath --version | --help\n"
          "\n"
          "  --headless   run without a window, stepping frames of 1/60 s as fast as possible\n"
          "  --frames N   how many frames a headless run steps (600 unless given)\n"
+         "  --levels N   play headless until N levels have ended, printing a line for each\n"
          "  --seed S     seed of the game's random generator, so that a run can be replayed\n"
          "  --data-dir DIR   keep the player's profile in DIR instead of the usual data folder\n"
          "  --pause-every N  pause the game every N frames of a headless run, as a phone does\n"
+         "  --hands RIGHT[,LEFT]  select these hands by id first, as in the laboratory; a\n"
+         "               hand not yet unlocked is unlocked\n"
+         "  --trace      print every hub signal as it fires: hub <frame> <signal> [payload]\n"
+         "\n"
+         "A headless run is played by the autoplay player. Each level that ends prints\n"
+         "  level <number> <scene> <completed|failed> time=<s> kills=<n> coins=<balance>\n"
+         "with the shown level number, the seconds of game time from its start (two decimals),\n"
+         "the enemies that died in it and the coins held after it. A run of levels in which\n"
+         "no level ends for ten minutes of game time stops there, with exit code 1.\n"
          "\n"
          "Without --headless the game plays in a window when there is a display, and runs the\n"
          "headless demo when there is none. A window runs until closed; with --frames N it steps\n"

@@ -7,6 +7,13 @@
 
 namespace spellpath {
 
+// Hands chosen by id before a run, as in the laboratory: the right hand, and the left one if
+// given.
+struct HandChoice {
+  std::string right;
+  std::optional<std::string> left;
+};
+
 // What the command line asks for.
 struct Options {
   bool showVersion = false;
@@ -25,6 +32,13 @@ struct Options {
   bool fullscreen = false;
   // Where a window run writes its last frame as PNG.
   std::optional<std::string> screenshot;
+
+  // Headless play with the autoplay player: stop once this many levels have ended, instead of
+  // after `frames`.
+  std::optional<std::int64_t> levels;
+  std::optional<HandChoice> hands;
+  // Print every hub signal as it fires.
+  bool trace = false;
 };
 
 struct ParsedOptions {

@@ -53,7 +53,13 @@ TEST(SpellpathOptions, RejectsWhatItCannotUse) {
   for (const BadArgs& c : {BadArgs{{"--fly"}, "unknown option '--fly'"},
                            BadArgs{{"--frames"}, "--frames needs a number of frames"},
                            BadArgs{{"--frames", "-3"}, "0 or more, not '-3'"},
-                           BadArgs{{"--seed", "x1"}, "--seed needs a whole number"}}) {
+                           BadArgs{{"--seed", "x1"}, "--seed needs a whole number"},
+                           BadArgs{{"--levels", "0"}, "1 or more, not '0'"},
+                           BadArgs{{"--levels", "3", "--frames", "9"}, "give one of them"},
+                           BadArgs{{"--hands"}, "--hands needs a hand id"},
+                           BadArgs{{"--hands", ",IceHand"}, "as RIGHT or RIGHT,LEFT"},
+                           BadArgs{{"--hands", "IceHand,"}, "as RIGHT or RIGHT,LEFT"},
+                           BadArgs{{"--hands", "A,B,C"}, "not 'A,B,C'"}}) {
     const auto parsed = spellpath::ParseOptions(c.args);
     EXPECT_FALSE(parsed.options);
     EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
@@ -61,6 +67,38 @@ TEST(SpellpathOptions, RejectsWhatItCannotUse) {
   const auto ok = spellpath::ParseOptions({"--headless", "--seed", "18446744073709551615"});
   ASSERT_TRUE(ok.options);
   EXPECT_EQ(*ok.options->seed, 18446744073709551615ull);
+}
+
+TEST(SpellpathOptions, ReadsTheAutoplayOptions) {
+  const auto parsed = spellpath::ParseOptions(
+      {"--headless", "--levels", "3", "--hands", "IceHand,DoveHand", "--trace"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->levels, 3);
+  ASSERT_TRUE(parsed.options->hands);
+  EXPECT_EQ(parsed.options->hands->right, "IceHand");
+  EXPECT_EQ(parsed.options->hands->left, "DoveHand");
+  EXPECT_TRUE(parsed.options->trace);
+  const auto rightOnly = spellpath::ParseOptions({"--hands", "AirHand"});
+  ASSERT_TRUE(rightOnly.options);
+  EXPECT_EQ(rightOnly.options->hands->left, std::nullopt);
+}
+
+TEST(SpellpathCli, HelpListsEveryOption) {
+  const std::string help = Spellpath("--help").out;
+  for (const char* option :
+       {"--headless", "--levels N", "--frames N", "--seed S", "--data-dir DIR",
+        "--hands RIGHT[,LEFT]", "--trace", "--pause-every N", "--version", "--help"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
+TEST(SpellpathCli, AnUnknownHandIsAnError) {
+  const CommandResult run = Spellpath("--headless --frames 1 --hands IceHand,FistHand --data-dir " +
+                                      testing::TempDir() + "spellpath_cli_hands");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.out.find("--hands: no hand has the id 'FistHand'; the hands are: AirHand,"),
+            std::string::npos)
+      << run.out;
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ class AimingHandController : public HandController, public UpdateSys::IFixedUpda
 
   bool ControlEnabled() const noexcept { return _controlEnabled; }
   bool TakesAim() const noexcept { return _takesAim; }
+  // What the player drags on, and the aim box the drag moves.
+  const UI::Control::HandInput* DragArea() const { return _handInput.Get(); }
+  const Aim* AimBox() const { return _aim.Get(); }
+  // The hand, which the controller points at the aim point.
+  const AimingHand* PointedHand() const { return DrivenHand(); }
 
  protected:
   virtual AimingHand* DrivenHand() const = 0;

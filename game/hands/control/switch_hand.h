@@ -29,6 +29,8 @@ class SwitchHand final : public HandController {
   void ResetAim() override {}
 
   bool ControlEnabled() const noexcept { return _controlEnabled; }
+  // The area whose taps switch the hand.
+  const UI::Control::HandInput* SwitchArea() const { return _handInput.Get(); }
 
  protected:
   void Awake() override;

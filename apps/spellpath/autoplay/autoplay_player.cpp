@@ -1,0 +1,213 @@
+#include "apps/spellpath/autoplay/autoplay_player.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/time.h"
+#include "engine/services/app_events.h"
+#include "game/core/hub/hub.h"
+
+namespace Autoplay {
+
+namespace {
+
+using Data::Hub;
+
+// A quick tap is down this many frames: well inside the hands' click limit.
+constexpr int kTapFrames = 2;
+// How long a finger stays on the drag area after the last enemy has gone out of view.
+constexpr float kHoldAfterLastEnemy = 0.4f;
+// Another enemy takes the finger away from the one followed when it will reach the player in at
+// most this share of the time the one followed needs.
+constexpr float kSwitchTargetRatio = 0.6f;
+// The finger has been stopped at the edge of the screen this many frames: lift and grip anew.
+constexpr int kPinnedFrames = 10;
+// A hand that has killed nothing for this long while enemies are in view is switched.
+constexpr float kFruitlessSeconds = 15.0f;
+
+}  // namespace
+
+AutoplayPlayer::AutoplayPlayer(engine::World& world, std::uint64_t seed)
+    : world_(world), view_(world), fingers_(world), random_(seed) {
+  subscriptions_.Add(Hub::LevelGenerationCompleted.Subscribe(
+      [this](const Data::Levels::LevelMetaData&) { Schedule(Screen::Lobby, 0.8f, 1.6f); }));
+  subscriptions_.Add(Hub::LevelStarted.Subscribe([this] {
+    fighting_ = true;
+    waitingScreen_ = Screen::None;
+    const float now = engine::Time::GameTime();
+    lastKill_ = now;
+    nextSwitch_ = now + random_.Range(20.0f, 70.0f);
+  }));
+  subscriptions_.Add(Hub::LevelComplete.Subscribe([this] {
+    StopFighting();
+    Schedule(Screen::Result, 2.5f, 4.0f);
+  }));
+  subscriptions_.Add(Hub::LevelFailed.Subscribe([this] {
+    StopFighting();
+    Schedule(Screen::Result, 1.5f, 2.5f);
+  }));
+  subscriptions_.Add(Hub::RequestLobbyTransition.Subscribe([this] {
+    StopFighting();
+    waitingScreen_ = Screen::None;
+  }));
+  subscriptions_.Add(Hub::EnemyDied.Subscribe(
+      [this](Enemies::Enemy* const&) { lastKill_ = engine::Time::GameTime(); }));
+  // A paused phone has no fingers on it: they go down anew when the game is back.
+  subscriptions_.Add(engine::services::AppEvents::PauseChanged.Subscribe([this](bool paused) {
+    if (paused) fingers_.LiftAll();
+  }));
+}
+
+AutoplayPlayer::~AutoplayPlayer() = default;
+
+void AutoplayPlayer::Schedule(Screen screen, float minDelay, float maxDelay) {
+  waitingScreen_ = screen;
+  screenTapAt_ = engine::Time::GameTime() + random_.Range(minDelay, maxDelay);
+}
+
+void AutoplayPlayer::TapScreen() {
+  const Screen screen = waitingScreen_;
+  waitingScreen_ = Screen::None;
+  if (screen == Screen::Lobby) Hub::LevelStarted.OnNext();
+  if (screen == Screen::Result) Hub::RequestLobbyTransition.OnNext();
+}
+
+void AutoplayPlayer::StopFighting() {
+  fighting_ = false;
+  target_ = nullptr;
+  threats_.Forget();
+  fingers_.LiftAll();
+}
+
+void AutoplayPlayer::BeforeFrame() {
+  fingers_.BeforeFrame();
+  const float now = engine::Time::GameTime();
+  if (waitingScreen_ != Screen::None && now >= screenTapAt_) TapScreen();
+  if (fighting_) Fight(now);
+}
+
+void AutoplayPlayer::Fight(float now) {
+  const std::vector<SeenEnemy>& enemies = view_.Enemies();
+  const HandControls controls = view_.Controls();
+  if (controls.scheme != scheme_) {
+    // Another hand came up: the old grip means nothing to it.
+    fingers_.Lift(kAimFinger);
+    scheme_ = controls.scheme;
+  }
+  threats_.See(enemies, now);
+  const SeenEnemy* target = ChooseTarget(enemies);
+  if (target != nullptr) lastSeenEnemy_ = now;
+  switch (controls.scheme) {
+    case Scheme::Aim:
+      Aim(controls, target, now);
+      break;
+    case Scheme::Tap:
+    case Scheme::AimTap:
+      Tap(controls, target, now);
+      break;
+    case Scheme::None:
+      fingers_.Lift(kAimFinger);
+      break;
+  }
+  MaybeSwitch(controls, target != nullptr, now);
+}
+
+const SeenEnemy* AutoplayPlayer::ChooseTarget(const std::vector<SeenEnemy>& enemies) {
+  if (enemies.empty()) {
+    target_ = nullptr;
+    return nullptr;
+  }
+  const auto soonest = std::min_element(
+      enemies.begin(), enemies.end(), [this](const SeenEnemy& a, const SeenEnemy& b) {
+        return threats_.SecondsToReach(a) < threats_.SecondsToReach(b);
+      });
+  const auto followed = std::find_if(enemies.begin(), enemies.end(),
+                                     [this](const SeenEnemy& e) { return e.enemy == target_; });
+  // Finish the enemy followed, unless another will clearly reach the player first: switching
+  // throws away the damage and the conditions built up.
+  if (followed != enemies.end() && threats_.SecondsToReach(*soonest) >=
+                                       kSwitchTargetRatio * threats_.SecondsToReach(*followed)) {
+    return &*followed;
+  }
+  target_ = soonest->enemy;
+  return &*soonest;
+}
+
+void AutoplayPlayer::Aim(const HandControls& controls, const SeenEnemy* target, float now) {
+  if (target == nullptr) {
+    if (now - lastSeenEnemy_ > kHoldAfterLastEnemy) fingers_.Lift(kAimFinger);
+    return;
+  }
+  if (!controls.dragArea) {
+    fingers_.Lift(kAimFinger);
+    return;
+  }
+  if (!fingers_.IsDown(kAimFinger)) {
+    Press(*controls.dragArea);
+    return;
+  }
+  // Where the hand's beam passes the enemy, as the player sees it on the screen.
+  const std::optional<engine::Vector2> passing =
+      controls.pointing ? view_.Passing(*controls.pointing, target->chest) : std::nullopt;
+  if (!passing) return;
+  const engine::Vector2 step = steering_.Step(*passing, target->screen);
+  const engine::Vector2 finger = fingers_.Position(kAimFinger);
+  const engine::Vector2 wanted = finger + step;
+  const engine::Vector2 screen = view_.ScreenSize();
+  const engine::Vector2 moved =
+      glm::clamp(wanted, engine::Vector2(1.0f), screen - engine::Vector2(1.0f));
+  fingers_.Move(kAimFinger, moved);
+  pinnedFrames_ = moved != wanted ? pinnedFrames_ + 1 : 0;
+  if (pinnedFrames_ >= kPinnedFrames && now - lastRegrip_ > 1.0f) {
+    // Out of reach from this grip: lift, and press again on the other side of the area, so the
+    // drag can go on from where the hand points now.
+    regripToward_ = glm::sign(wanted - moved);
+    lastRegrip_ = now;
+    pinnedFrames_ = 0;
+    fingers_.Lift(kAimFinger);
+  }
+}
+
+void AutoplayPlayer::Press(const TouchArea& area) {
+  const engine::Vector2 size = area.rect.Size();
+  const engine::Vector2 center = area.rect.Center();
+  const engine::Vector2 jitter{random_.Range(-0.1f, 0.1f), random_.Range(-0.1f, 0.1f)};
+  // Away from where the drag has to go, so there is room to drag.
+  const std::array<engine::Vector2, 3> tries = {center + size * (jitter - 0.3f * regripToward_),
+                                                center + size * jitter, center};
+  regripToward_ = engine::Vector2(0.0f);
+  for (const engine::Vector2& at : tries) {
+    if (!view_.Reaches(at, area)) continue;
+    fingers_.Press(kAimFinger, at);
+    steering_.Reset();
+    pinnedFrames_ = 0;
+    return;
+  }
+}
+
+void AutoplayPlayer::Tap(const HandControls& controls, const SeenEnemy* target, float now) {
+  fingers_.Lift(kAimFinger);
+  if (target == nullptr || controls.swinging || fingers_.Tapping(kTapFinger) || now < nextTap_) {
+    return;
+  }
+  const engine::Vector2 at =
+      target->screen + engine::Vector2(random_.Range(-6.0f, 6.0f), random_.Range(-6.0f, 6.0f));
+  // A tap there would switch the hand instead of throwing.
+  if (controls.switchArea && controls.switchArea->rect.Contains(at)) return;
+  fingers_.Tap(kTapFinger, at, kTapFrames);
+  nextTap_ = now + random_.Range(0.15f, 0.3f);
+}
+
+void AutoplayPlayer::MaybeSwitch(const HandControls& controls, bool enemiesInView, float now) {
+  if (!controls.switchArea || fingers_.Tapping(kSwitchFinger)) return;
+  const bool fruitless = enemiesInView && now - lastKill_ > kFruitlessSeconds;
+  if (!fruitless && now < nextSwitch_) return;
+  const engine::Vector2 at = controls.switchArea->rect.Center();
+  if (!view_.Reaches(at, *controls.switchArea)) return;
+  fingers_.Tap(kSwitchFinger, at, kTapFrames);
+  // The new hand gets its time before it counts as fruitless.
+  lastKill_ = now;
+  nextSwitch_ = now + random_.Range(30.0f, 90.0f);
+}
+
+}  // namespace Autoplay

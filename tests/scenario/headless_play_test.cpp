@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/progression/player_data.h"
+#include "game/progression/player_data_format.h"
+#include "game/progression/player_profile.h"
+
+namespace {
+
+struct PlayResult {
+  int exitCode;
+  std::string out;
+};
+
+// A data folder holding a profile that stands at the third level of the first location: the
+// first level whose enemies come at the player (the two before are passive).
+std::filesystem::path FolderAtThirdLevel(const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / Profile::PlayerProfile::DirName);
+  Profile::PlayerData data;
+  data.Version = Profile::PlayerProfile::AppVersion;
+  data.VisualLevelIndex = 2;
+  data.LocationLevelIndex = 2;
+  const std::vector<std::uint8_t> bytes = Profile::SerializePlayerData(data);
+  std::ofstream file(folder / Profile::PlayerProfile::DirName / Profile::PlayerProfile::FileName,
+                     std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  return folder;
+}
+
+// Plays headless with the autoplay player from the profile in `folder`; stdout only.
+PlayResult Play(const std::filesystem::path& folder, const std::string& args) {
+  const std::string command = std::string(SPELLPATH_EXECUTABLE) + " --headless " + args +
+                              " --data-dir " + folder.string() + " 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string out;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr)
+    out += buffer.data();
+  const int status = pclose(pipe.release());
+  return {WEXITSTATUS(status), out};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// "hub 812 LevelStarted" -> "LevelStarted"; other lines -> "".
+std::string SignalOf(const std::string& line) {
+  if (!line.starts_with("hub ")) return {};
+  const std::size_t name = line.find(' ', 4) + 1;
+  return line.substr(name, line.find(' ', name) - name);
+}
+
+constexpr const char* kRun = "--levels 3 --hands IceHand --seed 3 --trace";
+
+TEST(HeadlessPlay, TheSameSeedAndProfilePlayTheSameInAnyFolder) {
+  const PlayResult first = Play(FolderAtThirdLevel("scenario_same_a"), kRun);
+  const PlayResult second = Play(FolderAtThirdLevel("scenario_same_b"), kRun);
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  EXPECT_EQ(first.out, second.out);
+
+  const std::regex summary(
+      R"(level [0-9]+ [^ ]+ (completed|failed) time=[0-9]+\.[0-9]{2} kills=[0-9]+ coins=[0-9]+)");
+  int levels = 0;
+  for (const std::string& line : Lines(first.out)) {
+    if (!line.starts_with("level ")) continue;
+    ++levels;
+    EXPECT_TRUE(std::regex_match(line, summary)) << line;
+  }
+  EXPECT_EQ(levels, 3);
+}
+
+// Each level, as the hub tells it, from its load to the lobby: the signals that must come in
+// this order (others may come between them).
+const std::vector<std::string> kCompletedRoad = {"LevelGenerationStarted",
+                                                 "LevelGenerationCompleted",
+                                                 "LevelProgressChanged",
+                                                 "ControlPointChanged",
+                                                 "LevelStarted",
+                                                 "PlayerFinished",
+                                                 "SoftCurrencyChanged",
+                                                 "LevelComplete",
+                                                 "PlayFinishAnimation",
+                                                 "RequestLobbyTransition",
+                                                 "LoadLevel",
+                                                 "Cleanup"};
+const std::vector<std::string> kFailedRoad = {"LevelGenerationStarted",
+                                              "LevelGenerationCompleted",
+                                              "LevelProgressChanged",
+                                              "ControlPointChanged",
+                                              "LevelStarted",
+                                              "EnemyAttack",
+                                              "LevelFailed",
+                                              "RequestLobbyTransition",
+                                              "LoadLevel",
+                                              "Cleanup"};
+
+bool InOrder(const std::vector<std::string>& signals, const std::vector<std::string>& road) {
+  std::size_t next = 0;
+  for (const std::string& signal : signals) {
+    if (next < road.size() && signal == road[next]) ++next;
+  }
+  return next == road.size();
+}
+
+// One level of a traced run: its scene, the signals from the start of its load to the start of
+// the next load, its summary line and the balance the hub last announced before that line.
+struct TracedLevel {
+  std::string scene;
+  std::vector<std::string> signals;
+  std::string summary;
+  std::string balance;
+};
+
+std::vector<TracedLevel> ByLevel(const std::string& out) {
+  std::vector<TracedLevel> levels;
+  std::string balance = "0";
+  for (const std::string& line : Lines(out)) {
+    const std::string signal = SignalOf(line);
+    if (signal == "SoftCurrencyChanged") balance = line.substr(line.rfind(' ') + 1);
+    if (signal == "LevelGenerationStarted") {
+      levels.push_back({line.substr(line.find('"') + 1), {}, {}, {}});
+      levels.back().scene.pop_back();
+    }
+    if (levels.empty()) continue;
+    if (!signal.empty()) levels.back().signals.push_back(signal);
+    if (line.starts_with("level ")) {
+      levels.back().summary = line;
+      levels.back().balance = balance;
+    }
+  }
+  return levels;
+}
+
+TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
+  const PlayResult run =
+      Play(FolderAtThirdLevel("scenario_road"), "--levels 4 --hands IceHand --seed 8 --trace");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<TracedLevel> levels = ByLevel(run.out);
+  ASSERT_EQ(levels.size(), 4u) << run.out;
+  // The run ends with the fourth level's end, before its road back to the lobby.
+  int completed = 0;
+  int failed = 0;
+  for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
+    const TracedLevel& level = levels[i];
+    ASSERT_FALSE(level.summary.empty()) << level.scene;
+    EXPECT_NE(level.summary.find(" " + level.scene + " "), std::string::npos) << level.summary;
+    EXPECT_TRUE(level.summary.ends_with(" coins=" + level.balance))
+        << level.summary << ": the coins are the balance once the level is over";
+    if (level.summary.find(" completed ") != std::string::npos) {
+      EXPECT_TRUE(InOrder(level.signals, kCompletedRoad)) << level.summary;
+      ++completed;
+    } else {
+      ++failed;
+      EXPECT_TRUE(InOrder(level.signals, kFailedRoad)) << level.summary;
+      EXPECT_EQ(levels[i + 1].scene, level.scene) << "a failed level is played again";
+    }
+  }
+  // This seed wins a level and loses one on the content as it stands; should the content change
+  // so that it no longer does, pick a seed that does both.
+  EXPECT_GT(completed, 0);
+  EXPECT_GT(failed, 0);
+}
+
+}  // namespace
