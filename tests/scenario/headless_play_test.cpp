@@ -21,21 +21,29 @@ struct PlayResult {
   std::string out;
 };
 
-// A data folder holding a profile that stands at the third level of the first location: the
-// first level whose enemies come at the player (the two before are passive).
-std::filesystem::path FolderAtThirdLevel(const std::string& name) {
+// A data folder holding a profile that stands at that level of the first location (0 = first; the
+// third, 2, is the first whose enemies come at the player: the two before are passive).
+std::filesystem::path FolderAtLevel(const std::string& name, int level) {
   const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / Profile::PlayerProfile::DirName);
   Profile::PlayerData data;
   data.Version = Profile::PlayerProfile::AppVersion;
-  data.VisualLevelIndex = 2;
-  data.LocationLevelIndex = 2;
+  data.VisualLevelIndex = level;
+  data.LocationLevelIndex = level;
   const std::vector<std::uint8_t> bytes = Profile::SerializePlayerData(data);
   std::ofstream file(folder / Profile::PlayerProfile::DirName / Profile::PlayerProfile::FileName,
                      std::ios::binary);
   file.write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
+  return folder;
+}
+
+// An empty data folder: the game starts with a new player.
+std::filesystem::path FreshFolder(const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
   return folder;
 }
 
@@ -70,8 +78,8 @@ std::string SignalOf(const std::string& line) {
 constexpr const char* kRun = "--levels 3 --hands IceHand --seed 3 --trace";
 
 TEST(HeadlessPlay, TheSameSeedAndProfilePlayTheSameInAnyFolder) {
-  const PlayResult first = Play(FolderAtThirdLevel("scenario_same_a"), kRun);
-  const PlayResult second = Play(FolderAtThirdLevel("scenario_same_b"), kRun);
+  const PlayResult first = Play(FolderAtLevel("scenario_same_a", 2), kRun);
+  const PlayResult second = Play(FolderAtLevel("scenario_same_b", 2), kRun);
   ASSERT_EQ(first.exitCode, 0) << first.out;
   ASSERT_EQ(second.exitCode, 0) << second.out;
   EXPECT_EQ(first.out, second.out);
@@ -151,7 +159,7 @@ std::vector<TracedLevel> ByLevel(const std::string& out) {
 
 TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
   const PlayResult run =
-      Play(FolderAtThirdLevel("scenario_road"), "--levels 4 --hands IceHand --seed 8 --trace");
+      Play(FreshFolder("scenario_road"), "--levels 4 --hands AirHand --seed 8 --trace");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<TracedLevel> levels = ByLevel(run.out);
   ASSERT_EQ(levels.size(), 4u) << run.out;
@@ -173,8 +181,9 @@ TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
       EXPECT_EQ(levels[i + 1].scene, level.scene) << "a failed level is played again";
     }
   }
-  // This seed wins a level and loses one on the content as it stands; should the content change
-  // so that it no longer does, pick a seed that does both.
+  // The gust clears the two passive levels, then loses the yard, whose runner arrives before the
+  // lifted enemies fall; should the content change so that it no longer does both, pick another
+  // hand or seed that does.
   EXPECT_GT(completed, 0);
   EXPECT_GT(failed, 0);
 }
