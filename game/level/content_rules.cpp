@@ -49,7 +49,8 @@ void LevelContentRules::ObjectProblem(const std::string& path, const engine::Gam
                                       std::string message) {
   engine::assets::Diagnostic d;
   d.file = assets_->Display(path);
-  d.objectPath = "/" + object.Path();
+  d.objectPath.assign(1, '/');  // (not "/" + ...: g++ 12 warns falsely in optimised builds)
+  d.objectPath += object.Path();
   d.component = std::move(component);
   d.field = std::move(field);
   d.message = std::move(message);

@@ -21,8 +21,9 @@ class SplineFixture : public ::testing::Test {
   engine::spline::Spline& MakeSpline(std::initializer_list<engine::Vector3> points) {
     engine::GameObject& object = world.MainScene().CreateObject("Path");
     for (const engine::Vector3& p : points) {
-      engine::GameObject& point = world.MainScene().CreateObject(
-          "P" + std::to_string(object.GetTransform().ChildCount()), &object.GetTransform());
+      std::string name(1, 'P');  // (not "P" + ...: g++ 12 warns falsely in optimised builds)
+      name += std::to_string(object.GetTransform().ChildCount());
+      engine::GameObject& point = world.MainScene().CreateObject(name, &object.GetTransform());
       point.GetTransform().SetPosition(p);
     }
     return object.AddComponent<engine::spline::Spline>();
