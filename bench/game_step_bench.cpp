@@ -47,6 +47,12 @@ void BM_GameStep(benchmark::State& state) {
   // One physics step in every frame.
   const engine::app::HeadlessBackend backend(engine::Time::FixedDelta());
   backend.Run(app, 2);  // the first level loads and starts
+  auto& input = engine::input::InputSystem::For(app.GetWorld());
+  // A tap on the prompt plays the level.
+  input.PressFinger(0, input.ScreenSize() * 0.5f);
+  backend.Run(app, 2);
+  input.LiftFinger(0);
+  backend.Run(app, 2);
   Profile::PlayerProfile::SetSelectedRightHandId("IceHand");
 
   auto* player = app.GetWorld().FindFirstActive<Player::PlayerController>();
@@ -71,7 +77,6 @@ void BM_GameStep(benchmark::State& state) {
   for (Enemies::Enemy* enemy : enemies)
     enemy->Chase(at);
   // The finger on the middle of the screen: the beam fires straight ahead.
-  auto& input = engine::input::InputSystem::For(app.GetWorld());
   input.PressFinger(0, input.ScreenSize() * 0.5f);
   backend.Run(app, 60);  // warm: paths found, pools and buffers grown
 

@@ -15,6 +15,7 @@
 #include "game/level/objects/content_types.h"
 #include "game/progression/features/content_types.h"
 #include "game/progression/skins/content_types.h"
+#include "game/ui/content_types.h"
 
 namespace spellpath {
 
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
   Hands::RegisterContentTypes();
   Skins::RegisterContentTypes();
   Features::RegisterContentTypes();
+  UI::RegisterContentTypes();
   Levels::RegisterContentTypes();
 }
 

@@ -43,6 +43,12 @@ TEST_P(ThrowingInGame, ATapOnTheScreenThrowsFromTheChosenRightHand) {
   ASSERT_TRUE(app.Boot());
   const engine::app::HeadlessBackend backend;
   backend.Run(app, 2);
+  auto& input = engine::input::InputSystem::For(app.GetWorld());
+  // The first tap plays the level, as the prompt asks; the hands take taps from then on.
+  input.PressFinger(0, input.ScreenSize() * 0.5f);
+  backend.Run(app, 2);
+  input.LiftFinger(0);
+  backend.Run(app, 2);
   Profile::PlayerProfile::SetSelectedRightHandId(GetParam());
   backend.Run(app, 40);  // the hand comes out and fetches its weapon
 
@@ -58,7 +64,6 @@ TEST_P(ThrowingInGame, ATapOnTheScreenThrowsFromTheChosenRightHand) {
   ASSERT_NE(tracker, nullptr);
   const std::size_t before = tracker->TrackedCount();
 
-  auto& input = engine::input::InputSystem::For(app.GetWorld());
   input.PressFinger(0, input.ScreenSize() * 0.5f);
   backend.Run(app, 2);
   input.LiftFinger(0);
