@@ -90,6 +90,9 @@ class EventSystem final : public WorldSystem, public Trackable {
 
   std::vector<Ref<Canvas>> canvases_;
   std::vector<PointerEventData> pointers_;
+  // Reused every frame, so that touching allocates nothing once warm.
+  std::vector<input::Touch> frameTouches_;
+  mutable std::vector<const Canvas*> raycastOrder_;
   float dragThreshold_ = kDefaultDragThreshold;
 };
 

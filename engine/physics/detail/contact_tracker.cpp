@@ -211,23 +211,23 @@ void ContactTracker::DeliverPair(const Pair& pair, Phase phase) {
       }
     });
   };
-  Collision forA{pair.b,
-                 Ref<Rigidbody>(b->AttachedRigidbody()),
-                 pair.a,
-                 pair.contacts,
-                 pair.relativeVelocity,
-                 pair.impulse};
-  deliver(*a, forA);
+  forA_.collider = pair.b;
+  forA_.rigidbody = Ref<Rigidbody>(b->AttachedRigidbody());
+  forA_.thisCollider = pair.a;
+  forA_.contacts.assign(pair.contacts.begin(), pair.contacts.end());
+  forA_.relativeVelocity = pair.relativeVelocity;
+  forA_.impulse = pair.impulse;
+  deliver(*a, forA_);
   if (Collider* self = pair.b.Get()) {
-    Collision forB{pair.a,
-                   Ref<Rigidbody>(pair.a ? pair.a->AttachedRigidbody() : nullptr),
-                   pair.b,
-                   pair.contacts,
-                   -pair.relativeVelocity,
-                   -pair.impulse};
-    for (ContactPoint& c : forB.contacts)
+    forB_.collider = pair.a;
+    forB_.rigidbody = Ref<Rigidbody>(pair.a ? pair.a->AttachedRigidbody() : nullptr);
+    forB_.thisCollider = pair.b;
+    forB_.contacts.assign(pair.contacts.begin(), pair.contacts.end());
+    for (ContactPoint& c : forB_.contacts)
       c.normal = -c.normal;
-    deliver(*self, forB);
+    forB_.relativeVelocity = -pair.relativeVelocity;
+    forB_.impulse = -pair.impulse;
+    deliver(*self, forB_);
   }
 }
 

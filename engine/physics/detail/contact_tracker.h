@@ -40,6 +40,9 @@ class ContactTracker {
   std::vector<const Pair*> exits_;
   std::vector<const Pair*> enters_;
   std::vector<const Pair*> stays_;
+  // What each side of a pair is told, refilled for every pair.
+  Collision forA_;
+  Collision forB_;
 };
 
 }  // namespace engine::physics::detail
