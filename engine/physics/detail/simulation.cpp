@@ -1,5 +1,6 @@
 #include "engine/physics/detail/simulation.h"
 
+#include <LinearMath/btAlignedAllocator.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/core/type_name.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/detail/block_pool.h"
 #include "engine/physics/detail/convert.h"
 #include "engine/physics/detail/states.h"
 #include "engine/physics/joint.h"
@@ -19,6 +21,12 @@
 namespace engine::physics::detail {
 
 namespace {
+
+// From before `main`, so that every Bullet block comes from the pool and goes back to it.
+[[maybe_unused]] const bool kBulletUsesBlockPool = [] {
+  btAlignedAllocSetCustom(&AllocateBulletBlock, &FreeBulletBlock);
+  return true;
+}();
 
 // Bullet's damping scales velocity by (1 - d)^step; ours by 1 / (1 + drag × step).
 float BulletDamping(float drag, float step) {
