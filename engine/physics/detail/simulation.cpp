@@ -63,7 +63,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
 }
 
 BodyState::BodyState()
-    : body(btRigidBody::btRigidBodyConstructionInfo(1.0f, &motion, &empty, btVector3(1, 1, 1))) {
+    : body(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &empty, btVector3(1, 1, 1))) {
   body.setUserPointer(&owner);
   owner.isBody = true;
 }
@@ -308,7 +308,6 @@ void Simulation::Rebuild(Rigidbody& rigidbody) {
   const btTransform pose = ToBullet(position, rotation);
   b.setWorldTransform(pose);
   b.setInterpolationWorldTransform(pose);
-  s.motion.setWorldTransform(pose);
   s.lastPosition = position;
   s.lastRotation = rotation;
   s.lastLayer = rigidbody.GetGameObject().Layer();
@@ -437,7 +436,6 @@ void Simulation::SyncBody(Rigidbody& rigidbody) {
   s.lastPosition = position;
   s.lastRotation = rotation;
   const btTransform pose = ToBullet(position, rotation);
-  s.motion.setWorldTransform(pose);
   s.body.setWorldTransform(pose);
   if (!rigidbody.IsKinematic()) {
     s.body.setInterpolationWorldTransform(pose);
