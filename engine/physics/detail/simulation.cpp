@@ -76,6 +76,10 @@ Simulation::Simulation(const PhysicsSettings& settings)
   world_.setGravity(ToBullet(gravity_));
   world_.setForceUpdateAllAabbs(false);
   world_.getPairCache()->setOverlapFilterCallback(&filter_);
+  // A moving proxy's box reaches half its size ahead along its motion, so that a walking body
+  // refits it (and looks for new pairs) every few steps instead of every step. Only the boxes
+  // grow: the pairs that touch and their contacts are the same.
+  broadphase_.m_prediction = 1.0f;
   scratch_.reserve(256);
 }
 
