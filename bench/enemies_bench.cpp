@@ -2,13 +2,8 @@
 // each burning, shocked and darkened at once, their ragdolls following the walk.
 #include <benchmark/benchmark.h>
 
-// Bullet allocates through its own hook; routed through operator new so that the allocation
-// counter sees its allocations too.
-#include <LinearMath/btAlignedAllocator.h>
-
 #include <cmath>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -32,12 +27,6 @@
 namespace {
 
 constexpr float kStep = 0.02f;
-
-const bool kCountBullet = [] {
-  btAlignedAllocSetCustom([](std::size_t size) { return ::operator new(size); },
-                          [](void* p) { ::operator delete(p); });
-  return true;
-}();
 
 template <class A>
 const A& Load(engine::assets::AssetDatabase& assets, const char* path) {

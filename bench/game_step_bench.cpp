@@ -2,12 +2,7 @@
 // charging the player, and the player holding the ice beam on the front of the crowd.
 #include <benchmark/benchmark.h>
 
-// Bullet allocates through its own hook; routed through operator new so that the allocation
-// counter sees its allocations too.
-#include <LinearMath/btAlignedAllocator.h>
-
 #include <filesystem>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,12 +22,6 @@
 #include "game/progression/player_profile.h"
 
 namespace {
-
-const bool kCountBullet = [] {
-  btAlignedAllocSetCustom([](std::size_t size) { return ::operator new(size); },
-                          [](void* p) { ::operator delete(p); });
-  return true;
-}();
 
 void BM_GameStep(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "spellpath_game_step_bench";

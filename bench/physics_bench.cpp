@@ -2,13 +2,8 @@
 // the player, and a physics step full of ragdolls.
 #include <benchmark/benchmark.h>
 
-// Bullet allocates through its own hook; routed through operator new here so that the
-// allocation counter sees Bullet's allocations too.
-#include <LinearMath/btAlignedAllocator.h>
-
 #include <array>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "bench/alloc_counter.h"
@@ -30,12 +25,6 @@ using engine::Vector3;
 using engine::physics::RaycastHit;
 using engine::ragdoll::SegmentDefinition;
 using engine::ragdoll::SegmentShape;
-
-const bool kCountBullet = [] {
-  btAlignedAllocSetCustom([](std::size_t size) { return ::operator new(size); },
-                          [](void* p) { ::operator delete(p); });
-  return true;
-}();
 
 engine::Transform& Bone(engine::World& world, engine::Transform& parent, const char* name,
                         const Vector3& offset) {

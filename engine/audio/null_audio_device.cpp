@@ -11,7 +11,9 @@ void NullAudioDevice::Submit(std::span<const Voice> voices, std::uint64_t sequen
     const Voice& v = voices[i];
     const bool fresh = i >= known || voices_[i].playId != v.playId;
     if (fresh && v.playing && v.clip != nullptr) {
-      plays_.push_back({v.clip->Name(), Time::FrameCount(), v.gainLeft, v.gainRight, v.step});
+      auto name = clipNames_.find(v.clip->Name());
+      if (name == clipNames_.end()) name = clipNames_.emplace(v.clip->Name()).first;
+      plays_.push_back({*name, Time::FrameCount(), v.gainLeft, v.gainRight, v.step});
     }
   }
   voices_.assign(voices.begin(), voices.end());

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
 
 namespace engine::audio {
 
-// One play that reached the device: which clip, in which frame, how loud and how fast.
+// One play that reached the device: which clip, in which frame, how loud and how fast. The clip's
+// name is kept by the device, so recording a play allocates nothing once that clip was played.
 struct PlayedSound {
-  std::string clip;
+  std::string_view clip;
   std::int64_t frame = 0;
   float gainLeft = 0.0f;
   float gainRight = 0.0f;
@@ -35,6 +39,7 @@ class NullAudioDevice final : public AudioDevice {
 
  private:
   std::vector<PlayedSound> plays_;
+  std::set<std::string, std::less<>> clipNames_;
   std::vector<Voice> voices_;
   std::uint64_t released_ = 0;
 };

@@ -79,16 +79,23 @@ void Transform::SetLocalScale(const Vector3& scale) {
 
 const Matrix4& Transform::LocalToWorldMatrix() const {
   if (dirty_) {
-    const Matrix4 local =
-        glm::translate(localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(localScale_);
+    // translate * rotate * scale, built straight from the rotation's columns: the same values
+    // without two full matrix products (adding zero turns a negative zero into zero, as they do).
+    const Matrix4 r = glm::mat4_cast(localRotation_);
+    const Matrix4 local(r[0] * localScale_.x, r[1] * localScale_.y, r[2] * localScale_.z,
+                        Vector4(localPosition_ + Vector3(0.0f), 1.0f));
     localToWorld_ = parent_ != nullptr ? parent_->LocalToWorldMatrix() * local : local;
     dirty_ = false;
   }
   return localToWorld_;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const {
-  return glm::inverse(LocalToWorldMatrix());
+const Matrix4& Transform::WorldToLocalMatrix() const {
+  if (inverseDirty_) {
+    worldToLocal_ = glm::inverse(LocalToWorldMatrix());
+    inverseDirty_ = false;
+  }
+  return worldToLocal_;
 }
 
 Vector3 Transform::Position() const {
@@ -100,7 +107,12 @@ void Transform::SetPosition(const Vector3& position) {
 }
 
 Quaternion Transform::Rotation() const {
-  return parent_ != nullptr ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+  if (rotationDirty_) {
+    rotation_ =
+        parent_ != nullptr ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    rotationDirty_ = false;
+  }
+  return rotation_;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -133,9 +145,11 @@ Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
 }
 
 void Transform::MarkDirty() noexcept {
-  // A clean transform has clean ancestors, so a dirty one already has dirty descendants.
-  if (dirty_) return;
+  // A clean value has clean ancestors, so a transform dirty in both already has dirty descendants.
+  if (dirty_ && rotationDirty_) return;
   dirty_ = true;
+  rotationDirty_ = true;
+  inverseDirty_ = true;
   for (Transform* child : children_)
     child->MarkDirty();
 }

@@ -59,7 +59,7 @@ class Transform final : public Trackable {
   void LookAt(const Vector3& worldPoint, const Vector3& up = Axis::Up);
 
   const Matrix4& LocalToWorldMatrix() const;
-  Matrix4 WorldToLocalMatrix() const;
+  const Matrix4& WorldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& local) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;
   Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
@@ -80,8 +80,14 @@ class Transform final : public Trackable {
   Vector3 localPosition_{0.0f};
   Quaternion localRotation_ = IdentityRotation;
   Vector3 localScale_{1.0f};
+  // World values, each cached until something in the chain moves. A clean matrix or rotation
+  // has clean ancestors, and the inverse is clean only with its matrix.
   mutable Matrix4 localToWorld_{1.0f};
+  mutable Matrix4 worldToLocal_{1.0f};
+  mutable Quaternion rotation_ = IdentityRotation;
   mutable bool dirty_ = true;
+  mutable bool rotationDirty_ = true;
+  mutable bool inverseDirty_ = true;
 };
 
 }  // namespace engine

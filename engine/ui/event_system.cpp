@@ -75,14 +75,19 @@ void RaycastBelow(GameObject& object, Vector2 point, CanvasGroup::Combined group
 
 }  // namespace
 
-std::vector<const Canvas*> EventSystem::DrawOrder() const {
-  std::vector<const Canvas*> order;
-  for (const Ref<Canvas>& canvas : canvases_) {
-    if (canvas && canvas->IsActiveAndEnabled()) order.push_back(canvas.Get());
+const std::vector<const Canvas*>& EventSystem::DrawOrder() const {
+  // By sorting order, canvases of equal order as they were enabled (a stable insertion: there are
+  // few, and a sort would take a buffer from the heap).
+  std::vector<const Canvas*>& order = raycastOrder_;
+  order.clear();
+  for (const Ref<Canvas>& ref : canvases_) {
+    const Canvas* canvas = ref.Get();
+    if (canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
+    auto at = order.end();
+    while (at != order.begin() && canvas->SortingOrder() < (*(at - 1))->SortingOrder())
+      --at;
+    order.insert(at, canvas);
   }
-  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
-    return a->SortingOrder() < b->SortingOrder();
-  });
   return order;
 }
 
@@ -128,8 +133,8 @@ void EventSystem::BeginFrame() {
   const input::InputSystem* input = input::InputSystem::Current();
   if (input == nullptr) return;
   // A copy: handlers may feed the input system.
-  const std::vector<input::Touch> touches(input->Touches().begin(), input->Touches().end());
-  for (const input::Touch& touch : touches) {
+  frameTouches_.assign(input->Touches().begin(), input->Touches().end());
+  for (const input::Touch& touch : frameTouches_) {
     PointerEventData* data = Find(touch.fingerId);
     switch (touch.phase) {
       case input::TouchPhase::Began:

@@ -63,8 +63,9 @@ class EventSystem final : public WorldSystem, public Trackable {
   // are ordered by sorting order, then by when they were enabled; within one canvas, later in
   // the hierarchy (depth first) is in front.
   GameObject* Raycast(Vector2 screenPoint) const;
-  // The enabled root canvases from back to front: the order they are drawn and hit in.
-  std::vector<const Canvas*> DrawOrder() const;
+  // The enabled root canvases from back to front: the order they are drawn and hit in. The list
+  // is refilled by the next call (or raycast).
+  const std::vector<const Canvas*>& DrawOrder() const;
 
   // A finger that pressed `object` (it took the press) is down and can still click it.
   bool IsPressing(const GameObject& object) const;
@@ -95,6 +96,9 @@ class EventSystem final : public WorldSystem, public Trackable {
 
   std::vector<Ref<Canvas>> canvases_;
   std::vector<PointerEventData> pointers_;
+  // Reused every frame, so that touching allocates nothing once warm.
+  std::vector<input::Touch> frameTouches_;
+  mutable std::vector<const Canvas*> raycastOrder_;
   float dragThreshold_ = kDefaultDragThreshold;
 };
 

@@ -18,6 +18,8 @@ namespace engine::physics::detail {
 
 namespace {
 
+constexpr std::size_t kManifoldPoints = 4;  // the most a Bullet manifold holds
+
 auto Key(const auto& pair) {
   return std::tuple(pair.trigger, pair.idA, pair.idB);
 }
@@ -75,6 +77,8 @@ ContactTracker::Pair& ContactTracker::NextPair() {
   if (currentCount_ == current_.size()) current_.emplace_back();
   Pair& pair = current_[currentCount_++];
   pair.contacts.clear();
+  // Room for a full manifold at once, rather than growing to it point by point.
+  pair.contacts.reserve(kManifoldPoints);
   pair.impulse = Vector3(0.0f);
   return pair;
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/detail/simulation.h"
 
+#include <LinearMath/btAlignedAllocator.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/core/type_name.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/detail/block_pool.h"
 #include "engine/physics/detail/convert.h"
 #include "engine/physics/detail/states.h"
 #include "engine/physics/joint.h"
@@ -19,6 +21,12 @@
 namespace engine::physics::detail {
 
 namespace {
+
+// From before `main`, so that every Bullet block comes from the pool and goes back to it.
+[[maybe_unused]] const bool kBulletUsesBlockPool = [] {
+  btAlignedAllocSetCustom(&AllocateBulletBlock, &FreeBulletBlock);
+  return true;
+}();
 
 // Bullet's damping scales velocity by (1 - d)^step; ours by 1 / (1 + drag × step).
 float BulletDamping(float drag, float step) {
@@ -57,7 +65,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
 }
 
 BodyState::BodyState()
-    : body(btRigidBody::btRigidBodyConstructionInfo(1.0f, &motion, &empty, btVector3(1, 1, 1))) {
+    : body(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &empty, btVector3(1, 1, 1))) {
   body.setUserPointer(&owner);
   owner.isBody = true;
 }
@@ -70,6 +78,10 @@ Simulation::Simulation(const PhysicsSettings& settings)
   world_.setGravity(ToBullet(gravity_));
   world_.setForceUpdateAllAabbs(false);
   world_.getPairCache()->setOverlapFilterCallback(&filter_);
+  // A moving proxy's box reaches half its size ahead along its motion, so that a walking body
+  // refits it (and looks for new pairs) every few steps instead of every step. Only the boxes
+  // grow: the pairs that touch and their contacts are the same.
+  broadphase_.m_prediction = 1.0f;
   scratch_.reserve(256);
 }
 
@@ -302,7 +314,6 @@ void Simulation::Rebuild(Rigidbody& rigidbody) {
   const btTransform pose = ToBullet(position, rotation);
   b.setWorldTransform(pose);
   b.setInterpolationWorldTransform(pose);
-  s.motion.setWorldTransform(pose);
   s.lastPosition = position;
   s.lastRotation = rotation;
   s.lastLayer = rigidbody.GetGameObject().Layer();
@@ -431,7 +442,6 @@ void Simulation::SyncBody(Rigidbody& rigidbody) {
   s.lastPosition = position;
   s.lastRotation = rotation;
   const btTransform pose = ToBullet(position, rotation);
-  s.motion.setWorldTransform(pose);
   s.body.setWorldTransform(pose);
   if (!rigidbody.IsKinematic()) {
     s.body.setInterpolationWorldTransform(pose);

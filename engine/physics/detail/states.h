@@ -4,7 +4,6 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletDynamics/ConstraintSolver/btConeTwistConstraint.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
-#include <LinearMath/btDefaultMotionState.h>
 
 #include <cstdint>
 #include <memory>
@@ -48,7 +47,8 @@ struct BodyState {
 
   btCompoundShape compound{false};
   btEmptyShape empty;
-  btDefaultMotionState motion;
+  // Without a motion state: poses go both ways through the body's world transform, which Bullet
+  // reads for a kinematic body's move and would otherwise copy out after every step.
   btRigidBody body;
   std::vector<Collider*> children;  // in the order of the compound's children
   Owner owner;

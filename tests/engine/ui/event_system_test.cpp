@@ -48,6 +48,16 @@ TEST_F(EventSystemTest, TheFrontmostTargetTakesTheTouchAndHidesWhatIsBehind) {
   tap.Press(0, {150, 150}, 0).Release();
   Play(tap, 2);
   EXPECT_EQ(journal, (Journal{"Front.down", "Front.up", "Front.click"}));
+
+  // Of two canvases of one order, the one enabled later is in front.
+  engine::GameObject& laterRoot = world.MainScene().CreateObject("Later");
+  laterRoot.AddComponent<engine::ui::RectTransform>();
+  laterRoot.AddComponent<engine::ui::Canvas>().SetSortingOrder(10);
+  engine::GameObject& later = Widget("LaterWidget", {0, 0}, {200, 200}, &laterRoot);
+  EXPECT_EQ(Events().Raycast({150, 150}), &later);
+  canvas->GetGameObject().SetActive(false);
+  canvas->GetGameObject().SetActive(true);
+  EXPECT_EQ(Events().Raycast({150, 150}), &front) << "enabled again, it is the latest";
 }
 
 TEST_F(EventSystemTest, UpAndClickGoToThePressedObjectAndClickOnlyOverIt) {

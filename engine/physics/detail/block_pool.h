@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine::physics::detail {
+
+// Where Bullet takes its memory. A block of up to 64 KiB that Bullet frees goes on a free list of
+// its size class, and the next request of that class takes it back: pairs that start touching,
+// bodies that are rebuilt and shapes that are made again reuse memory instead of asking the heap
+// each time. New blocks come from `operator new`, so whatever watches the heap sees them.
+//
+// The simulation points Bullet here before `main` (in every program that links it), so that no
+// block is ever freed to an allocator it did not come from; the free lists live as long as the
+// process.
+void* AllocateBulletBlock(std::size_t size);
+void FreeBulletBlock(void* block) noexcept;
+
+// How many blocks the pool has taken from the heap so far.
+std::uint64_t BulletBlocksFromHeap() noexcept;
+
+}  // namespace engine::physics::detail
