@@ -4,10 +4,6 @@
 // thrown again, as the hands would throw it, so the same number is always in the air.
 #include <benchmark/benchmark.h>
 
-// Bullet allocates through its own hook; routed through operator new so that the allocation
-// counter sees its allocations too.
-#include <LinearMath/btAlignedAllocator.h>
-
 #include <array>
 #include <stdexcept>
 #include <vector>
@@ -49,12 +45,6 @@ constexpr float kStep = 0.02f;
 constexpr int kEnemies = 30;
 // How far ahead of the crowd the player stands, throwing back at it.
 constexpr float kPlayerLead = 11.0f;
-
-const bool kCountBullet = [] {
-  btAlignedAllocSetCustom([](std::size_t size) { return ::operator new(size); },
-                          [](void* p) { ::operator delete(p); });
-  return true;
-}();
 
 template <class A>
 const A& Load(engine::assets::AssetDatabase& assets, const char* path) {
