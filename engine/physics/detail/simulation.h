@@ -105,7 +105,8 @@ class Simulation {
   std::vector<Ref<Rigidbody>> bodies_;
   std::vector<Ref<Joint>> joints_;
   bool jointsPending_ = false;
-  std::size_t addedSinceOptimize_ = 0;
+  // The fewest objects in the world since the current burst of additions began.
+  std::size_t burstLow_ = 0;
   int settleSteps_ = 0;
   ContactTracker contacts_;
   mutable std::vector<Candidate> scratch_;

@@ -79,31 +79,12 @@ class OverlapCallback final : public btBroadphaseRayCallback {
   static constexpr float kProbeLength = 1e-4f;
 
   bool process(const btBroadphaseProxy* proxy) override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const auto* owner = static_cast<const Owner*>(object->getUserPointer());
-    if (owner == nullptr || (owner->layers & mask_.value) == 0) return true;
-    if (triggers_ == QueryTriggers::Ignore && owner->trigger) return true;
-    const btCollisionShape& shape = *object->getCollisionShape();
-    const btTransform& pose = object->getWorldTransform();
-    if (shape.isCompound()) {
-      const auto& compound = static_cast<const btCompoundShape&>(shape);
-      for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-        if (SphereTouches(center_, radius_, *compound.getChildShape(i),
-                          pose * compound.getChildTransform(i)))
-          Add(Simulation::Resolve(object, i));
-      }
-    } else if (SphereTouches(center_, radius_, shape, pose)) {
-      Add(Simulation::Resolve(object, -1));
-    }
+    CollectObjectOverlaps(*static_cast<const btCollisionObject*>(proxy->m_clientObject), center_,
+                          radius_, mask_, triggers_, normal_, out_);
     return true;
   }
 
  private:
-  void Add(Collider* collider) {
-    if (collider == nullptr || !Simulation::Accepts(*collider, mask_, triggers_)) return;
-    out_.push_back({collider, 0.0f, FromBullet(center_), normal_});
-  }
-
   btVector3 center_;
   float radius_;
   LayerMask mask_;
@@ -139,6 +120,30 @@ bool SphereTouches(const btVector3& center, float radius, const btCollisionShape
     return touch.touched;
   }
   return false;
+}
+
+void CollectObjectOverlaps(const btCollisionObject& object, const btVector3& center, float radius,
+                           LayerMask mask, QueryTriggers triggers, const Vector3& normal,
+                           std::vector<Candidate>& out) {
+  const auto* owner = static_cast<const Owner*>(object.getUserPointer());
+  if (owner == nullptr || (owner->layers & mask.value) == 0) return;
+  if (triggers == QueryTriggers::Ignore && owner->trigger) return;
+  auto add = [&](Collider* collider) {
+    if (collider == nullptr || !Simulation::Accepts(*collider, mask, triggers)) return;
+    out.push_back({collider, 0.0f, FromBullet(center), normal});
+  };
+  const btCollisionShape& shape = *object.getCollisionShape();
+  const btTransform& pose = object.getWorldTransform();
+  if (shape.isCompound()) {
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      if (SphereTouches(center, radius, *compound.getChildShape(i),
+                        pose * compound.getChildTransform(i)))
+        add(Simulation::Resolve(&object, i));
+    }
+  } else if (SphereTouches(center, radius, shape, pose)) {
+    add(Simulation::Resolve(&object, -1));
+  }
 }
 
 void CollectSphereOverlaps(const Simulation& simulation, const btVector3& center, float radius,
