@@ -76,6 +76,25 @@ Transform* FindBone(Transform& root, const std::string& path) {
 
 }  // namespace
 
+void Animator::LookUpBones() {
+  detail::AnimatorRuntime& r = *runtime_;
+  for (const detail::CompiledLayer& layer : r.compiled->layers) {
+    for (const CompiledState& s : layer.states) {
+      const AnimationClip* clip = overrides_ != nullptr ? overrides_->Resolve(s.clip) : s.clip;
+      if (clip == nullptr) continue;
+      for (const BoneCurve& curve : clip->curves) {
+        detail::AnimatorRuntime::Bone& slot = r.bones[curve.path];
+        if (slot.lookedUpIn == r.rebuilds) continue;
+        // One missing now is looked for again when its curve is first played.
+        if (Transform* bone = FindBone(GetTransform(), curve.path)) {
+          slot.transform = Ref<Transform>(bone);
+          slot.lookedUpIn = r.rebuilds;
+        }
+      }
+    }
+  }
+}
+
 void Animator::Advance(float seconds) {
   detail::AnimatorRuntime& r = *runtime_;
   if (r.compiled == nullptr || !IsActiveAndEnabled()) return;
@@ -175,9 +194,12 @@ void Animator::Advance(float seconds) {
       if (clip == nullptr || share <= 0.0f) return;
       const float t = detail::ClipTime(*clip, time);
       for (const BoneCurve& curve : clip->curves) {
-        auto [it, added] = r.bones.try_emplace(curve.path);
-        if (added) it->second = Ref<Transform>(FindBone(GetTransform(), curve.path));
-        Transform* bone = it->second.Get();
+        detail::AnimatorRuntime::Bone& slot = r.bones[curve.path];
+        if (slot.lookedUpIn != r.rebuilds) {
+          slot.transform = Ref<Transform>(FindBone(GetTransform(), curve.path));
+          slot.lookedUpIn = r.rebuilds;
+        }
+        Transform* bone = slot.transform.Get();
         if (bone == nullptr) continue;
         if (!curve.position.empty())
           bone->SetLocalPosition(

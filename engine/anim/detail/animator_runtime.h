@@ -30,7 +30,13 @@ struct AnimatorRuntime {
   const CompiledController* compiled = nullptr;
   std::vector<ParameterValue> values;
   std::vector<LayerRuntime> layers;
-  std::unordered_map<std::string, Ref<Transform>> bones;  // by path; empty when there is none
+  // A curve's bone, and the rebuild it was looked up in.
+  struct Bone {
+    Ref<Transform> transform;
+    unsigned lookedUpIn = 0;
+  };
+  std::unordered_map<std::string, Bone> bones;  // by path
+  unsigned rebuilds = 0;
 };
 
 }  // namespace engine::anim::detail

@@ -74,11 +74,15 @@ void CallSide(Collider& self, const char* what, Call&& call) {
 }  // namespace
 
 ContactTracker::Pair& ContactTracker::NextPair() {
-  if (currentCount_ == current_.size()) current_.emplace_back();
+  if (currentCount_ == current_.size()) {
+    // In doublings, each entry with room for a full manifold at once: a count of touching
+    // pairs that creeps up allocates only when it doubles, not point by point.
+    current_.resize(std::max<std::size_t>(8, 2 * current_.size()));
+    for (std::size_t i = currentCount_; i < current_.size(); ++i)
+      current_[i].contacts.reserve(kManifoldPoints);
+  }
   Pair& pair = current_[currentCount_++];
   pair.contacts.clear();
-  // Room for a full manifold at once, rather than growing to it point by point.
-  pair.contacts.reserve(kManifoldPoints);
   pair.impulse = Vector3(0.0f);
   return pair;
 }

@@ -238,7 +238,8 @@ void Simulation::Register(Rigidbody& body) {
   bodies_.emplace_back(body);
   Rebuild(body);
   // Colliders already placed below it (alone, or in a body further up) move into it.
-  std::vector<Collider*> below;
+  std::vector<Collider*>& below = belowScratch_;
+  below.clear();
   body.GetGameObject().GetComponentsInChildren(below);
   for (Collider* c : below)
     if (c->state_->registered && c->AttachedRigidbody() == &body) Place(*c);

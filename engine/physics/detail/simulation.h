@@ -110,6 +110,9 @@ class Simulation {
   int settleSteps_ = 0;
   ContactTracker contacts_;
   mutable std::vector<Candidate> scratch_;
+  // The colliders below a body being registered (kept, so that a pooled body taken again
+  // allocates nothing).
+  std::vector<Collider*> belowScratch_;
 };
 
 }  // namespace engine::physics::detail
