@@ -1,10 +1,10 @@
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/detail/box_walk.h"
 #include "engine/physics/detail/convert.h"
 #include "engine/physics/detail/simulation.h"
 #include "engine/physics/detail/sphere_overlap.h"
@@ -115,11 +115,11 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
 // sweep's is first asked which of its colliders the sphere overlaps where it starts, then swept
 // against. (Two walks, one for the overlaps and one for the sweep, cost twice the time of the
 // tree's descent, which is most of a short cast's.)
-class SphereSweepWalk final : public btBroadphaseRayCallback {
+class SphereSweep {
  public:
-  SphereSweepWalk(const btSphereShape& sphere, const btTransform& from, const btTransform& to,
-                  float radius, LayerMask mask, QueryTriggers triggers, const Vector3& normal,
-                  SweepCollector& collector, std::vector<Candidate>& out)
+  SphereSweep(const btSphereShape& sphere, const btTransform& from, const btTransform& to,
+              float radius, LayerMask mask, QueryTriggers triggers, const Vector3& normal,
+              SweepCollector& collector, std::vector<Candidate>& out)
       : sphere_(sphere),
         from_(from),
         to_(to),
@@ -129,31 +129,32 @@ class SphereSweepWalk final : public btBroadphaseRayCallback {
         normal_(normal),
         collector_(collector),
         out_(out) {
-    // The ray set-up of Bullet's own sweep.
-    const btVector3 along = to.getOrigin() - from.getOrigin();
-    const btVector3 direction = along.fuzzyZero() ? btVector3(0, 0, 0) : along.normalized();
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-    }
-    m_lambda_max = direction.dot(along);
     const btVector3 extent(radius, radius, radius);
     start_ = btDbvtVolume::FromMM(from.getOrigin() - extent, from.getOrigin() + extent);
   }
 
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (!OwnerMaySee(proxy, mask_, triggers_)) return true;
-    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+  // The box of the whole sweep.
+  btDbvtVolume Reach() const {
+    btVector3 low = from_.getOrigin();
+    btVector3 high = low;
+    low.setMin(to_.getOrigin());
+    high.setMax(to_.getOrigin());
+    const btVector3 extent(radius_, radius_, radius_);
+    return btDbvtVolume::FromMM(low - extent, high + extent);
+  }
+
+  void operator()(const btDbvtProxy& proxy) {
+    if (!OwnerMaySee(&proxy, mask_, triggers_)) return;
+    auto* object = static_cast<btCollisionObject*>(proxy.m_clientObject);
     const std::size_t first = out_.size();
     // The overlaps are looked for where a walk of the sphere's own box would have found them.
-    if (Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, start_)) {
+    if (Intersect(proxy.leaf->volume, start_)) {
       detail::CollectObjectOverlaps(*object, from_.getOrigin(), radius_, mask_, triggers_, normal_,
                                     out_);
     }
     collector_.SetOverlaps(first, out_.size());
     btCollisionWorld::objectQuerySingle(&sphere_, from_, to_, object, object->getCollisionShape(),
                                         object->getWorldTransform(), collector_, 0.0f);
-    return true;
   }
 
  private:
@@ -227,12 +228,8 @@ void CastSphere(const Simulation& simulation, const Ray& ray, float radius, floa
     const btTransform start(btQuaternion::getIdentity(), from);
     const btTransform end(btQuaternion::getIdentity(), ToBullet(ray.GetPoint(length)));
     SweepCollector collector(length, mask, triggers, out);
-    SphereSweepWalk walk(sphere, start, end, radius, mask, triggers, -ray.direction, collector,
-                         out);
-    // The sphere's box: what Bullet's sweep widens the ray by (a sphere has no turn to add).
-    const btVector3 extent(radius, radius, radius);
-    auto* broadphase = const_cast<btDiscreteDynamicsWorld&>(simulation.Bullet()).getBroadphase();
-    broadphase->rayTest(start.getOrigin(), end.getOrigin(), walk, -extent, extent);
+    SphereSweep sweep(sphere, start, end, radius, mask, triggers, -ray.direction, collector, out);
+    detail::WalkBox(simulation.Broadphase(), sweep.Reach(), simulation.WalkStack(), sweep);
   }
   Settle(out);
 }

@@ -83,6 +83,7 @@ Simulation::Simulation(const PhysicsSettings& settings)
   // grow: the pairs that touch and their contacts are the same.
   broadphase_.m_prediction = 1.0f;
   scratch_.reserve(256);
+  walkStack_.reserve(128);
 }
 
 Simulation::~Simulation() {

@@ -76,6 +76,9 @@ class Simulation {
   static bool Accepts(const Collider& collider, LayerMask mask, QueryTriggers triggers);
 
   std::vector<Candidate>& Scratch() const noexcept { return scratch_; }
+  const btDbvtBroadphase& Broadphase() const noexcept { return broadphase_; }
+  // The room of the queries' walks of the broadphase.
+  std::vector<const btDbvtNode*>& WalkStack() const noexcept { return walkStack_; }
 
  private:
   void Rebuild(Rigidbody& body);
@@ -110,6 +113,7 @@ class Simulation {
   int settleSteps_ = 0;
   ContactTracker contacts_;
   mutable std::vector<Candidate> scratch_;
+  mutable std::vector<const btDbvtNode*> walkStack_;
   // The colliders below a body being registered (kept, so that a pooled body taken again
   // allocates nothing).
   std::vector<Collider*> belowScratch_;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/detail/box_walk.h"
 #include "engine/physics/detail/convert.h"
 #include "engine/physics/detail/states.h"
 
@@ -55,42 +56,6 @@ class TriangleTouch final : public btTriangleCallback {
  private:
   btVector3 center_;
   float radius_;
-};
-
-class OverlapCallback final : public btBroadphaseRayCallback {
- public:
-  OverlapCallback(const btVector3& center, float radius, LayerMask mask, QueryTriggers triggers,
-                  const Vector3& normal, std::vector<Candidate>& out)
-      : center_(center),
-        radius_(radius),
-        mask_(mask),
-        triggers_(triggers),
-        normal_(normal),
-        out_(out) {
-    // A short ray up from the centre, widened by the sphere's box: it meets every box the
-    // sphere's box touches.
-    m_rayDirectionInverse = btVector3(BT_LARGE_FLOAT, 1.0f, BT_LARGE_FLOAT);
-    m_signs[0] = 0;
-    m_signs[1] = 0;
-    m_signs[2] = 0;
-    m_lambda_max = kProbeLength;
-  }
-
-  static constexpr float kProbeLength = 1e-4f;
-
-  bool process(const btBroadphaseProxy* proxy) override {
-    CollectObjectOverlaps(*static_cast<const btCollisionObject*>(proxy->m_clientObject), center_,
-                          radius_, mask_, triggers_, normal_, out_);
-    return true;
-  }
-
- private:
-  btVector3 center_;
-  float radius_;
-  LayerMask mask_;
-  QueryTriggers triggers_;
-  Vector3 normal_;
-  std::vector<Candidate>& out_;
 };
 
 }  // namespace
@@ -149,11 +114,12 @@ void CollectObjectOverlaps(const btCollisionObject& object, const btVector3& cen
 void CollectSphereOverlaps(const Simulation& simulation, const btVector3& center, float radius,
                            LayerMask mask, QueryTriggers triggers, const Vector3& normal,
                            std::vector<Candidate>& out) {
-  OverlapCallback callback(center, radius, mask, triggers, normal, out);
   const btVector3 extent(radius, radius, radius);
-  auto* broadphase = const_cast<btDiscreteDynamicsWorld&>(simulation.Bullet()).getBroadphase();
-  broadphase->rayTest(center, center + btVector3(0, OverlapCallback::kProbeLength, 0), callback,
-                      -extent, extent);
+  WalkBox(simulation.Broadphase(), btDbvtVolume::FromMM(center - extent, center + extent),
+          simulation.WalkStack(), [&](const btDbvtProxy& proxy) {
+            CollectObjectOverlaps(*static_cast<const btCollisionObject*>(proxy.m_clientObject),
+                                  center, radius, mask, triggers, normal, out);
+          });
 }
 
 }  // namespace engine::physics::detail
