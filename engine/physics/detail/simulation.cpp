@@ -527,6 +527,10 @@ Vector3 Simulation::VelocityBeforeStep(const Collider& collider) {
   return body != nullptr ? body->state_->velocityBeforeStep : Vector3(0.0f);
 }
 
+ColliderState& Simulation::State(Collider& collider) {
+  return *collider.state_;
+}
+
 bool Simulation::Accepts(const Collider& collider, LayerMask mask, QueryTriggers triggers) {
   return collider.state_->inSimulation && mask.Contains(collider.GetGameObject().Layer()) &&
          (triggers == QueryTriggers::Collide || !collider.IsTrigger());

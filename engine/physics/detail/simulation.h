@@ -15,6 +15,7 @@
 namespace engine::physics::detail {
 
 struct Owner;
+struct ColliderState;
 
 // Lets through only the pairs that can raise contacts: one side dynamic, or a trigger and a
 // rigid body; never two triggers, never a body's own trigger against that body, never a body
@@ -72,6 +73,7 @@ class Simulation {
   static Collider* Resolve(const btCollisionObjectWrapper* wrapper);
   // The velocity of the collider's body as the last step began (zero for a static collider).
   static Vector3 VelocityBeforeStep(const Collider& collider);
+  static ColliderState& State(Collider& collider);
   // Whether a query with these settings may see the collider.
   static bool Accepts(const Collider& collider, LayerMask mask, QueryTriggers triggers);
 
