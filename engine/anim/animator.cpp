@@ -71,6 +71,7 @@ void Animator::Rebuild(bool keepParameters) {
   if (r.compiled == nullptr) {
     r.layers.clear();
     r.values.clear();
+    r.stateBones.clear();
     return;
   }
   if (!keepParameters || r.values.size() != r.compiled->parameters.size()) {

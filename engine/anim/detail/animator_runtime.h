@@ -37,6 +37,13 @@ struct AnimatorRuntime {
   };
   std::unordered_map<std::string, Bone> bones;  // by path
   unsigned rebuilds = 0;
+  // Each state's clip as of the last rebuild and its curves' entries in `bones`, by layer and
+  // state: a frame's pose needs no look-up by path.
+  struct StateBones {
+    const AnimationClip* clip = nullptr;
+    std::vector<Bone*> bones;
+  };
+  std::vector<std::vector<StateBones>> stateBones;
 };
 
 }  // namespace engine::anim::detail
