@@ -9,7 +9,7 @@ namespace engine::physics::detail {
 // Visits every broadphase proxy whose box meets `box`, in both of the broadphase's trees, with
 // `stack` as the walk's room (kept by the caller, so that a walk allocates nothing). For a short
 // query this is all the tree can tell: a ray's test prunes no better along a segment not much
-// longer than the box is wide, and costs several times as much at every node.
+// longer than the box is wide, and costs more at every node.
 template <class Visit>
 void WalkBox(const btDbvtBroadphase& broadphase, const btDbvtVolume& box,
              std::vector<const btDbvtNode*>& stack, Visit&& visit) {

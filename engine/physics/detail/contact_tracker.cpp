@@ -62,10 +62,10 @@ const Hearing& HearingOf(const GameObject& object, Hearing& seen) {
   return seen;
 }
 
-// One side of a pair: the collider, the objects that hear about it (its own, then its body's
+// One side of a pair: the objects that hear about its collider (its own, then its body's
 // when that is another) and whether either has a listener of each kind.
 struct Side {
-  explicit Side(Collider& c) : collider(c), own(c.GetGameObject()), body(c.AttachedRigidbody()) {
+  explicit Side(Collider& c) : own(c.GetGameObject()), body(c.AttachedRigidbody()) {
     ColliderState& state = Simulation::State(c);
     const Hearing& hearing = HearingOf(own, state.ownHearing);
     collisions = hearing.collisions;
@@ -90,7 +90,6 @@ struct Side {
     if (GameObject* b = bodyObject.Get()) CallListeners<Listener>(*b, what, call);
   }
 
-  Collider& collider;
   GameObject& own;
   Rigidbody* body;
   Ref<GameObject> bodyObject;
