@@ -240,7 +240,8 @@ void BM_Projectiles(benchmark::State& state) {
   engine::assets::AssetDatabase assets(BENCH_ASSETS);
   engine::Random::InitState(10);
   Stop stop(assets, static_cast<int>(state.range(0)) / 4);
-  // Warm: paths found, pools, buffers and contact lists grown to their size.
+  // Warm: paths found, pools, buffers and contact lists grown to their size, and every pooled
+  // projectile flown once (a dove is out for up to 8 s).
   for (int i = 0; i < 600; ++i)
     stop.Frame();
 
