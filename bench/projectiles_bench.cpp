@@ -83,10 +83,11 @@ class Stop {
     sounds.AudioObjectTemplate =
         &Load<engine::assets::Template>(assets, "templates/audio_object.json");
     world.MainScene().CreateObject("Level objects").AddComponent<Levels::DynamicObjectsHandler>();
-    // As the game's pre-warmer does, with room for every projectile in the air at once (and
-    // the sounds of the enemies' hits and the bombs' blasts between two sweeps of the pooler).
+    // As the game's pre-warmer does, with room for every projectile in the air at once, and
+    // for the sounds played between two sweeps of the pooler (5 s): the bombs' blasts, nearly
+    // two a frame, and the enemies' hits, one every 0.6 s at most for each (about 750 in all).
     const engine::Vector3 away(0, -100, 0);
-    Pooling::PoolingExt::SustainAutoPool(*sounds.AudioObjectTemplate, 20 * kEnemies, away);
+    Pooling::PoolingExt::SustainAutoPool(*sounds.AudioObjectTemplate, 1000, away);
     for (const auto* source : {&knife_, &card_, &dove_, &flower_})
       Pooling::PoolingExt::SustainPool(*source, perKind + 4, away);
 
@@ -239,8 +240,9 @@ void BM_Projectiles(benchmark::State& state) {
   engine::assets::AssetDatabase assets(BENCH_ASSETS);
   engine::Random::InitState(10);
   Stop stop(assets, static_cast<int>(state.range(0)) / 4);
-  // Warm: paths found, pools, buffers and contact lists grown to their size.
-  for (int i = 0; i < 300; ++i)
+  // Warm: paths found, pools, buffers and contact lists grown to their size, and every pooled
+  // projectile flown once (a dove is out for up to 8 s).
+  for (int i = 0; i < 600; ++i)
     stop.Frame();
 
   long inTheAir = 0;

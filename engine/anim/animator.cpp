@@ -61,11 +61,17 @@ void Animator::OnEnable() {
 
 void Animator::Rebuild(bool keepParameters) {
   detail::AnimatorRuntime& r = *runtime_;
-  r.compiled = controller_ != nullptr ? &controller_->Compiled(GetGameObject().Path()) : nullptr;
-  r.bones.clear();
+  const detail::CompiledController* compiled =
+      controller_ != nullptr ? &controller_->Compiled(GetGameObject()) : nullptr;
+  // Bones are looked up again after every rebuild; the table keeps its entries (and their
+  // room) while the controller stays, so that an animator enabled again allocates nothing.
+  if (compiled != r.compiled) r.bones.clear();
+  r.compiled = compiled;
+  ++r.rebuilds;
   if (r.compiled == nullptr) {
     r.layers.clear();
     r.values.clear();
+    r.stateBones.clear();
     return;
   }
   if (!keepParameters || r.values.size() != r.compiled->parameters.size()) {
@@ -79,6 +85,7 @@ void Animator::Rebuild(bool keepParameters) {
     l.state = layer.defaultState;
     l.weight = layer.weight;
   }
+  LookUpBones();
 }
 
 int Animator::Parameter(std::string_view name, AnimatorParameterType type) const {

@@ -92,6 +92,9 @@ class Animator final : public Component, public FrameUpdate {
 
  private:
   void Rebuild(bool keepParameters);
+  // Finds the bones of every clip the controller can play, so that a state played for the first
+  // time does not have to.
+  void LookUpBones();
   int Parameter(std::string_view name, AnimatorParameterType type) const;
 
   std::unique_ptr<detail::AnimatorRuntime> runtime_;

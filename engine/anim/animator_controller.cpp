@@ -1,6 +1,7 @@
 #include "engine/anim/animator_controller.h"
 
 #include "engine/anim/detail/compiled_controller.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace engine::anim {
@@ -134,13 +135,13 @@ void AnimatorController::Invalidate() {
   compiled_.reset();
 }
 
-const detail::CompiledController& AnimatorController::Compiled(const std::string& user) const {
+const detail::CompiledController& AnimatorController::Compiled(const GameObject& user) const {
   if (compiled_) return *compiled_;
   compiled_ = std::make_unique<detail::CompiledController>();
   detail::CompiledController& c = *compiled_;
   const std::string where = "AnimatorController '" +
                             (AssetPath().empty() ? std::string("(made in code)") : AssetPath()) +
-                            "', used by '" + user + "': ";
+                            "', used by '" + user.Path() + "': ";
   c.parameters = parameters;
   for (const AnimatorLayer& layer : layers) {
     detail::CompiledLayer& out = c.layers.emplace_back();

@@ -9,6 +9,10 @@
 #include "engine/assets/describe.h"
 #include "engine/math/math.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace engine::anim {
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
@@ -110,8 +114,9 @@ class AnimatorController : public assets::Asset {
 
   static void Describe(assets::TypeDescription<AnimatorController>& d);
 
-  // The checked form; `user` names who asked, for the messages.
-  const detail::CompiledController& Compiled(const std::string& user) const;
+  // The checked form; `user` is who asked, named in the messages (its path is made only when the
+  // form is first made, so that asking again costs nothing).
+  const detail::CompiledController& Compiled(const GameObject& user) const;
   // Drops the checked form after the fields were changed in code.
   void Invalidate();
 

@@ -76,6 +76,32 @@ Transform* FindBone(Transform& root, const std::string& path) {
 
 }  // namespace
 
+void Animator::LookUpBones() {
+  detail::AnimatorRuntime& r = *runtime_;
+  r.stateBones.resize(r.compiled->layers.size());
+  for (std::size_t li = 0; li < r.compiled->layers.size(); ++li) {
+    const detail::CompiledLayer& layer = r.compiled->layers[li];
+    r.stateBones[li].resize(layer.states.size());
+    for (std::size_t si = 0; si < layer.states.size(); ++si) {
+      const CompiledState& s = layer.states[si];
+      detail::AnimatorRuntime::StateBones& cached = r.stateBones[li][si];
+      cached.clip = overrides_ != nullptr ? overrides_->Resolve(s.clip) : s.clip;
+      cached.bones.clear();
+      if (cached.clip == nullptr) continue;
+      for (const BoneCurve& curve : cached.clip->curves) {
+        detail::AnimatorRuntime::Bone& slot = r.bones[curve.path];
+        cached.bones.push_back(&slot);
+        if (slot.lookedUpIn == r.rebuilds) continue;
+        // One missing now is looked for again when its curve is first played.
+        if (Transform* bone = FindBone(GetTransform(), curve.path)) {
+          slot.transform = Ref<Transform>(bone);
+          slot.lookedUpIn = r.rebuilds;
+        }
+      }
+    }
+  }
+}
+
 void Animator::Advance(float seconds) {
   detail::AnimatorRuntime& r = *runtime_;
   if (r.compiled == nullptr || !IsActiveAndEnabled()) return;
@@ -170,14 +196,23 @@ void Animator::Advance(float seconds) {
     const float fade = l.next >= 0 && l.fadeDuration > 0.0f
                            ? std::clamp(l.fadeElapsed / l.fadeDuration, 0.0f, 1.0f)
                            : 0.0f;
-    auto apply = [&](const CompiledState& s, float time, float share) {
+    auto apply = [&](int state, float time, float share) {
+      const CompiledState& s = layer.states[static_cast<std::size_t>(state)];
       const AnimationClip* clip = clipOf(s);
       if (clip == nullptr || share <= 0.0f) return;
       const float t = detail::ClipTime(*clip, time);
-      for (const BoneCurve& curve : clip->curves) {
-        auto [it, added] = r.bones.try_emplace(curve.path);
-        if (added) it->second = Ref<Transform>(FindBone(GetTransform(), curve.path));
-        Transform* bone = it->second.Get();
+      // The rebuild's entries, unless the clip changed since (an override set without one).
+      const detail::AnimatorRuntime::StateBones& cached =
+          r.stateBones[li][static_cast<std::size_t>(state)];
+      const bool useCached = cached.clip == clip && cached.bones.size() == clip->curves.size();
+      for (std::size_t ci = 0; ci < clip->curves.size(); ++ci) {
+        const BoneCurve& curve = clip->curves[ci];
+        detail::AnimatorRuntime::Bone& slot = useCached ? *cached.bones[ci] : r.bones[curve.path];
+        if (slot.lookedUpIn != r.rebuilds) {
+          slot.transform = Ref<Transform>(FindBone(GetTransform(), curve.path));
+          slot.lookedUpIn = r.rebuilds;
+        }
+        Transform* bone = slot.transform.Get();
         if (bone == nullptr) continue;
         if (!curve.position.empty())
           bone->SetLocalPosition(
@@ -189,9 +224,8 @@ void Animator::Advance(float seconds) {
           bone->SetLocalScale(glm::mix(bone->LocalScale(), detail::Sample(curve.scale, t), share));
       }
     };
-    apply(layer.states[static_cast<std::size_t>(l.state)], l.time, weight);
-    if (l.next >= 0)
-      apply(layer.states[static_cast<std::size_t>(l.next)], l.nextTime, weight * fade);
+    apply(l.state, l.time, weight);
+    if (l.next >= 0) apply(l.next, l.nextTime, weight * fade);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/null_audio_device.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/time.h"
 
@@ -24,6 +26,9 @@ void NullAudioDevice::Submit(std::span<const Voice> voices, std::uint64_t sequen
       plays_.push_back({*name, Time::FrameCount(), v.gainLeft, v.gainRight, v.step});
     }
   }
+  // Room grows in doublings: a voice count that creeps up frame by frame reallocates rarely.
+  if (voices.size() > voices_.capacity())
+    voices_.reserve(std::max(voices.size(), 2 * voices_.capacity()));
   voices_.assign(voices.begin(), voices.end());
   released_ = sequence + 1;  // nothing is read after the call
 }

@@ -61,6 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   added.lateFrameUpdate_ = dynamic_cast<LateFrameUpdate*>(&added);
   added.destroyRequested_ = destroyRequested_;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   added.Sync();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -75,6 +76,9 @@ class GameObject final : public Trackable {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& Components() const noexcept { return components_; }
+  // Changes whenever a component is added to the object or taken from it, so that what was
+  // found among its components can be kept until then.
+  std::uint32_t ComponentsVersion() const noexcept { return componentsVersion_; }
 
  private:
   friend class Component;
@@ -102,6 +106,7 @@ class GameObject final : public Trackable {
   std::string name_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint32_t componentsVersion_ = 0;
   int layer_ = 0;
   bool activeSelf_;
   bool activeInHierarchy_;  // kept up to date by SetActive and reparenting

@@ -29,6 +29,8 @@ class Transform final : public Trackable {
   void SetParent(Transform* parent, bool worldPositionStays = true);
   const std::vector<Transform*>& Children() const noexcept { return children_; }
   std::size_t ChildCount() const noexcept { return children_.size(); }
+  // Room for `count` children, so that taking them later allocates nothing.
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
   Transform& GetChild(std::size_t index) const { return *children_.at(index); }
   Transform& Root() noexcept;
   bool IsChildOf(const Transform& ancestor) const noexcept;  // true for itself too

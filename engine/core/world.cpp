@@ -162,6 +162,7 @@ void World::RunDestroys() {
         if (it != owned.end()) {
           std::unique_ptr<Component> dying = std::move(*it);
           owned.erase(it);
+          ++c->gameObject_->componentsVersion_;
         }
       }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/detail/box_walk.h"
 #include "engine/physics/detail/convert.h"
 #include "engine/physics/detail/simulation.h"
 #include "engine/physics/detail/sphere_overlap.h"
@@ -77,20 +78,21 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
 
 class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
  public:
-  SweepCollector(float length, LayerMask mask, QueryTriggers triggers, std::size_t overlaps,
-                 std::vector<Candidate>& out)
-      : length_(length), mask_(mask), triggers_(triggers), overlaps_(overlaps), out_(out) {}
+  SweepCollector(float length, LayerMask mask, QueryTriggers triggers, std::vector<Candidate>& out)
+      : length_(length), mask_(mask), triggers_(triggers), out_(out) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return OwnerMaySee(proxy, mask_, triggers_);
+  // The overlaps at the start of the object swept next: its colliders there were reported at
+  // distance 0 and are not reported again.
+  void SetOverlaps(std::size_t first, std::size_t end) {
+    overlapsBegin_ = first;
+    overlapsEnd_ = end;
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
     const int child = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = Simulation::Resolve(r.m_hitCollisionObject, child);
     if (c == nullptr || !Simulation::Accepts(*c, mask_, triggers_)) return m_closestHitFraction;
-    // Colliders the sphere already overlaps at its start were reported at distance 0.
-    for (std::size_t i = 0; i < overlaps_; ++i)
+    for (std::size_t i = overlapsBegin_; i < overlapsEnd_; ++i)
       if (out_[i].collider == c) return m_closestHitFraction;
     const btVector3 normal =
         normalInWorld ? r.m_hitNormalLocal
@@ -104,8 +106,68 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
   float length_;
   LayerMask mask_;
   QueryTriggers triggers_;
-  std::size_t overlaps_;
+  std::size_t overlapsBegin_ = 0;
+  std::size_t overlapsEnd_ = 0;
   std::vector<Candidate>& out_;
+};
+
+// A sphere swept along a segment in one walk of the broadphase: each object whose box meets the
+// sweep's is first asked which of its colliders the sphere overlaps where it starts, then swept
+// against. (Two walks, one for the overlaps and one for the sweep, cost twice the time of the
+// tree's descent, which is most of a short cast's.)
+class SphereSweep {
+ public:
+  SphereSweep(const btSphereShape& sphere, const btTransform& from, const btTransform& to,
+              float radius, LayerMask mask, QueryTriggers triggers, const Vector3& normal,
+              SweepCollector& collector, std::vector<Candidate>& out)
+      : sphere_(sphere),
+        from_(from),
+        to_(to),
+        radius_(radius),
+        mask_(mask),
+        triggers_(triggers),
+        normal_(normal),
+        collector_(collector),
+        out_(out) {
+    const btVector3 extent(radius, radius, radius);
+    start_ = btDbvtVolume::FromMM(from.getOrigin() - extent, from.getOrigin() + extent);
+  }
+
+  // The box of the whole sweep.
+  btDbvtVolume Reach() const {
+    btVector3 low = from_.getOrigin();
+    btVector3 high = low;
+    low.setMin(to_.getOrigin());
+    high.setMax(to_.getOrigin());
+    const btVector3 extent(radius_, radius_, radius_);
+    return btDbvtVolume::FromMM(low - extent, high + extent);
+  }
+
+  void operator()(const btDbvtProxy& proxy) {
+    if (!OwnerMaySee(&proxy, mask_, triggers_)) return;
+    auto* object = static_cast<btCollisionObject*>(proxy.m_clientObject);
+    const std::size_t first = out_.size();
+    // The overlaps are looked for where a walk of the sphere's own box would have found them.
+    if (Intersect(proxy.leaf->volume, start_)) {
+      detail::CollectObjectOverlaps(*object, from_.getOrigin(), radius_, mask_, triggers_, normal_,
+                                    out_);
+    }
+    collector_.SetOverlaps(first, out_.size());
+    btCollisionWorld::objectQuerySingle(&sphere_, from_, to_, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), collector_, 0.0f);
+  }
+
+ private:
+  const btSphereShape& sphere_;
+  btTransform from_;
+  btTransform to_;
+  float radius_;
+  LayerMask mask_;
+  QueryTriggers triggers_;
+  Vector3 normal_;
+  SweepCollector& collector_;
+  std::vector<Candidate>& out_;
+  btDbvtVolume start_;
 };
 
 // One entry per collider (its nearest), then nearest first, ties in creation order. Sorting in
@@ -158,15 +220,16 @@ void CastSphere(const Simulation& simulation, const Ray& ray, float radius, floa
   out.clear();
   radius = std::max(radius, 1e-4f);
   const btVector3 from = ToBullet(ray.origin);
-  detail::CollectSphereOverlaps(simulation, from, radius, mask, triggers, -ray.direction, out);
-  Settle(out);
   const float length = Length(maxDistance);
-  if (length > 0.0f) {
+  if (length <= 0.0f) {
+    detail::CollectSphereOverlaps(simulation, from, radius, mask, triggers, -ray.direction, out);
+  } else {
     const btSphereShape sphere(radius);
     const btTransform start(btQuaternion::getIdentity(), from);
     const btTransform end(btQuaternion::getIdentity(), ToBullet(ray.GetPoint(length)));
-    SweepCollector collector(length, mask, triggers, out.size(), out);
-    simulation.Bullet().convexSweepTest(&sphere, start, end, collector);
+    SweepCollector collector(length, mask, triggers, out);
+    SphereSweep sweep(sphere, start, end, radius, mask, triggers, -ray.direction, collector, out);
+    detail::WalkBox(simulation.Broadphase(), sweep.Reach(), simulation.WalkStack(), sweep);
   }
   Settle(out);
 }

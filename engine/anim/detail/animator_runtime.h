@@ -30,7 +30,20 @@ struct AnimatorRuntime {
   const CompiledController* compiled = nullptr;
   std::vector<ParameterValue> values;
   std::vector<LayerRuntime> layers;
-  std::unordered_map<std::string, Ref<Transform>> bones;  // by path; empty when there is none
+  // A curve's bone, and the rebuild it was looked up in.
+  struct Bone {
+    Ref<Transform> transform;
+    unsigned lookedUpIn = 0;
+  };
+  std::unordered_map<std::string, Bone> bones;  // by path
+  unsigned rebuilds = 0;
+  // Each state's clip as of the last rebuild and its curves' entries in `bones`, by layer and
+  // state: a frame's pose needs no look-up by path.
+  struct StateBones {
+    const AnimationClip* clip = nullptr;
+    std::vector<Bone*> bones;
+  };
+  std::vector<std::vector<StateBones>> stateBones;
 };
 
 }  // namespace engine::anim::detail

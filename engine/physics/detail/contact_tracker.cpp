@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -45,40 +46,69 @@ void CallListeners(GameObject& object, const char* what, Call&& call) {
 }
 
 template <class Listener>
-bool Listens(GameObject& object) {
+bool HasListener(const GameObject& object) {
   for (const auto& c : object.Components())
-    if (dynamic_cast<Listener*>(c.get()) != nullptr && c->IsActiveAndEnabled()) return true;
+    if (dynamic_cast<Listener*>(c.get()) != nullptr) return true;
   return false;
 }
 
-// Whether anything on the collider's side hears about it.
-template <class Listener>
-bool SideListens(const Collider& self) {
-  if (Listens<Listener>(self.GetGameObject())) return true;
-  Rigidbody* body = self.AttachedRigidbody();
-  return body != nullptr && Listens<Listener>(body->GetGameObject());
+// What `object` listens for, looked up again only once its components changed (the casts to
+// the listener kinds are most of a delivery's cost, and most colliders hear nothing).
+const Hearing& HearingOf(const GameObject& object, Hearing& seen) {
+  if (seen.object != object.InstanceId() || seen.version != object.ComponentsVersion()) {
+    seen = {object.InstanceId(), object.ComponentsVersion(), HasListener<CollisionListener>(object),
+            HasListener<TriggerListener>(object)};
+  }
+  return seen;
 }
 
-// The objects that hear about a collider: its own, then its body's when that is another.
-template <class Listener, class Call>
-void CallSide(Collider& self, const char* what, Call&& call) {
-  GameObject& own = self.GetGameObject();
-  Rigidbody* body = self.AttachedRigidbody();
-  Ref<GameObject> bodyObject =
-      body != nullptr ? Ref<GameObject>(body->GetGameObject()) : Ref<GameObject>();
-  CallListeners<Listener>(own, what, call);
-  if (GameObject* b = bodyObject.Get(); b != nullptr && b != &own)
-    CallListeners<Listener>(*b, what, call);
-}
+// One side of a pair: the objects that hear about its collider (its own, then its body's
+// when that is another) and whether either has a listener of each kind.
+struct Side {
+  explicit Side(Collider& c) : own(c.GetGameObject()), body(c.AttachedRigidbody()) {
+    ColliderState& state = Simulation::State(c);
+    const Hearing& hearing = HearingOf(own, state.ownHearing);
+    collisions = hearing.collisions;
+    triggers = hearing.triggers;
+    if (body != nullptr && &body->GetGameObject() != &own) {
+      bodyObject = Ref<GameObject>(body->GetGameObject());
+      const Hearing& bodyHearing = HearingOf(body->GetGameObject(), state.bodyHearing);
+      collisions = collisions || bodyHearing.collisions;
+      triggers = triggers || bodyHearing.triggers;
+    }
+  }
+
+  template <class Listener>
+  bool Hears() const {
+    return std::is_same_v<Listener, TriggerListener> ? triggers : collisions;
+  }
+
+  template <class Listener, class Handler>
+  void Call(const char* what, Handler&& call) const {
+    if (!Hears<Listener>()) return;
+    CallListeners<Listener>(own, what, call);
+    if (GameObject* b = bodyObject.Get()) CallListeners<Listener>(*b, what, call);
+  }
+
+  GameObject& own;
+  Rigidbody* body;
+  Ref<GameObject> bodyObject;
+  bool collisions = false;
+  bool triggers = false;
+};
 
 }  // namespace
 
 ContactTracker::Pair& ContactTracker::NextPair() {
-  if (currentCount_ == current_.size()) current_.emplace_back();
+  if (currentCount_ == current_.size()) {
+    // In doublings, each entry with room for a full manifold at once: a count of touching
+    // pairs that creeps up allocates only when it doubles, not point by point.
+    current_.resize(std::max<std::size_t>(8, 2 * current_.size()));
+    for (std::size_t i = currentCount_; i < current_.size(); ++i)
+      current_[i].contacts.reserve(kManifoldPoints);
+  }
   Pair& pair = current_[currentCount_++];
   pair.contacts.clear();
-  // Room for a full manifold at once, rather than growing to it point by point.
-  pair.contacts.reserve(kManifoldPoints);
   pair.impulse = Vector3(0.0f);
   return pair;
 }
@@ -180,16 +210,17 @@ void ContactTracker::DeliverPair(const Pair& pair, Phase phase) {
   Collider* a = pair.a.Get();
   Collider* b = pair.b.Get();
   if (a == nullptr || b == nullptr) return;
+  // Each side is looked at when its turn comes: the first side's handlers may change the second.
   if (pair.trigger) {
     Ref<Collider> refB(b);
-    CallSide<TriggerListener>(*a, "OnTrigger", [&](TriggerListener& l) {
+    Side(*a).Call<TriggerListener>("OnTrigger", [&](TriggerListener& l) {
       if (Collider* other = refB.Get()) {
         phase == Phase::Enter ? l.OnTriggerEnter(*other) : l.OnTriggerExit(*other);
       }
     });
     Ref<Collider> refA(a);
     if (Collider* self = pair.b.Get()) {
-      CallSide<TriggerListener>(*self, "OnTrigger", [&](TriggerListener& l) {
+      Side(*self).Call<TriggerListener>("OnTrigger", [&](TriggerListener& l) {
         if (Collider* other = refA.Get()) {
           phase == Phase::Enter ? l.OnTriggerEnter(*other) : l.OnTriggerExit(*other);
         }
@@ -197,11 +228,11 @@ void ContactTracker::DeliverPair(const Pair& pair, Phase phase) {
     }
     return;
   }
-  auto deliver = [phase](Collider& self, Collision& collision) {
+  auto deliver = [phase](const Side& self, Collision& collision) {
     const char* what = phase == Phase::Enter  ? "OnCollisionEnter"
                        : phase == Phase::Stay ? "OnCollisionStay"
                                               : "OnCollisionExit";
-    CallSide<CollisionListener>(self, what, [&](CollisionListener& l) {
+    self.Call<CollisionListener>(what, [&](CollisionListener& l) {
       switch (phase) {
         case Phase::Enter:
           l.OnCollisionEnter(collision);
@@ -215,23 +246,28 @@ void ContactTracker::DeliverPair(const Pair& pair, Phase phase) {
       }
     });
   };
-  forA_.collider = pair.b;
-  forA_.rigidbody = Ref<Rigidbody>(b->AttachedRigidbody());
-  forA_.thisCollider = pair.a;
-  forA_.contacts.assign(pair.contacts.begin(), pair.contacts.end());
-  forA_.relativeVelocity = pair.relativeVelocity;
-  forA_.impulse = pair.impulse;
-  deliver(*a, forA_);
+  // A side that hears nothing is handed nothing.
+  if (const Side sideA(*a); sideA.Hears<CollisionListener>()) {
+    forA_.collider = pair.b;
+    forA_.rigidbody = Ref<Rigidbody>(b->AttachedRigidbody());
+    forA_.thisCollider = pair.a;
+    forA_.contacts.assign(pair.contacts.begin(), pair.contacts.end());
+    forA_.relativeVelocity = pair.relativeVelocity;
+    forA_.impulse = pair.impulse;
+    deliver(sideA, forA_);
+  }
   if (Collider* self = pair.b.Get()) {
-    forB_.collider = pair.a;
-    forB_.rigidbody = Ref<Rigidbody>(pair.a ? pair.a->AttachedRigidbody() : nullptr);
-    forB_.thisCollider = pair.b;
-    forB_.contacts.assign(pair.contacts.begin(), pair.contacts.end());
-    for (ContactPoint& c : forB_.contacts)
-      c.normal = -c.normal;
-    forB_.relativeVelocity = -pair.relativeVelocity;
-    forB_.impulse = -pair.impulse;
-    deliver(*self, forB_);
+    if (const Side sideB(*self); sideB.Hears<CollisionListener>()) {
+      forB_.collider = pair.a;
+      forB_.rigidbody = Ref<Rigidbody>(pair.a ? pair.a->AttachedRigidbody() : nullptr);
+      forB_.thisCollider = pair.b;
+      forB_.contacts.assign(pair.contacts.begin(), pair.contacts.end());
+      for (ContactPoint& c : forB_.contacts)
+        c.normal = -c.normal;
+      forB_.relativeVelocity = -pair.relativeVelocity;
+      forB_.impulse = -pair.impulse;
+      deliver(sideB, forB_);
+    }
   }
   // The handles let go with the delivery.
   forA_.collider = forA_.thisCollider = forB_.collider = forB_.thisCollider = nullptr;

@@ -83,6 +83,7 @@ Simulation::Simulation(const PhysicsSettings& settings)
   // grow: the pairs that touch and their contacts are the same.
   broadphase_.m_prediction = 1.0f;
   scratch_.reserve(256);
+  walkStack_.reserve(128);
 }
 
 Simulation::~Simulation() {
@@ -238,7 +239,8 @@ void Simulation::Register(Rigidbody& body) {
   bodies_.emplace_back(body);
   Rebuild(body);
   // Colliders already placed below it (alone, or in a body further up) move into it.
-  std::vector<Collider*> below;
+  std::vector<Collider*>& below = belowScratch_;
+  below.clear();
   body.GetGameObject().GetComponentsInChildren(below);
   for (Collider* c : below)
     if (c->state_->registered && c->AttachedRigidbody() == &body) Place(*c);
@@ -477,18 +479,22 @@ void Simulation::Step(float step) {
   }
   world_.stepSimulation(step, 0, step);
   // Trees grown one insertion at a time (a level loading) query slowly; once the new proxies
-  // have settled into the broadphase's still set, it is rebuilt whole.
+  // have settled into the broadphase's still set, it is rebuilt whole. What counts is how far
+  // the world grew over the burst of additions: bodies that leave and come back (a thrown bomb
+  // taken from its pool again) keep the tree as good as Bullet keeps it, and rebuilding it for
+  // them would cost more than it saves.
   if (settleSteps_ > 0 && --settleSteps_ == 0) {
     const auto proxies = static_cast<std::size_t>(world_.getNumCollisionObjects());
-    if (addedSinceOptimize_ >= std::max<std::size_t>(32, proxies / 8)) {
-      broadphase_.optimize();
-      addedSinceOptimize_ = 0;
-    }
+    const std::size_t grown = proxies > burstLow_ ? proxies - burstLow_ : 0;
+    if (grown >= std::max<std::size_t>(32, proxies / 8)) broadphase_.optimize();
   }
 }
 
 void Simulation::NoteAdded() {
-  ++addedSinceOptimize_;
+  // The fewest objects the world held since the burst began: removals before an addition (a
+  // level unloaded as the next one loads) do not hide the growth.
+  const auto before = static_cast<std::size_t>(world_.getNumCollisionObjects() - 1);
+  if (settleSteps_ == 0 || before < burstLow_) burstLow_ = before;
   settleSteps_ = 3;
 }
 
@@ -530,6 +536,10 @@ Vector3 Simulation::VelocityBeforeStep(const Collider& collider) {
   Rigidbody* body =
       collider.state_->body != nullptr ? collider.state_->body : collider.state_->owner.body;
   return body != nullptr ? body->state_->velocityBeforeStep : Vector3(0.0f);
+}
+
+ColliderState& Simulation::State(Collider& collider) {
+  return *collider.state_;
 }
 
 bool Simulation::Accepts(const Collider& collider, LayerMask mask, QueryTriggers triggers) {

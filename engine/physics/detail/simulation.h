@@ -15,6 +15,7 @@
 namespace engine::physics::detail {
 
 struct Owner;
+struct ColliderState;
 
 // Lets through only the pairs that can raise contacts: one side dynamic, or a trigger and a
 // rigid body; never two triggers, never a body's own trigger against that body, never a body
@@ -72,10 +73,14 @@ class Simulation {
   static Collider* Resolve(const btCollisionObjectWrapper* wrapper);
   // The velocity of the collider's body as the last step began (zero for a static collider).
   static Vector3 VelocityBeforeStep(const Collider& collider);
+  static ColliderState& State(Collider& collider);
   // Whether a query with these settings may see the collider.
   static bool Accepts(const Collider& collider, LayerMask mask, QueryTriggers triggers);
 
   std::vector<Candidate>& Scratch() const noexcept { return scratch_; }
+  const btDbvtBroadphase& Broadphase() const noexcept { return broadphase_; }
+  // The room of the queries' walks of the broadphase.
+  std::vector<const btDbvtNode*>& WalkStack() const noexcept { return walkStack_; }
 
  private:
   void Rebuild(Rigidbody& body);
@@ -108,10 +113,15 @@ class Simulation {
   std::vector<Ref<Rigidbody>> bodies_;
   std::vector<Ref<Joint>> joints_;
   bool jointsPending_ = false;
-  std::size_t addedSinceOptimize_ = 0;
+  // The fewest objects in the world since the current burst of additions began.
+  std::size_t burstLow_ = 0;
   int settleSteps_ = 0;
   ContactTracker contacts_;
   mutable std::vector<Candidate> scratch_;
+  mutable std::vector<const btDbvtNode*> walkStack_;
+  // The colliders below a body being registered (kept, so that a pooled body taken again
+  // allocates nothing).
+  std::vector<Collider*> belowScratch_;
 };
 
 }  // namespace engine::physics::detail

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/detail/box_walk.h"
 #include "engine/physics/detail/convert.h"
 #include "engine/physics/detail/states.h"
 
@@ -57,61 +58,6 @@ class TriangleTouch final : public btTriangleCallback {
   float radius_;
 };
 
-class OverlapCallback final : public btBroadphaseRayCallback {
- public:
-  OverlapCallback(const btVector3& center, float radius, LayerMask mask, QueryTriggers triggers,
-                  const Vector3& normal, std::vector<Candidate>& out)
-      : center_(center),
-        radius_(radius),
-        mask_(mask),
-        triggers_(triggers),
-        normal_(normal),
-        out_(out) {
-    // A short ray up from the centre, widened by the sphere's box: it meets every box the
-    // sphere's box touches.
-    m_rayDirectionInverse = btVector3(BT_LARGE_FLOAT, 1.0f, BT_LARGE_FLOAT);
-    m_signs[0] = 0;
-    m_signs[1] = 0;
-    m_signs[2] = 0;
-    m_lambda_max = kProbeLength;
-  }
-
-  static constexpr float kProbeLength = 1e-4f;
-
-  bool process(const btBroadphaseProxy* proxy) override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const auto* owner = static_cast<const Owner*>(object->getUserPointer());
-    if (owner == nullptr || (owner->layers & mask_.value) == 0) return true;
-    if (triggers_ == QueryTriggers::Ignore && owner->trigger) return true;
-    const btCollisionShape& shape = *object->getCollisionShape();
-    const btTransform& pose = object->getWorldTransform();
-    if (shape.isCompound()) {
-      const auto& compound = static_cast<const btCompoundShape&>(shape);
-      for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-        if (SphereTouches(center_, radius_, *compound.getChildShape(i),
-                          pose * compound.getChildTransform(i)))
-          Add(Simulation::Resolve(object, i));
-      }
-    } else if (SphereTouches(center_, radius_, shape, pose)) {
-      Add(Simulation::Resolve(object, -1));
-    }
-    return true;
-  }
-
- private:
-  void Add(Collider* collider) {
-    if (collider == nullptr || !Simulation::Accepts(*collider, mask_, triggers_)) return;
-    out_.push_back({collider, 0.0f, FromBullet(center_), normal_});
-  }
-
-  btVector3 center_;
-  float radius_;
-  LayerMask mask_;
-  QueryTriggers triggers_;
-  Vector3 normal_;
-  std::vector<Candidate>& out_;
-};
-
 }  // namespace
 
 bool SphereTouches(const btVector3& center, float radius, const btCollisionShape& shape,
@@ -141,14 +87,39 @@ bool SphereTouches(const btVector3& center, float radius, const btCollisionShape
   return false;
 }
 
+void CollectObjectOverlaps(const btCollisionObject& object, const btVector3& center, float radius,
+                           LayerMask mask, QueryTriggers triggers, const Vector3& normal,
+                           std::vector<Candidate>& out) {
+  const auto* owner = static_cast<const Owner*>(object.getUserPointer());
+  if (owner == nullptr || (owner->layers & mask.value) == 0) return;
+  if (triggers == QueryTriggers::Ignore && owner->trigger) return;
+  auto add = [&](Collider* collider) {
+    if (collider == nullptr || !Simulation::Accepts(*collider, mask, triggers)) return;
+    out.push_back({collider, 0.0f, FromBullet(center), normal});
+  };
+  const btCollisionShape& shape = *object.getCollisionShape();
+  const btTransform& pose = object.getWorldTransform();
+  if (shape.isCompound()) {
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+      if (SphereTouches(center, radius, *compound.getChildShape(i),
+                        pose * compound.getChildTransform(i)))
+        add(Simulation::Resolve(&object, i));
+    }
+  } else if (SphereTouches(center, radius, shape, pose)) {
+    add(Simulation::Resolve(&object, -1));
+  }
+}
+
 void CollectSphereOverlaps(const Simulation& simulation, const btVector3& center, float radius,
                            LayerMask mask, QueryTriggers triggers, const Vector3& normal,
                            std::vector<Candidate>& out) {
-  OverlapCallback callback(center, radius, mask, triggers, normal, out);
   const btVector3 extent(radius, radius, radius);
-  auto* broadphase = const_cast<btDiscreteDynamicsWorld&>(simulation.Bullet()).getBroadphase();
-  broadphase->rayTest(center, center + btVector3(0, OverlapCallback::kProbeLength, 0), callback,
-                      -extent, extent);
+  WalkBox(simulation.Broadphase(), btDbvtVolume::FromMM(center - extent, center + extent),
+          simulation.WalkStack(), [&](const btDbvtProxy& proxy) {
+            CollectObjectOverlaps(*static_cast<const btCollisionObject*>(proxy.m_clientObject),
+                                  center, radius, mask, triggers, normal, out);
+          });
 }
 
 }  // namespace engine::physics::detail

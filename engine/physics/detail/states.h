@@ -28,6 +28,15 @@ struct Owner {
   std::uint32_t layers = 0;  // layers of every collider in it, for quick query rejection
 };
 
+// What an object that hears of a collider's contacts (its own, or its body's) was last found to
+// listen for, and as of which change of its components.
+struct Hearing {
+  std::int64_t object = -1;
+  std::uint32_t version = 0;
+  bool collisions = false;
+  bool triggers = false;
+};
+
 struct ColliderState {
   BuiltShape shape;
   Vector3 builtScale{1.0f};
@@ -40,6 +49,8 @@ struct ColliderState {
   std::size_t registryIndex = 0;
   bool registered = false;
   bool inSimulation = false;
+  Hearing ownHearing;
+  Hearing bodyHearing;
 };
 
 struct BodyState {

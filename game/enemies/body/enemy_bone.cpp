@@ -30,6 +30,8 @@ void EnemyBone::Describe(engine::assets::TypeDescription<EnemyBone>& d) {
 }
 
 void EnemyBone::Start() {
+  // Thrown blades stick in a bone as its children: room for a few at once from the start.
+  GetTransform().ReserveChildren(GetTransform().ChildCount() + 4);
   auto* found = GetGameObject().GetComponentInChildren<Protection::IProtectiveElement>(true);
   // Only a piece worn right on this bone protects it.
   if (found != nullptr && found->Root() != nullptr &&

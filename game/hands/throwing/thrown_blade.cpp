@@ -69,13 +69,22 @@ void ThrownBlade::OnSystemFixedUpdate(float deltaTime) {
   }
   if (engine::Transform* model = _model.Get())
     model->SetLocalRotation(model->LocalRotation() * engine::Euler(_rotationSpeed * deltaTime));
-  const engine::Vector3 start = _checkStart ? _checkStart->Position() : self.Position();
-  const engine::Vector3 end = _checkEnd ? _checkEnd->Position() : self.Position();
+  const engine::Vector3 start = CheckPoint(_checkStart.Get());
+  const engine::Vector3 end = CheckPoint(_checkEnd.Get());
   const engine::Vector3 along = end - start;
   const float length = glm::length(along);
   const engine::Ray sweep{start, length > 1e-5f ? along / length : self.Forward()};
   if (auto hit = engine::physics::Physics::SphereCast(sweep, CheckRadius(), length, Layers))
     Hit(*hit);
+}
+
+engine::Vector3 ThrownBlade::CheckPoint(const engine::Transform* point) {
+  engine::Transform& self = GetTransform();
+  if (point == nullptr) return self.Position();
+  // A point right below the blade is placed from the blade's own pose: the point's own would be
+  // worked out again after every move, for the same place.
+  if (point->Parent() == &self) return self.TransformPoint(point->LocalPosition());
+  return point->Position();
 }
 
 void ThrownBlade::Hit(const engine::physics::RaycastHit& hit) {

@@ -63,6 +63,8 @@ class ThrownBlade : public ProjectileElement, public UpdateSys::IFixedUpdatable 
 
  private:
   void StopFlying();
+  // Where a check point of the sweep is now (the blade's own place without one).
+  engine::Vector3 CheckPoint(const engine::Transform* point);
   void Hit(const engine::physics::RaycastHit& hit);
 
   engine::Vector3 _direction{0.0f};

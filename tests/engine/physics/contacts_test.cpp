@@ -172,4 +172,20 @@ TEST_F(Contacts, AHandlerMayDeactivateWhatItHears) {
   EXPECT_FALSE(Physics().Raycast(engine::Ray{Vector3(0, 5, 0), Vector3(0, -1, 0)}));
 }
 
+TEST_F(Contacts, ListenersAddedOrRemovedWhileTouchingAreHeardFromTheNextStep) {
+  // What an object listens for is kept between steps: it must follow its components.
+  Box("Ground", Vector3(0, -0.5f, 0), Vector3(10, 1, 10));
+  auto& body = Body("Crate", Vector3(0, 0.5f, 0));
+  Steps(5);
+  ASSERT_TRUE(journal.empty());
+  ContactRecorder& crate = Listen(body.GetGameObject());
+  Steps(1);
+  EXPECT_EQ(Count("Crate.CollisionStay Ground"), 1);
+  engine::Destroy(crate);
+  Steps(1);  // it goes at the end of that frame
+  const int heard = Count("Crate.CollisionStay Ground");
+  Steps(3);
+  EXPECT_EQ(Count("Crate.CollisionStay Ground"), heard) << "a removed listener hears no more";
+}
+
 }  // namespace

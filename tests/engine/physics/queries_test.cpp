@@ -93,6 +93,24 @@ TEST_F(Queries, SweepStartingInsideReportsDistanceZeroAtItsStartBeforeTheRest) {
   EXPECT_EQ(hits[0].normal, -ray.direction);
 }
 
+TEST_F(Queries, SweepStartingInsideOneColliderOfABodyStillMeetsItsOthersOnce) {
+  // One body, so one broadphase object: its collider around the start is reported at distance 0
+  // and not again, the one ahead where the sweep meets it.
+  engine::GameObject& body = Object("Body", Vector3(0, 0, 0.2f));
+  body.AddComponent<engine::physics::Rigidbody>().SetIsKinematic(true);
+  Object("Around", Vector3(0, 0, 0.2f), &body.GetTransform())
+      .AddComponent<engine::physics::BoxCollider>();
+  Object("Ahead", Vector3(0, 0, 5), &body.GetTransform())
+      .AddComponent<engine::physics::BoxCollider>();
+  Steps(1);
+  std::array<RaycastHit, 4> hits;
+  const Ray ray{Vector3(0, 0, 0.1f), Vector3(0, 0, 1)};
+  ASSERT_EQ(Physics().SphereCastNonAlloc(ray, 0.2f, hits), 2);
+  EXPECT_EQ(Names(std::span(hits.data(), 2)), (std::vector<std::string>{"Around", "Ahead"}));
+  EXPECT_EQ(hits[0].distance, 0.0f);
+  EXPECT_NEAR(hits[1].distance, 4.5f - 0.1f - 0.2f, 1e-2f);
+}
+
 TEST_F(Queries, BuffersKeepTheNearestAndNeverTouchSlotsPastTheCount) {
   for (int i = 0; i < 6; ++i)
     Box("Box" + std::to_string(i), Vector3(0, 0, 12.0f - 2.0f * static_cast<float>(i)));
