@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "engine/audio/voice.h"
 
 namespace engine::audio {
+
+// How many sources a busy level plays at once at most, in practice: the audio system and the
+// devices keep room for that many from the start, so a fight's first big moment allocates nothing.
+inline constexpr std::size_t kUsualVoices = 512;
 
 // Where the mixed sound goes. The audio system decides on the game thread where every source is
 // and whether it still plays; a device only hears about it: at the end of each frame it receives

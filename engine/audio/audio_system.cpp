@@ -15,7 +15,12 @@
 
 namespace engine::audio {
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {}
+AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {
+  slots_.reserve(kUsualVoices);
+  voices_.reserve(kUsualVoices);
+  freeSlots_.reserve(kUsualVoices);
+  retired_.reserve(kUsualVoices);
+}
 
 AudioSystem::~AudioSystem() {
   ReleaseHandles();

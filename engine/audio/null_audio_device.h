@@ -22,11 +22,16 @@ struct PlayedSound {
   double step = 0.0;
 };
 
-// The device of headless runs: plays nothing and records every play it is sent, so tests can ask
+// The device of headless runs: plays nothing and records the plays it is sent, so tests can ask
 // what the game played. Playback timing is the audio system's, exactly as with a real device.
+// The record keeps the last `kKeptPlays` plays at least (older ones go, half of the record at a
+// time), so an hours-long headless run neither grows nor allocates for it.
 class NullAudioDevice final : public AudioDevice {
  public:
   static constexpr int kSampleRate = 48000;
+  static constexpr std::size_t kKeptPlays = 1024;
+
+  NullAudioDevice();
 
   int SampleRate() const noexcept override { return kSampleRate; }
   void Submit(std::span<const Voice> voices, std::uint64_t sequence) override;

@@ -132,6 +132,7 @@ void Puppet::Build(std::span<const SegmentDefinition> segments) {
   }
   balanced_ = true;
   blend_ = 1.0f;
+  resting_ = false;
   ApplyMode();
 }
 
@@ -143,6 +144,7 @@ void Puppet::SetState(PuppetState state) {
     getUpSteps_ = StepsOf(getUpDelay_);
     return;
   }
+  Wake();
   if (balanced_) {
     balanced_ = false;
     loseBalance_.OnNext();
@@ -152,7 +154,34 @@ void Puppet::SetState(PuppetState state) {
 void Puppet::SetMode(PuppetMode mode) {
   if (mode == mode_) return;
   mode_ = mode;
+  resting_ = false;
   ApplyMode();
+}
+
+void Puppet::Rest() {
+  resting_ = true;
+  for (const Ref<Muscle>& m : muscles_)
+    if (Rigidbody* body = m ? m->Body() : nullptr) body->SetIsKinematic(true);
+}
+
+void Puppet::Wake() {
+  if (!resting_) return;
+  resting_ = false;
+  ApplyMode();
+}
+
+bool Puppet::FullyPinned() const {
+  if (!balanced_ || gettingUp_ || blend_ < 1.0f) return false;
+  for (const Ref<Muscle>& m : muscles_)
+    if (m && m->pin_ < 1.0f) return false;
+  return true;
+}
+
+void Puppet::TakeBonePoses() {
+  for (const Ref<Muscle>& m : muscles_) {
+    if (!m || m->Bone() == nullptr) continue;
+    m->GetTransform().SetPositionAndRotation(m->Bone()->Position(), m->Bone()->Rotation());
+  }
 }
 
 void Puppet::ApplyMode() {
@@ -188,11 +217,8 @@ void Puppet::Follow(Muscle& muscle, float strength, float step) {
 void Puppet::FixedUpdate() {
   const float step = Time::FixedDelta();
   if (step <= 0.0f || muscles_.empty()) return;
-  if (mode_ == PuppetMode::Kinematic) {
-    for (const Ref<Muscle>& m : muscles_) {
-      if (!m || m->Bone() == nullptr) continue;
-      m->GetTransform().SetPositionAndRotation(m->Bone()->Position(), m->Bone()->Rotation());
-    }
+  if (mode_ == PuppetMode::Kinematic || resting_) {
+    TakeBonePoses();
     return;
   }
   const bool alive = state_ == PuppetState::Alive;
@@ -229,11 +255,13 @@ void Puppet::FixedUpdate() {
     // A knocked muscle is far weaker than its pin reads: half a pin holds an eighth.
     Follow(*m, m->pin_ * m->pin_ * m->pin_ * blend_, step);
   }
+  if (FullyPinned()) Rest();
 }
 
 void Puppet::Hit(Muscle& muscle, float unpin, const Vector3& force, const Vector3& position) {
   Rigidbody* body = muscle.Body();
   if (mode_ == PuppetMode::Kinematic || body == nullptr) return;
+  Wake();
   muscle.pin_ = std::clamp(muscle.pin_ - unpin * 0.1f, 0.0f, 1.0f);
   // The segments it hangs from and those hanging from it give way by half as much.
   const int index = muscle.index_;
@@ -253,6 +281,8 @@ void Puppet::OnEnable() {
 }
 
 void Puppet::OnDisable() {
+  // Segments built on the enemy's own objects stay: they go limp, as an awake puppet's would.
+  Wake();
   if (GameObject* root = root_.Get()) root->SetActive(false);
 }
 

@@ -68,6 +68,12 @@ struct SegmentDefinition {
 // - active mode without balance: limp; `GetUpDelay` seconds after losing it (counted in physics
 //   steps, in active mode only, while alive) the puppet regains balance: `RegainBalance` fires and
 //   the muscles blend back to the animation over `BlendTime`;
+// - active mode, alive, with balance, every muscle at full pin and the blend complete: nothing
+//   can pull a segment from its bone (a full pin undoes any push within the step), so the puppet
+//   rests: its segments take their bones' poses as kinematic bodies, as in kinematic mode,
+//   without the cost of simulating them. A hit on a muscle, dying, a change of mode or disabling
+//   the puppet wakes it (the segments are physical again, at rest, before the hit lands).
+//   Forces and velocities given to a resting segment's body directly do nothing: hit its muscle;
 // - dead: limp in active mode. A puppet that dies with balance loses it at once (`LoseBalance`
 //   fires inside `SetState`) and never regains it while dead; alive again, it regains it
 //   `GetUpDelay` seconds later, as above.
@@ -92,6 +98,8 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   PuppetMode Mode() const noexcept { return mode_; }
   void SetMode(PuppetMode mode);
   bool HasBalance() const noexcept { return balanced_; }
+  // Whether the segments follow their bones as kinematic bodies while in active mode (above).
+  bool IsResting() const noexcept { return resting_; }
 
   rx::Subject<rx::Unit>& LoseBalance() noexcept { return loseBalance_; }
   rx::Subject<rx::Unit>& RegainBalance() noexcept { return regainBalance_; }
@@ -124,6 +132,10 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   void Hit(Muscle& muscle, float unpin, const Vector3& force, const Vector3& position);
   void Follow(Muscle& muscle, float strength, float step);
   void ApplyMode();
+  void Rest();
+  void Wake();
+  bool FullyPinned() const;
+  void TakeBonePoses();
   void DropAuthoredParts();
 
   std::vector<SegmentDefinition> segments_;
@@ -136,6 +148,7 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   PuppetMode mode_ = PuppetMode::Active;
   bool balanced_ = true;
   bool gettingUp_ = false;
+  bool resting_ = false;
   int getUpSteps_ = 0;
   float blend_ = 1.0f;
   float knockOutDistance_ = 0.6f;

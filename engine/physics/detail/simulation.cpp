@@ -267,7 +267,13 @@ void Simulation::MarkDirty(Rigidbody& body) {
 void Simulation::Rebuild(Rigidbody& rigidbody) {
   BodyState& s = *rigidbody.state_;
   const bool registered = s.registered;
-  RemoveBody(rigidbody);
+  // A registered body keeps its joints through a rebuild, with the frames they were made with:
+  // remade from the poses of the moment, their limits would drift with every change of setting.
+  if (registered) {
+    TakeOut(rigidbody);
+  } else {
+    RemoveBody(rigidbody);
+  }
   while (s.compound.getNumChildShapes() > 0)
     s.compound.removeChildShapeByIndex(s.compound.getNumChildShapes() - 1);
 
@@ -331,9 +337,14 @@ void Simulation::AddBody(Rigidbody& rigidbody) {
 }
 
 void Simulation::RemoveBody(Rigidbody& rigidbody) {
+  if (!rigidbody.state_->inWorld) return;
+  DisconnectJoints(rigidbody);
+  TakeOut(rigidbody);
+}
+
+void Simulation::TakeOut(Rigidbody& rigidbody) {
   BodyState& s = *rigidbody.state_;
   if (!s.inWorld) return;
-  DisconnectJoints(rigidbody);
   world_.removeRigidBody(&s.body);
   s.inWorld = false;
 }

@@ -80,7 +80,10 @@ class Simulation {
  private:
   void Rebuild(Rigidbody& body);
   void AddBody(Rigidbody& body);
+  // Out of Bullet's world and its joints dropped.
   void RemoveBody(Rigidbody& body);
+  // Out of Bullet's world for a moment, its joints kept.
+  void TakeOut(Rigidbody& body);
   void PlaceAlone(Collider& collider);
   void SyncCollider(Collider& collider);
   void SyncBody(Rigidbody& body);

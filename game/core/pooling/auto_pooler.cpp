@@ -19,6 +19,7 @@ void AutoPooler::Describe(engine::assets::TypeDescription<AutoPooler>& d) {
 
 void AutoPooler::AfterAwake() {
   PoolingExt::UseForExtensions(*this);
+  _cache.reserve(kUsualSweep);
 }
 
 void AutoPooler::Start() {

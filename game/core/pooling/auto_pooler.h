@@ -30,6 +30,8 @@ class AutoPooler : public GenericPooler {
   engine::Routine SweepEveryPhysicsStep();
 
   float _timer = 0.0f;
+  // Room for what one sweep usually returns, kept from sweep to sweep.
+  static constexpr std::size_t kUsualSweep = 128;
   std::vector<engine::Ref<IGenericPoolElement>> _cache;
 };
 

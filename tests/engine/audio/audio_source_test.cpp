@@ -201,3 +201,31 @@ TEST(PlacedGains, BlendAttenuationAndSides) {
 }
 
 }  // namespace
+
+namespace {
+
+// A headless run of hours sends the device a play every few frames.
+TEST(NullAudioDeviceRecord, KeepsTheLatestPlaysWithoutGrowing) {
+  NullAudioDevice device;
+  const auto clip = RampClip("hit", 0.1f);
+  engine::audio::Voice voice;
+  voice.clip = clip.get();
+  voice.playing = true;
+  const std::size_t total = 5 * NullAudioDevice::kKeptPlays;
+  const engine::audio::PlayedSound* storage = nullptr;
+  for (std::size_t i = 1; i <= total; ++i) {
+    voice.playId = i;
+    voice.gainLeft = static_cast<float>(i);
+    device.Submit(std::span<const engine::audio::Voice>(&voice, 1), i);
+    if (i == 1) storage = device.Plays().data();
+  }
+  const auto& plays = device.Plays();
+  EXPECT_EQ(plays.data(), storage) << "the record never moved to a bigger buffer";
+  ASSERT_GE(plays.size(), NullAudioDevice::kKeptPlays);
+  EXPECT_EQ(plays.back().gainLeft, static_cast<float>(total));
+  EXPECT_EQ(plays[plays.size() - NullAudioDevice::kKeptPlays].gainLeft,
+            static_cast<float>(total - NullAudioDevice::kKeptPlays + 1))
+      << "the latest plays are kept in order";
+}
+
+}  // namespace

@@ -118,4 +118,24 @@ TEST_F(Bodies, JointsHoldTwoBodiesTogetherAndLetGoWhenRemoved) {
   EXPECT_LT(hanging.GetTransform().Position().y, 2.5f);
 }
 
+// A ragdoll's segments turn kinematic and back as it rests and wakes: their joints must hold
+// the bodies where they were first joined, not wherever they stood at the switch.
+TEST_F(Bodies, AJointKeepsItsFramesWhenABodyIsRebuilt) {
+  Rigidbody& anchor = Body("Anchor", Vector3(0, 5, 0));
+  anchor.SetIsKinematic(true);
+  Rigidbody& hanging = Body("Hanging", Vector3(0, 3.5f, 0));
+  hanging.SetUseGravity(false);
+  auto& joint = hanging.GetGameObject().AddComponent<engine::physics::Joint>();
+  joint.SetAnchor(Vector3(0, 0.75f, 0));
+  joint.SetConnectedBody(&anchor);
+  Steps(5);
+  hanging.GetTransform().SetPosition(Vector3(1, 3.5f, 0));
+  hanging.SetIsKinematic(true);
+  hanging.SetIsKinematic(false);
+  Steps(50);
+  EXPECT_TRUE(joint.IsConnected());
+  const Vector3 pivot = hanging.GetTransform().TransformPoint(joint.Anchor());
+  EXPECT_LT(glm::distance(pivot, Vector3(0, 4.25f, 0)), 0.05f) << "pulled back to the anchor";
+}
+
 }  // namespace

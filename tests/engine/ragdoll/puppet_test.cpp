@@ -153,10 +153,56 @@ TEST_F(Puppets, KinematicPuppetsFollowExactlyAndIgnoreHits) {
   EXPECT_EQ(puppet->MuscleOf(*hips)->Pin(), 1.0f);
   EXPECT_TRUE(puppet->MuscleOf(*hips)->Body()->IsKinematic());
   puppet->SetMode(PuppetMode::Active);
-  Steps(20);
   EXPECT_FALSE(puppet->MuscleOf(*hips)->Body()->IsKinematic());
+  Steps(20);
   EXPECT_LT(Offset(*hips), 0.1f);
   EXPECT_TRUE(events.empty());
+}
+
+// One rig at a time: each case builds its own.
+TEST(PuppetRest, AFullyPinnedPuppetRestsOnItsBonesUntilSomethingWakesIt) {
+  {
+    Rig rig;
+    rig.Steps(1);
+    ASSERT_TRUE(rig.puppet->IsResting());
+    rig.enemy->GetTransform().SetPosition(Vector3(2, 0, 0.5f));
+    rig.Steps(1);
+    EXPECT_LT(rig.Offset(*rig.head), 1e-4f) << "a resting segment stands exactly on its bone";
+    EXPECT_TRUE(rig.puppet->MuscleOf(*rig.head)->Body()->IsKinematic());
+  }
+
+  struct Case {
+    const char* waker;
+    void (*wake)(Rig&);
+  };
+  const Case cases[] = {
+      {"a light hit",
+       [](Rig& r) {
+         Muscle* m = r.puppet->MuscleOf(*r.spine);
+         m->Hit(1.0f, Vector3(0, 0, 300), m->Body()->Position());
+       }},
+      {"death", [](Rig& r) { r.puppet->SetState(PuppetState::Dead); }},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.Steps(1);
+    ASSERT_TRUE(rig.puppet->IsResting());
+    c.wake(rig);
+    EXPECT_FALSE(rig.puppet->IsResting()) << c.waker;
+    EXPECT_FALSE(rig.puppet->MuscleOf(*rig.spine)->Body()->IsKinematic()) << c.waker;
+    rig.Steps(3);
+    EXPECT_GT(rig.Offset(*rig.spine), 1e-3f) << c.waker << ": the segment moves off its bone";
+  }
+
+  Rig hit;
+  hit.Steps(1);
+  Muscle* spineMuscle = hit.puppet->MuscleOf(*hit.spine);
+  spineMuscle->Hit(1.0f, Vector3(0, 0, 300), spineMuscle->Body()->Position());
+  hit.Steps(3);
+  EXPECT_FALSE(hit.puppet->IsResting()) << "its pin is growing back";
+  hit.Steps(10);
+  EXPECT_TRUE(hit.puppet->IsResting()) << "full pin again";
+  EXPECT_TRUE(hit.events.empty());
 }
 
 TEST_F(Puppets, ThePuppetRootFollowsTheComponentsActivation) {
@@ -199,6 +245,10 @@ TEST(AuthoredSegments, AreBuiltOnTheGivenObjectsAndTakenOffWhenRebuilt) {
   std::vector<engine::physics::Collider*> colliders;
   segment.GetComponents(colliders);
   EXPECT_EQ(colliders.size(), 1u);
+  ASSERT_TRUE(puppet.IsResting());
+  puppet.SetEnabled(false);
+  EXPECT_FALSE(segment.GetComponent<engine::physics::Rigidbody>()->IsKinematic())
+      << "a disabled puppet's authored segments go limp";
   engine::Destroy(puppet);
   world.Step(kStep);
   EXPECT_EQ(segment.GetComponent<engine::physics::Rigidbody>(), nullptr);
