@@ -156,8 +156,9 @@ class PlayerFixture : public ::testing::Test {
     engine::GameObject& path = world.MainScene().CreateObject("Path");
     int index = 0;
     for (const engine::Vector3& p : points) {
-      engine::GameObject& point =
-          world.MainScene().CreateObject("P" + std::to_string(index), &path.GetTransform());
+      std::string name = "P";
+      name += std::to_string(index);
+      engine::GameObject& point = world.MainScene().CreateObject(name, &path.GetTransform());
       point.GetTransform().SetPosition(p);
       for (int stop : stops)
         if (stop == index) point.AddComponent<Levels::ControlPoint>();
