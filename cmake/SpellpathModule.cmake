@@ -3,6 +3,8 @@
 
 set(SPELLPATH_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
+option(SPELLPATH_PRECOMPILED_HEADERS "Compile the common library headers once for all targets" OFF)
+
 function(spellpath_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Woverloaded-virtual)
@@ -10,6 +12,43 @@ function(spellpath_warnings target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# The library headers that most files include, parsed once per build instead of once per file:
+# JSON alone costs about three seconds in every file that includes it. `spellpath_pch` serves the
+# game's code, `spellpath_test_pch` the tests (with GoogleTest). They carry the same flags as the
+# targets that reuse them, so that the compiler accepts their precompiled headers.
+set(spellpath_pch_common <algorithm> <coroutine> <deque> <filesystem> <functional> <map> <memory>
+    <optional> <span> <string> <string_view> <vector> <glm/mat4x4.hpp> <glm/vec2.hpp>
+    <glm/vec3.hpp> <glm/vec4.hpp> <glm/ext/quaternion_float.hpp> <nlohmann/json.hpp>)
+
+function(spellpath_pch_target name)
+  set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled headers of ${name}.\n")
+  add_library(${name} OBJECT ${source})
+  target_link_libraries(${name} PRIVATE glm::glm nlohmann_json::nlohmann_json ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${spellpath_pch_common})
+  spellpath_warnings(${name})
+endfunction()
+
+# spellpath_use_pch(<target> [TESTS])
+function(spellpath_use_pch target)
+  if(NOT SPELLPATH_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  if(ARG_TESTS)
+    if(NOT TARGET spellpath_test_pch)
+      spellpath_pch_target(spellpath_test_pch GTest::gtest)
+      target_precompile_headers(spellpath_test_pch PRIVATE <gtest/gtest.h>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM spellpath_test_pch)
+  else()
+    if(NOT TARGET spellpath_pch)
+      spellpath_pch_target(spellpath_pch)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM spellpath_pch)
   endif()
 endfunction()
 
@@ -34,6 +73,7 @@ function(spellpath_module target)
   target_include_directories(${target} PUBLIC ${SPELLPATH_ROOT})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   spellpath_warnings(${target})
+  spellpath_use_pch(${target})
 endfunction()
 
 # spellpath_test(<name> SOURCES <files>... DEPS <targets>...)
@@ -42,6 +82,7 @@ function(spellpath_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   spellpath_warnings(${name})
+  spellpath_use_pch(${name} TESTS)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "SPELLPATH_ASSETS=${SPELLPATH_ROOT}/assets")
 endfunction()

@@ -10,7 +10,7 @@ namespace engine::audio {
 namespace {
 
 // Decoded clips by file, kept for the run: they are immutable and shared.
-std::map<std::string, ClipPtr, std::less<>>& Decoded() {
+std::map<std::string, ClipPtr, std::less<>>& DecodedClips() {
   static std::map<std::string, ClipPtr, std::less<>> clips;
   return clips;
 }
@@ -22,7 +22,7 @@ ClipPtr LoadContentClip(const assets::AssetDatabase& database, const std::string
   error = assets::CheckAssetPath(path);
   if (!error.empty()) return nullptr;
   const std::string file = (database.Root() / path).string();
-  auto& clips = Decoded();
+  auto& clips = DecodedClips();
   if (auto it = clips.find(file); it != clips.end()) return it->second;
   ClipPtr clip = LoadAudioClip(file, &error);
   if (clip == nullptr) return nullptr;

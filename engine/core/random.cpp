@@ -35,7 +35,7 @@ struct Generator {
   }
 };
 
-Generator& State() {
+Generator& TheGenerator() {
   static Generator generator = [] {
     Generator g{};
     g.Seed(0x5eed);
@@ -46,12 +46,12 @@ Generator& State() {
 
 // Uniform in [0, bound) without modulo bias (Lemire's method with rejection).
 std::uint32_t Below(std::uint32_t bound) {
-  std::uint64_t m = std::uint64_t{State().Next()} * bound;
+  std::uint64_t m = std::uint64_t{TheGenerator().Next()} * bound;
   auto low = static_cast<std::uint32_t>(m);
   if (low < bound) {
     const std::uint32_t threshold = (0u - bound) % bound;
     while (low < threshold) {
-      m = std::uint64_t{State().Next()} * bound;
+      m = std::uint64_t{TheGenerator().Next()} * bound;
       low = static_cast<std::uint32_t>(m);
     }
   }
@@ -61,11 +61,11 @@ std::uint32_t Below(std::uint32_t bound) {
 }  // namespace
 
 void Random::InitState(std::uint64_t seed) {
-  State().Seed(seed);
+  TheGenerator().Seed(seed);
 }
 
 std::uint32_t Random::NextBits() {
-  return State().Next();
+  return TheGenerator().Next();
 }
 
 int Random::Range(int min, int max) {

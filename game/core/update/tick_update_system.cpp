@@ -11,13 +11,13 @@ namespace UpdateSys {
 
 namespace {
 
-struct State {
+struct TickState {
   engine::DispatchList<ITickUpdatable> tickables;
   engine::RoutineHandle pass;
 };
 
-State& S() {
-  static State state;
+TickState& Ticks() {
+  static TickState state;
   return state;
 }
 
@@ -32,7 +32,7 @@ void Tick(ITickUpdatable& m, float dt) {
 }
 
 engine::Routine TickPass() {
-  State& s = S();
+  TickState& s = Ticks();
   for (;;) {
     const float dt = engine::Time::UnscaledDelta();
     detail::FlushAndRun(s.tickables, detail::kUpdatePrefix,
@@ -44,14 +44,14 @@ engine::Routine TickPass() {
 }  // namespace
 
 void TickUpdateSystem::StartTickUpdate(ITickUpdatable& t) {
-  S().tickables.QueueAdd(t);
+  Ticks().tickables.QueueAdd(t);
 }
 void TickUpdateSystem::StopTickUpdate(ITickUpdatable& t) {
-  S().tickables.QueueRemove(t);
+  Ticks().tickables.QueueRemove(t);
 }
 
 void TickUpdateSystem::Init() {
-  State& s = S();
+  TickState& s = Ticks();
   if (s.pass) return;
   s.pass = engine::rx::MainThreadDispatcher::StartUpdateMicroCoroutine(TickPass());
 }

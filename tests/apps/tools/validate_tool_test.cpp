@@ -264,8 +264,6 @@ TEST_F(ValidateTool, ReportsLevelsThatCannotBePlayed) {
   }
 }
 
-}  // namespace
-
 TEST_F(ValidateTool, ReportsThrowingHandsThatCannotThrow) {
   Replace("config/hands/flower_hand.json", "\"_speed\": 20", "\"_speed\": 0");
   Replace("config/hands/dove_hand.json", "\"_attackRate\": 2", "\"_attackRate\": 0");
@@ -341,3 +339,5 @@ TEST_F(ValidateTool, EveryScenePlayedHasAMusicEntry) {
       << out;
   EXPECT_NE(out.find(", 1 problem\n"), std::string::npos) << out;
 }
+
+}  // namespace

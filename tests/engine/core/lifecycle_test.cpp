@@ -10,10 +10,9 @@
 namespace {
 
 using testing_support::Journal;
+using testing_support::kFrame;
 using testing_support::LifecycleRecorder;
 using testing_support::Recorder;
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 class LifecycleTest : public ::testing::Test {
  protected:

@@ -10,6 +10,9 @@
 
 namespace testing_support {
 
+// One frame at 60 frames a second.
+inline constexpr float kFrame = 1.0f / 60.0f;
+
 // What happened, in order, as "<name>.<handler>".
 using Journal = std::vector<std::string>;
 

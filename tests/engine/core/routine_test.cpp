@@ -13,8 +13,7 @@
 namespace {
 
 using testing_support::Journal;
-
-constexpr float kFrame = 1.0f / 60.0f;
+using testing_support::kFrame;
 
 class Host : public engine::Component {};
 

@@ -64,8 +64,6 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOfAnActiveObject) {
   EXPECT_EQ(engine::render::Camera::Main(), nullptr);
 }
 
-}  // namespace
-
 // What the window draws with must put every point where the projections say it is.
 TEST_F(CameraTest, TheDrawingMatricesAgreeWithTheViewportProjection) {
   camera->GetTransform().SetLocalEulerAngles(Vector3(20, -35, 5));
@@ -81,3 +79,5 @@ TEST_F(CameraTest, TheDrawingMatricesAgreeWithTheViewportProjection) {
     EXPECT_LT(std::abs(clip.z / clip.w), 1.0f) << "between the clipping planes";
   }
 }
+
+}  // namespace
