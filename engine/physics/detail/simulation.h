@@ -10,6 +10,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/physics/detail/contact_tracker.h"
+#include "engine/physics/detail/dynamics_world.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine::physics::detail {
@@ -104,7 +105,7 @@ class Simulation {
   btCollisionDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_;
+  DynamicsWorld world_;
   PairFilter filter_;
   CollisionMatrix matrix_;
   Vector3 gravity_;

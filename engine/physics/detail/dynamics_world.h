@@ -1,0 +1,47 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+namespace engine::physics::detail {
+
+// Bullet's discrete world with its joints handed to the solver island by island in one pass.
+// Bullet's own island callback looks for each island's joints by scanning every joint of the
+// world, so a crowd of ragdolls (hundreds of joints, as many islands) paid islands × joints
+// checks a step. Here the sorted joints are found by a binary search per island. The islands,
+// their batching into solver groups and the order of everything handed over are Bullet's, so
+// the simulation's results are the same.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                btConstraintSolver* solver, btCollisionConfiguration* configuration);
+
+  void solveConstraints(btContactSolverInfo& solverInfo) override;
+
+ private:
+  // Gathers islands into groups of at least the solver's batch size, as Bullet does.
+  class IslandSolver final : public btSimulationIslandManager::IslandCallback {
+   public:
+    void Begin(btConstraintSolver& solver, btContactSolverInfo& info, btDispatcher& dispatcher,
+               btIDebugDraw* debugDraw, btTypedConstraint** sorted, int count);
+    void processIsland(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                       int numManifolds, int islandId) override;
+    // Solves what is gathered.
+    void Flush();
+
+   private:
+    btConstraintSolver* solver_ = nullptr;
+    btContactSolverInfo* info_ = nullptr;
+    btDispatcher* dispatcher_ = nullptr;
+    btIDebugDraw* debugDraw_ = nullptr;
+    btTypedConstraint** sorted_ = nullptr;
+    int count_ = 0;
+    btAlignedObjectArray<btCollisionObject*> bodies_;
+    btAlignedObjectArray<btPersistentManifold*> manifolds_;
+    btAlignedObjectArray<btTypedConstraint*> joints_;
+  };
+
+  IslandSolver islands_;
+};
+
+}  // namespace engine::physics::detail
