@@ -210,6 +210,9 @@ void Simulation::PlaceAlone(Collider& collider) {
     o.setActivationState(DISABLE_DEACTIVATION);
   } else {
     o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    // Still colliders sleep, as Bullet's own static bodies do, so that the step leaves their
+    // boxes alone; one that is moved refits its box itself (`SyncCollider`).
+    o.setActivationState(ISLAND_SLEEPING);
   }
   world_.addCollisionObject(&o, Group(s.lastLayer), Mask(s.lastLayer));
   NoteAdded();
@@ -460,7 +463,9 @@ void Simulation::SyncBody(Rigidbody& rigidbody) {
     s.body.setInterpolationWorldTransform(pose);
     s.body.activate(true);
   }
-  world_.updateSingleAabb(&s.body);
+  // The step refits the box of every awake body before it looks for pairs; a sleeping one is
+  // refitted here.
+  if (!s.body.isActive()) world_.updateSingleAabb(&s.body);
 }
 
 void Simulation::Sync() {
