@@ -154,8 +154,13 @@ void NavigationSystem::Simulate(float step) {
     detail::AgentState& s = *agent->state_;
     const dtCrowdAgent* a = s.Agent();
     if (a == nullptr) continue;
+    // The way along the corridor is never shorter than the straight line to its end, so the
+    // corridor is walked only once that line is within the stopping distance.
+    const float* end = a->corridor.getTarget();
+    const bool near = glm::distance(Vector3(a->npos[0], a->npos[1], a->npos[2]),
+                                    Vector3(end[0], end[1], end[2])) <= agent->StoppingDistance();
     if (s.destination && !s.arrived && !agent->IsStopped() &&
-        a->targetState == DT_CROWDAGENT_TARGET_VALID &&
+        a->targetState == DT_CROWDAGENT_TARGET_VALID && near &&
         agent->RemainingDistance() <= agent->StoppingDistance()) {
       s.arrived = true;
       agent->SetVelocity(Vector3(0.0f));
