@@ -19,6 +19,10 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   void solveConstraints(btContactSolverInfo& solverInfo) override;
 
  private:
+  // Kinematic bodies' velocities are set as their poses are brought in (`Simulation::Sync`),
+  // from the quaternions at hand, instead of from every kinematic body's matrices here.
+  void saveKinematicState(btScalar) override {}
+
   // Gathers islands into groups of at least the solver's batch size, as Bullet does.
   class IslandSolver final : public btSimulationIslandManager::IslandCallback {
    public:

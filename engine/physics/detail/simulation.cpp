@@ -44,6 +44,16 @@ bool SamePose(const Vector3& p, const Quaternion& r, const Vector3& lastP,
   return p == lastP && r == lastR;
 }
 
+// The spin that turns `from` into `to`, as an axis scaled by the angle in radians.
+Vector3 SpinBetween(const Quaternion& from, const Quaternion& to) {
+  Quaternion delta = glm::normalize(to * glm::inverse(from));
+  if (delta.w < 0.0f) delta = -delta;
+  const Vector3 axis(delta.x, delta.y, delta.z);
+  const float sine = glm::length(axis);
+  if (sine < 1e-6f) return Vector3(0.0f);
+  return axis * (2.0f * std::atan2(sine, delta.w) / sine);
+}
+
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -443,7 +453,7 @@ void Simulation::SyncCollider(Collider& collider) {
   world_.updateSingleAabb(s.object.get());
 }
 
-void Simulation::SyncBody(Rigidbody& rigidbody) {
+void Simulation::SyncBody(Rigidbody& rigidbody, float step) {
   BodyState& s = *rigidbody.state_;
   if (!s.inWorld) return;
   const int layer = rigidbody.GetGameObject().Layer();
@@ -454,30 +464,48 @@ void Simulation::SyncBody(Rigidbody& rigidbody) {
   Transform& t = rigidbody.GetTransform();
   const Vector3 position = t.Position();
   const Quaternion rotation = t.Rotation();
-  if (SamePose(position, rotation, s.lastPosition, s.lastRotation)) return;
-  s.lastPosition = position;
-  s.lastRotation = rotation;
+  const bool kinematic = rigidbody.IsKinematic();
+  if (SamePose(position, rotation, s.lastPosition, s.lastRotation)) {
+    if (kinematic && step > 0.0f) {
+      s.body.setLinearVelocity(btVector3(0, 0, 0));
+      s.body.setAngularVelocity(btVector3(0, 0, 0));
+    }
+    return;
+  }
   const btTransform pose = ToBullet(position, rotation);
   s.body.setWorldTransform(pose);
-  if (!rigidbody.IsKinematic()) {
+  if (!kinematic) {
     s.body.setInterpolationWorldTransform(pose);
     s.body.activate(true);
+  } else if (step > 0.0f) {
+    // A kinematic body moves at the speed of its move over the step, which is what the bodies
+    // it pushes feel. Worked out here from the poses in hand, so the step need not work it out
+    // again for every kinematic body from their matrices.
+    const btVector3 velocity = ToBullet((position - s.lastPosition) / step);
+    const btVector3 spin = ToBullet(SpinBetween(s.lastRotation, rotation) / step);
+    s.body.setLinearVelocity(velocity);
+    s.body.setAngularVelocity(spin);
+    s.body.setInterpolationLinearVelocity(velocity);
+    s.body.setInterpolationAngularVelocity(spin);
+    s.body.setInterpolationWorldTransform(pose);
   }
+  s.lastPosition = position;
+  s.lastRotation = rotation;
   // The step refits the box of every awake body before it looks for pairs; a sleeping one is
   // refitted here.
   if (!s.body.isActive()) world_.updateSingleAabb(&s.body);
 }
 
-void Simulation::Sync() {
+void Simulation::Sync(float step) {
   for (std::size_t i = 0; i < bodies_.size(); ++i)
-    if (Rigidbody* b = bodies_[i].Get()) SyncBody(*b);
+    if (Rigidbody* b = bodies_[i].Get()) SyncBody(*b, step);
   for (std::size_t i = 0; i < colliders_.size(); ++i)
     if (Collider* c = colliders_[i].Get()) SyncCollider(*c);
   ConnectJoints();
 }
 
 void Simulation::Step(float step) {
-  Sync();
+  Sync(step);
   for (auto& ref : bodies_) {
     if (Rigidbody* b = ref.Get(); b != nullptr && b->state_->inWorld)
       b->state_->velocityBeforeStep = FromBullet(b->state_->body.getLinearVelocity());

@@ -59,8 +59,9 @@ class Simulation {
   void Unplace(Collider& collider);
   void MarkDirty(Rigidbody& body);
 
-  // Rebuilds changed bodies and joints, and brings every pose up to its transform's.
-  void Sync();
+  // Rebuilds changed bodies and joints, and brings every pose up to its transform's; given the
+  // step about to be taken, also sets kinematic bodies' velocities to those of their moves.
+  void Sync(float step = 0.0f);
   void Step(float step);
   void WriteBack();
   void DeliverContacts() {
@@ -92,7 +93,7 @@ class Simulation {
   void TakeOut(Rigidbody& body);
   void PlaceAlone(Collider& collider);
   void SyncCollider(Collider& collider);
-  void SyncBody(Rigidbody& body);
+  void SyncBody(Rigidbody& body, float step);
   void ConnectJoints();
   void DisconnectJoints(const Rigidbody& body);
   template <class T>

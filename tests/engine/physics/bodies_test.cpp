@@ -91,6 +91,20 @@ TEST_F(Bodies, KinematicBodiesFollowTheirTransformAndPushDynamicOnes) {
   EXPECT_GT(crate.GetTransform().Position().x, 1.9f);
 }
 
+TEST_F(Bodies, AKinematicBodyMovesAtTheSpeedOfItsMoveOverTheStep) {
+  Rigidbody& platform = Body("Platform", Vector3(0.0f));
+  platform.SetIsKinematic(true);
+  Steps(1);
+  platform.GetTransform().SetPositionAndRotation(Vector3(0.1f, 0, 0),
+                                                 engine::Euler(Vector3(0, 9.0f, 0)));
+  Steps(1);
+  EXPECT_NEAR(platform.Velocity().x, 0.1f / kStep, 1e-3f);
+  EXPECT_NEAR(platform.AngularVelocity().y, glm::radians(9.0f) / kStep, 1e-3f);
+  Steps(1);
+  EXPECT_EQ(platform.Velocity(), Vector3(0.0f)) << "standing still again";
+  EXPECT_EQ(platform.AngularVelocity(), Vector3(0.0f));
+}
+
 TEST_F(Bodies, DynamicBodiesWriteTheirPoseAndCanBeTeleported) {
   Rigidbody& body = Body("Body", Vector3(0.0f));
   body.SetUseGravity(false);
