@@ -51,7 +51,10 @@ Vector3 EulerAngles(const Quaternion& q) {
 }
 
 float Angle(const Quaternion& a, const Quaternion& b) {
-  const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
+  const float d = std::abs(glm::dot(glm::normalize(a), glm::normalize(b)));
+  // Rotations this close are the same: float noise would otherwise read as a few hundredths of
+  // a degree.
+  if (d > 0.999999f) return 0.0f;
   return glm::degrees(2.0f * std::acos(d));
 }
 

@@ -34,7 +34,8 @@ Quaternion Euler(const Vector3& degrees);
 // Angles in degrees, each in [0, 360).
 Vector3 EulerAngles(const Quaternion& rotation);
 
-// Angle between two rotations, in degrees, in [0, 180].
+// Angle between two rotations, in degrees, in [0, 180]; 0 for rotations whose dot product is
+// above 0.999999.
 float Angle(const Quaternion& a, const Quaternion& b);
 
 // Components that differ by less than `epsilon`.

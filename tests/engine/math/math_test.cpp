@@ -16,6 +16,15 @@ TEST(Math, EulerAnglesRoundTrip) {
   EXPECT_NEAR(yaw.y, 90.0f, 1e-3f);
 }
 
+TEST(Math, AngleBetweenRotationsReadsNearlyEqualOnesAsEqual) {
+  const engine::Quaternion yaw90 = engine::Euler({0, 90, 0});
+  EXPECT_NEAR(engine::Angle(engine::IdentityRotation, yaw90), 90.0f, 1e-3f);
+  EXPECT_NEAR(engine::Angle(engine::IdentityRotation, engine::Euler({0, 1, 0})), 1.0f, 1e-2f);
+  // A tenth of a degree is within the dot product's 0.999999.
+  EXPECT_EQ(engine::Angle(engine::IdentityRotation, engine::Euler({0, 0.1f, 0})), 0.0f);
+  EXPECT_EQ(engine::Angle(yaw90, -yaw90), 0.0f) << "the same rotation, negated";
+}
+
 TEST(Math, LookRotationTurnsForwardAndKeepsUp) {
   const engine::Quaternion q = engine::LookRotation({1, 0, 1});
   const engine::Vector3 forward = q * engine::Axis::Forward;
