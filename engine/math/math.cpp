@@ -58,6 +58,8 @@ float Angle(const Quaternion& a, const Quaternion& b) {
   return glm::degrees(2.0f * std::acos(d));
 }
 
-bool Approximately(float a, float b, float epsilon) { return std::abs(a - b) < epsilon; }
+bool Approximately(float a, float b, float epsilon) {
+  return std::abs(a - b) < epsilon;
+}
 
 }  // namespace engine

@@ -24,8 +24,7 @@ class EnemyContent : public testing_support::EnemyFixture,
   EnemyContent() {
     world.MainScene().Find("Floor")->AddComponent<engine::nav::NavMeshSurface>();
     engine::assets::LoadReport report;
-    const auto* physics =
-        game.Load<engine::physics::PhysicsConfig>("config/physics.json", report);
+    const auto* physics = game.Load<engine::physics::PhysicsConfig>("config/physics.json", report);
     EXPECT_NE(physics, nullptr) << report.ToString();
     physics->ApplyTo(engine::physics::PhysicsWorld::For(world));
     const auto* kind = game.Load<engine::assets::Template>(
