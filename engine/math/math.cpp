@@ -58,6 +58,14 @@ float Angle(const Quaternion& a, const Quaternion& b) {
   return glm::degrees(2.0f * std::acos(d));
 }
 
+Vector3 RotationBetween(const Quaternion& from, const Quaternion& to) {
+  Quaternion delta = to * glm::inverse(from);
+  if (delta.w < 0.0f) delta = -delta;
+  const float angle = glm::angle(delta);
+  if (angle < 1e-5f) return Vector3(0.0f);
+  return glm::axis(delta) * angle;
+}
+
 bool Approximately(float a, float b, float epsilon) {
   return std::abs(a - b) < epsilon;
 }

@@ -38,6 +38,10 @@ Vector3 EulerAngles(const Quaternion& rotation);
 // above 0.999999.
 float Angle(const Quaternion& a, const Quaternion& b);
 
+// The turn from `from` to `to` the short way round, as its axis scaled by its angle in radians
+// (zero for the same rotation): divided by a time, the spin that makes the turn in that time.
+Vector3 RotationBetween(const Quaternion& from, const Quaternion& to);
+
 // Components that differ by less than `epsilon`.
 bool Approximately(float a, float b, float epsilon = 1e-5f);
 

@@ -19,15 +19,6 @@ using physics::Rigidbody;
 
 namespace {
 
-// The spin that turns `from` into `to` within one step of `step` seconds.
-Vector3 AngularVelocityTowards(const Quaternion& from, const Quaternion& to, float step) {
-  Quaternion delta = to * glm::inverse(from);
-  if (delta.w < 0.0f) delta = -delta;
-  const float angle = glm::angle(delta);
-  if (angle < 1e-5f) return Vector3(0.0f);
-  return glm::axis(delta) * (angle / step);
-}
-
 Vector3 ClampLength(const Vector3& v, float most) {
   const float length = glm::length(v);
   return length > most ? v * (most / length) : v;
@@ -209,7 +200,7 @@ void Puppet::Follow(Muscle& muscle, float strength, float step) {
   // Capped, so that a body far from its pose (getting up) is carried, not thrown.
   const Vector3 velocity = ClampLength((bone->Position() - body->Position()) / step, kMaxSpeed);
   const Vector3 spin =
-      ClampLength(AngularVelocityTowards(body->Rotation(), bone->Rotation(), step), kMaxSpin);
+      ClampLength(RotationBetween(body->Rotation(), bone->Rotation()) / step, kMaxSpin);
   body->SetVelocity(glm::mix(body->Velocity(), velocity, strength));
   body->SetAngularVelocity(glm::mix(body->AngularVelocity(), spin, strength));
 }

@@ -44,16 +44,6 @@ bool SamePose(const Vector3& p, const Quaternion& r, const Vector3& lastP,
   return p == lastP && r == lastR;
 }
 
-// The spin that turns `from` into `to`, as an axis scaled by the angle in radians.
-Vector3 SpinBetween(const Quaternion& from, const Quaternion& to) {
-  Quaternion delta = glm::normalize(to * glm::inverse(from));
-  if (delta.w < 0.0f) delta = -delta;
-  const Vector3 axis(delta.x, delta.y, delta.z);
-  const float sine = glm::length(axis);
-  if (sine < 1e-6f) return Vector3(0.0f);
-  return axis * (2.0f * std::atan2(sine, delta.w) / sine);
-}
-
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -482,7 +472,7 @@ void Simulation::SyncBody(Rigidbody& rigidbody, float step) {
     // it pushes feel. Worked out here from the poses in hand, so the step need not work it out
     // again for every kinematic body from their matrices.
     const btVector3 velocity = ToBullet((position - s.lastPosition) / step);
-    const btVector3 spin = ToBullet(SpinBetween(s.lastRotation, rotation) / step);
+    const btVector3 spin = ToBullet(RotationBetween(s.lastRotation, rotation) / step);
     s.body.setLinearVelocity(velocity);
     s.body.setAngularVelocity(spin);
     s.body.setInterpolationLinearVelocity(velocity);

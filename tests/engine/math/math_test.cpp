@@ -25,6 +25,19 @@ TEST(Math, AngleBetweenRotationsReadsNearlyEqualOnesAsEqual) {
   EXPECT_EQ(engine::Angle(yaw90, -yaw90), 0.0f) << "the same rotation, negated";
 }
 
+TEST(Math, RotationBetweenTakesTheShortWayAsAnAxisTimesAnAngle) {
+  const engine::Vector3 quarter =
+      engine::RotationBetween(engine::IdentityRotation, engine::Euler({0, 90, 0}));
+  EXPECT_NEAR(quarter.y, glm::radians(90.0f), 1e-4f);
+  EXPECT_NEAR(glm::length(quarter), glm::radians(90.0f), 1e-4f);
+  // From 350° to 10° of yaw is 20° onwards, not 340° back.
+  const engine::Vector3 across =
+      engine::RotationBetween(engine::Euler({0, 350, 0}), engine::Euler({0, 10, 0}));
+  EXPECT_NEAR(across.y, glm::radians(20.0f), 1e-4f);
+  EXPECT_EQ(engine::RotationBetween(engine::Euler({0, 90, 0}), -engine::Euler({0, 90, 0})),
+            engine::Vector3(0.0f));
+}
+
 TEST(Math, LookRotationTurnsForwardAndKeepsUp) {
   const engine::Quaternion q = engine::LookRotation({1, 0, 1});
   const engine::Vector3 forward = q * engine::Axis::Forward;
