@@ -190,8 +190,9 @@ void AutoplayPlayer::Tap(const HandControls& controls, const SeenEnemy* target, 
   if (target == nullptr || controls.swinging || fingers_.Tapping(kTapFinger) || now < nextTap_) {
     return;
   }
+  // Thrown weapons are aimed at the head, where a hit counts double.
   const engine::Vector2 at =
-      target->screen + engine::Vector2(random_.Range(-6.0f, 6.0f), random_.Range(-6.0f, 6.0f));
+      target->head + engine::Vector2(random_.Range(-6.0f, 6.0f), random_.Range(-6.0f, 6.0f));
   // A tap there would switch the hand instead of throwing.
   if (controls.switchArea && controls.switchArea->rect.Contains(at)) return;
   fingers_.Tap(kTapFinger, at, kTapFrames);

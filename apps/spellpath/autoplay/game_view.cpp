@@ -88,6 +88,11 @@ engine::Vector3 Chest(const Enemies::Enemy& enemy) {
   return enemy.GetTransform().Position();
 }
 
+const Enemies::EnemyBone* Head(const Enemies::Enemy& enemy) {
+  const Enemies::EnemyBody* body = enemy.Body();
+  return body != nullptr ? body->Head() : nullptr;
+}
+
 }  // namespace
 
 const std::vector<SeenEnemy>& GameView::Enemies() {
@@ -104,9 +109,13 @@ const std::vector<SeenEnemy>& GameView::Enemies() {
                            view.z > camera->NearClipPlane();
     if (!inPicture || Hidden(*camera, chest)) continue;
     const engine::Vector3 screen = camera->WorldToScreenPoint(chest);
+    const Enemies::EnemyBone* headBone = Head(*enemy);
+    const engine::Vector3 head =
+        headBone != nullptr ? camera->WorldToScreenPoint(headBone->GetTransform().Position())
+                            : screen;
     // Measured to where it stands, which a knock that throws its body about does not move.
     const float distance = glm::length(enemy->GetTransform().Position() - eye);
-    seen_.push_back({enemy, chest, {screen.x, screen.y}, distance});
+    seen_.push_back({enemy, chest, {screen.x, screen.y}, {head.x, head.y}, distance});
   }
   std::stable_sort(seen_.begin(), seen_.end(),
                    [](const SeenEnemy& a, const SeenEnemy& b) { return a.distance < b.distance; });

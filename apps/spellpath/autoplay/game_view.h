@@ -27,6 +27,7 @@ struct SeenEnemy {
   const Enemies::Enemy* enemy = nullptr;  // who it is, to follow it from frame to frame
   engine::Vector3 chest{0.0f};            // its chest (its root without one)
   engine::Vector2 screen{0.0f};           // where the chest is on the screen, in pixels
+  engine::Vector2 head{0.0f};             // where the head is on the screen (the chest without one)
   float distance = 0.0f;                  // from the camera to where it stands
 };
 

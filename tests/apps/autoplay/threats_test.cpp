@@ -14,7 +14,7 @@ const Enemies::Enemy* const kGrunt = reinterpret_cast<const Enemies::Enemy*>(&kT
 const Enemies::Enemy* const kRunner = reinterpret_cast<const Enemies::Enemy*>(&kTags[1]);
 
 SeenEnemy At(const Enemies::Enemy* enemy, float distance) {
-  return {enemy, {}, {}, distance};
+  return {enemy, {}, {}, {}, distance};
 }
 
 TEST(Threats, AnEnemyRunningInComesBeforeANearerOneStandingStill) {
