@@ -300,7 +300,9 @@ void Simulation::Rebuild(Rigidbody& rigidbody) {
   if (rigidbody.IsKinematic()) {
     b.setCollisionFlags(b.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     b.setMassProps(0.0f, btVector3(0, 0, 0));
-    b.setActivationState(DISABLE_DEACTIVATION);
+    // Without colliders it touches nothing and nothing finds it: it sleeps, so that the step
+    // does not refit its empty box wherever it is carried (a shard riding on a bone).
+    b.forceActivationState(s.children.empty() ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   } else {
     b.setCollisionFlags(b.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     btVector3 inertia(1, 1, 1);
@@ -483,7 +485,7 @@ void Simulation::SyncBody(Rigidbody& rigidbody, float step) {
   s.lastRotation = rotation;
   // The step refits the box of every awake body before it looks for pairs; a sleeping one is
   // refitted here.
-  if (!s.body.isActive()) world_.updateSingleAabb(&s.body);
+  if (!s.body.isActive() && !s.children.empty()) world_.updateSingleAabb(&s.body);
 }
 
 void Simulation::Sync(float step) {

@@ -91,6 +91,21 @@ TEST_F(Bodies, KinematicBodiesFollowTheirTransformAndPushDynamicOnes) {
   EXPECT_GT(crate.GetTransform().Position().x, 1.9f);
 }
 
+TEST_F(Bodies, AKinematicBodyGivenAColliderLaterPushesLikeAnyOther) {
+  // Without a collider it sleeps (nothing can touch it); its first collider wakes it.
+  engine::GameObject& pusher = Object("Pusher", Vector3(0.0f));
+  pusher.AddComponent<Rigidbody>().SetIsKinematic(true);
+  Rigidbody& crate = Body("Crate", Vector3(1.2f, 0, 0));
+  crate.SetUseGravity(false);
+  Steps(5);
+  pusher.AddComponent<engine::physics::BoxCollider>().SetSize(Vector3(1.0f));
+  for (int i = 0; i < 25; ++i) {
+    pusher.GetTransform().SetPosition(Vector3(0.04f * static_cast<float>(i), 0, 0));
+    Steps(1);
+  }
+  EXPECT_GT(crate.GetTransform().Position().x, 1.9f);
+}
+
 TEST_F(Bodies, AKinematicBodyMovesAtTheSpeedOfItsMoveOverTheStep) {
   Rigidbody& platform = Body("Platform", Vector3(0.0f));
   platform.SetIsKinematic(true);
