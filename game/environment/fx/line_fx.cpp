@@ -25,7 +25,9 @@ void LineFX::Awake() {
 void LineFX::Update() {
   engine::render::LineRenderer* line = _line.Get();
   if (line == nullptr) return;
-  if (_updateOffset) _scaleOffset.z -= _textureScrollSpeed * engine::Time::Delta();
+  if (_updateOffset) {
+    _scaleOffset.z = ScrolledOffset(_scaleOffset.z, _textureScrollSpeed * engine::Time::Delta());
+  }
   WriteScaleOffset(*line, _properties, _scaleOffsetProperty, _scaleOffset);
 }
 

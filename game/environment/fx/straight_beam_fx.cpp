@@ -52,7 +52,9 @@ void StraightBeamFX::Update() {
                            "\" has a texture length scale of 0; its texture does not stretch.");
     }
   }
-  if (_updateOffset) _scaleOffset.z -= _textureScrollSpeed * engine::Time::Delta();
+  if (_updateOffset) {
+    _scaleOffset.z = ScrolledOffset(_scaleOffset.z, _textureScrollSpeed * engine::Time::Delta());
+  }
   WriteScaleOffset(*line, _properties, _scaleOffsetProperty, _scaleOffset);
 }
 

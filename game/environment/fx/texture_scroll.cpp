@@ -1,5 +1,6 @@
 #include "game/environment/fx/texture_scroll.h"
 
+#include <cmath>
 #include <string>
 
 namespace FX {
@@ -11,6 +12,10 @@ engine::Vector4 ReadScaleOffset(const engine::render::LineRenderer& line,
   const engine::Vector4 read =
       material != nullptr ? material->GetVector(std::string(property), none) : none;
   return {read.x, 1.0f, read.z, 0.0f};
+}
+
+float ScrolledOffset(float offset, float distance) {
+  return std::fmod(offset - distance, 1.0f);
 }
 
 void WriteScaleOffset(engine::render::LineRenderer& line,

@@ -14,6 +14,10 @@ namespace FX {
 engine::Vector4 ReadScaleOffset(const engine::render::LineRenderer& line,
                                 std::string_view property);
 
+// A texture offset moved back by `distance`, kept within (-1, 1): the texture repeats every whole
+// unit, so the picture is the same, and a beam held for hours keeps the offset's precision.
+float ScrolledOffset(float offset, float distance);
+
 // Writes the tiling and offset into the block and the block into the line.
 void WriteScaleOffset(engine::render::LineRenderer& line,
                       engine::render::MaterialPropertyBlock& block, std::string_view property,

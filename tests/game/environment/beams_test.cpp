@@ -75,6 +75,14 @@ TEST_F(Beams, AScrollingLineMovesItsTextureOffsetOnly) {
   EXPECT_EQ(st->w, 0.0f);
 }
 
+TEST_F(Beams, AScrollingOffsetStaysWithinOneTextureRepeat) {
+  engine::GameObject& wire = Spawn("scrolling_line.json");
+  Frames(600);  // ten seconds at 2 a second: 20 whole repeats and a quarter
+  const auto st = wire.GetComponent<LineRenderer>()->PropertyBlock().GetVector("_MainTex_ST");
+  ASSERT_TRUE(st.has_value());
+  EXPECT_NEAR(st->z, -0.75f, 1e-3f) << "0.25 - 20, less its whole repeats";
+}
+
 TEST_F(Beams, ASpiralBeamRedrawsOnlyWhenItsLengthChangesByMoreThanTheAllowedError) {
   engine::GameObject& root = Spawn("spiral_beam.json");
   auto& beam = *root.GetComponent<FX::SpiralBeamFX>();
