@@ -52,6 +52,14 @@ Quaternion RotateTowards(const Quaternion& rotation, const Quaternion& target, f
   return glm::slerp(rotation, target, maxDegrees / angle);
 }
 
+// Whether the straight line from the agent to its corridor's end is within `distance`. The way
+// along the corridor is never shorter, so the corridor need only be walked once this holds.
+bool CorridorEndWithin(const dtCrowdAgent& agent, float distance) {
+  const float* end = agent.corridor.getTarget();
+  return glm::distance(Vector3(agent.npos[0], agent.npos[1], agent.npos[2]),
+                       Vector3(end[0], end[1], end[2])) <= distance;
+}
+
 }  // namespace
 
 NavigationSystem::NavigationSystem() = default;
@@ -154,13 +162,9 @@ void NavigationSystem::Simulate(float step) {
     detail::AgentState& s = *agent->state_;
     const dtCrowdAgent* a = s.Agent();
     if (a == nullptr) continue;
-    // The way along the corridor is never shorter than the straight line to its end, so the
-    // corridor is walked only once that line is within the stopping distance.
-    const float* end = a->corridor.getTarget();
-    const bool near = glm::distance(Vector3(a->npos[0], a->npos[1], a->npos[2]),
-                                    Vector3(end[0], end[1], end[2])) <= agent->StoppingDistance();
     if (s.destination && !s.arrived && !agent->IsStopped() &&
-        a->targetState == DT_CROWDAGENT_TARGET_VALID && near &&
+        a->targetState == DT_CROWDAGENT_TARGET_VALID &&
+        CorridorEndWithin(*a, agent->StoppingDistance()) &&
         agent->RemainingDistance() <= agent->StoppingDistance()) {
       s.arrived = true;
       agent->SetVelocity(Vector3(0.0f));

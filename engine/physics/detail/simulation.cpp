@@ -483,9 +483,8 @@ void Simulation::SyncBody(Rigidbody& rigidbody, float step) {
   }
   s.lastPosition = position;
   s.lastRotation = rotation;
-  // The step refits the box of every awake body before it looks for pairs; a sleeping one is
-  // refitted here.
-  if (!s.body.isActive() && !s.children.empty()) world_.updateSingleAabb(&s.body);
+  // Its box is refitted by the step, before it looks for pairs: a moved dynamic body was woken
+  // above, and a kinematic one with colliders never sleeps (one without has no box to refit).
 }
 
 void Simulation::Sync(float step) {
