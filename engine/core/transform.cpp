@@ -27,11 +27,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Detach();
   parent_ = parent;
   if (parent_ != nullptr) {
-    // A list that grows now and then (a blade stuck in a bone) grows in fewer steps.
-    auto& siblings = parent_->children_;
-    if (siblings.size() == siblings.capacity())
-      siblings.reserve(std::max<std::size_t>(4, 2 * siblings.size()));
-    siblings.push_back(this);
+    parent_->children_.push_back(this);
     owner_->MoveToScene(parent_->owner_->GetScene());
   }
   if (worldPositionStays) {
