@@ -149,23 +149,27 @@ void Puppet::SetMode(PuppetMode mode) {
   ApplyMode();
 }
 
-void Puppet::Rest() {
-  resting_ = true;
-  for (const Ref<Muscle>& m : muscles_)
-    if (Rigidbody* body = m ? m->Body() : nullptr) body->SetIsKinematic(true);
-}
-
 void Puppet::Wake() {
-  if (!resting_) return;
   resting_ = false;
-  ApplyMode();
+  if (mode_ == PuppetMode::Kinematic) return;
+  for (const Ref<Muscle>& m : muscles_)
+    if (m) Release(*m);
 }
 
-bool Puppet::FullyPinned() const {
-  if (!balanced_ || gettingUp_ || blend_ < 1.0f) return false;
-  for (const Ref<Muscle>& m : muscles_)
-    if (m && m->pin_ < 1.0f) return false;
-  return true;
+void Puppet::Hold(Muscle& muscle) {
+  Rigidbody* body = muscle.Body();
+  Transform* bone = muscle.Bone();
+  if (body == nullptr || bone == nullptr) return;
+  muscle.GetTransform().SetPositionAndRotation(bone->Position(), bone->Rotation());
+  body->SetIsKinematic(true);
+}
+
+void Puppet::Release(Muscle& muscle) {
+  Rigidbody* body = muscle.Body();
+  if (body == nullptr || !body->IsKinematic()) return;
+  body->SetIsKinematic(false);
+  body->SetVelocity(Vector3(0.0f));
+  body->SetAngularVelocity(Vector3(0.0f));
 }
 
 void Puppet::TakeBonePoses() {
@@ -234,31 +238,43 @@ void Puppet::FixedUpdate() {
     if (away && !gettingUp_) {
       balanced_ = false;
       getUpSteps_ = StepsOf(getUpDelay_);
+      Wake();
       loseBalance_.OnNext();
       return;
     }
   }
   if (!alive || !balanced_) return;
   blend_ = blendTime_ > 0.0f ? std::min(1.0f, blend_ + step / blendTime_) : 1.0f;
+  const bool settled = !gettingUp_ && blend_ >= 1.0f;
+  bool allHeld = true;
   for (const Ref<Muscle>& m : muscles_) {
     if (!m) continue;
     m->pin_ = std::min(1.0f, m->pin_ + pinRegainSpeed_ * step);
+    if (settled && m->pin_ >= 1.0f) {
+      Hold(*m);
+      continue;
+    }
+    allHeld = false;
+    Release(*m);
     // A knocked muscle is far weaker than its pin reads: half a pin holds an eighth.
     Follow(*m, m->pin_ * m->pin_ * m->pin_ * blend_, step);
   }
-  if (FullyPinned()) Rest();
+  resting_ = allHeld;
 }
 
 void Puppet::Hit(Muscle& muscle, float unpin, const Vector3& force, const Vector3& position) {
   Rigidbody* body = muscle.Body();
   if (mode_ == PuppetMode::Kinematic || body == nullptr) return;
-  Wake();
+  resting_ = false;
   muscle.pin_ = std::clamp(muscle.pin_ - unpin * 0.1f, 0.0f, 1.0f);
+  Release(muscle);
   // The segments it hangs from and those hanging from it give way by half as much.
   const int index = muscle.index_;
   for (const Ref<Muscle>& m : muscles_) {
-    if (m && (m->index_ == muscle.parent_ || m->parent_ == index))
+    if (m && (m->index_ == muscle.parent_ || m->parent_ == index)) {
       m->pin_ = std::clamp(m->pin_ - unpin * 0.05f, 0.0f, 1.0f);
+      if (m->pin_ < 1.0f) Release(*m);
+    }
   }
   body->AddForceAtPosition(force * Time::FixedDelta(), position, physics::ForceMode::Impulse);
 }

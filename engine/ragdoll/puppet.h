@@ -68,12 +68,14 @@ struct SegmentDefinition {
 // - active mode without balance: limp; `GetUpDelay` seconds after losing it (counted in physics
 //   steps, in active mode only, while alive) the puppet regains balance: `RegainBalance` fires and
 //   the muscles blend back to the animation over `BlendTime`;
-// - active mode, alive, with balance, every muscle at full pin and the blend complete: nothing
-//   can pull a segment from its bone (a full pin undoes any push within the step), so the puppet
-//   rests: its segments take their bones' poses as kinematic bodies, as in kinematic mode,
-//   without the cost of simulating them. A hit on a muscle, dying, a change of mode or disabling
-//   the puppet wakes it (the segments are physical again, at rest, before the hit lands).
-//   Forces and velocities given to a resting segment's body directly do nothing: hit its muscle;
+// - active mode, alive, with balance and the blend complete: a muscle at full pin holds its
+//   segment on its bone as a kinematic body (a full pin undoes any push within the step, so
+//   nothing could pull the segment off), without the cost of simulating it; a hit segment and
+//   those beside it whose pins drop are let go of, physical again and at rest where they stand,
+//   before the hit lands, and held again once their pins are full. With every segment held the
+//   puppet rests. Dying, losing balance, a change of mode or disabling the puppet lets go of every
+//   segment. Forces and velocities given to a held segment's body directly do nothing: hit its
+//   muscle;
 // - dead: limp in active mode. A puppet that dies with balance loses it at once (`LoseBalance`
 //   fires inside `SetState`) and never regains it while dead; alive again, it regains it
 //   `GetUpDelay` seconds later, as above.
@@ -98,7 +100,7 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   PuppetMode Mode() const noexcept { return mode_; }
   void SetMode(PuppetMode mode);
   bool HasBalance() const noexcept { return balanced_; }
-  // Whether the segments follow their bones as kinematic bodies while in active mode (above).
+  // Whether every segment is held on its bone as a kinematic body while in active mode (above).
   bool IsResting() const noexcept { return resting_; }
 
   rx::Subject<rx::Unit>& LoseBalance() noexcept { return loseBalance_; }
@@ -132,9 +134,11 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   void Hit(Muscle& muscle, float unpin, const Vector3& force, const Vector3& position);
   void Follow(Muscle& muscle, float strength, float step);
   void ApplyMode();
-  void Rest();
+  // Every segment physical again, at rest where it stands.
   void Wake();
-  bool FullyPinned() const;
+  // A segment on its bone as a kinematic body, or let go of as a physical one.
+  void Hold(Muscle& muscle);
+  void Release(Muscle& muscle);
   void TakeBonePoses();
   void DropAuthoredParts();
 

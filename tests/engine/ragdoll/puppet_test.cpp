@@ -194,6 +194,26 @@ TEST(PuppetRest, AFullyPinnedPuppetRestsOnItsBonesUntilSomethingWakesIt) {
     EXPECT_GT(rig.Offset(*rig.spine), 1e-3f) << c.waker << ": the segment moves off its bone";
   }
 
+  {
+    // A hit on the head: the head and the spine it hangs from give way, the hips stay held.
+    Rig rig;
+    rig.Steps(1);
+    Muscle* head = rig.puppet->MuscleOf(*rig.head);
+    head->Hit(1.0f, Vector3(0, 0, 100), head->Body()->Position());
+    rig.Steps(1);
+    EXPECT_FALSE(head->Body()->IsKinematic());
+    EXPECT_FALSE(rig.puppet->MuscleOf(*rig.spine)->Body()->IsKinematic());
+    EXPECT_TRUE(rig.puppet->MuscleOf(*rig.hips)->Body()->IsKinematic());
+    rig.enemy->GetTransform().SetPosition(Vector3(0.02f, 0, 0));
+    rig.Steps(1);
+    EXPECT_LT(rig.Offset(*rig.hips), 1e-4f) << "a held segment stands exactly on its bone";
+    rig.Steps(2);
+    EXPECT_TRUE(rig.puppet->MuscleOf(*rig.spine)->Body()->IsKinematic())
+        << "held again once its pin is full (0.05 back in 0.05 s)";
+    EXPECT_FALSE(head->Body()->IsKinematic());
+    EXPECT_FALSE(rig.puppet->IsResting());
+  }
+
   Rig hit;
   hit.Steps(1);
   Muscle* spineMuscle = hit.puppet->MuscleOf(*hit.spine);
