@@ -11,6 +11,7 @@ void LayerPair::Describe(assets::TypeDescription<LayerPair>& d) {
 
 void PhysicsConfig::Describe(assets::TypeDescription<PhysicsConfig>& d) {
   d.Field("gravity", &PhysicsConfig::gravity)
+      .Field("fallLimit", &PhysicsConfig::fallLimit)
       .Field("ignoredLayerPairs", &PhysicsConfig::ignoredLayerPairs);
 }
 
@@ -29,6 +30,7 @@ CollisionMatrix PhysicsConfig::Matrix() const {
 
 void PhysicsConfig::ApplyTo(PhysicsWorld& world) const {
   world.SetGravity(gravity);
+  world.SetFallLimit(fallLimit);
   world.SetCollisionMatrix(Matrix());
 }
 

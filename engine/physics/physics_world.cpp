@@ -28,6 +28,11 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
   simulation_->SetGravity(gravity);
 }
 
+void PhysicsWorld::SetFallLimit(float height) {
+  settings_.fallLimit = height;
+  simulation_->SetFallLimit(height);
+}
+
 void PhysicsWorld::SetCollisionMatrix(const CollisionMatrix& matrix) {
   settings_.collisionMatrix = matrix;
   simulation_->SetCollisionMatrix(matrix);

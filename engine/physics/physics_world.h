@@ -30,6 +30,9 @@ class Simulation;
 struct PhysicsSettings {
   Vector3 gravity{0.0f, -9.81f, 0.0f};
   CollisionMatrix collisionMatrix;
+  // A dynamic body that falls below this height has left the level: it stops and sleeps there
+  // instead of falling (and costing a step) for ever.
+  float fallLimit = -100.0f;
 };
 
 // The rigid-body simulation of one world, a world system that colliders and rigid bodies join
@@ -71,6 +74,7 @@ class PhysicsWorld final : public WorldSystem {
 
   const PhysicsSettings& Settings() const noexcept { return settings_; }
   void SetGravity(const Vector3& gravity);
+  void SetFallLimit(float height);
   // Applies from the next step; pairs already touching that no longer collide end with exits.
   void SetCollisionMatrix(const CollisionMatrix& matrix);
 

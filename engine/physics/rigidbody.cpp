@@ -17,6 +17,7 @@ void Rigidbody::Describe(assets::TypeDescription<Rigidbody>& d) {
   d.Field("mass", &Rigidbody::mass_)
       .Field("drag", &Rigidbody::drag_)
       .Field("angularDrag", &Rigidbody::angularDrag_)
+      .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity_)
       .Field("useGravity", &Rigidbody::useGravity_)
       .Field("isKinematic", &Rigidbody::isKinematic_)
       .Field("constraints", &Rigidbody::constraints_);
@@ -48,6 +49,16 @@ void Rigidbody::SetDrag(float drag) {
 void Rigidbody::SetAngularDrag(float drag) {
   angularDrag_ = std::max(0.0f, drag);
   Refresh();
+}
+
+void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) {
+  if (radiansPerSecond < 0.0f) {
+    Log::Warning("Rigidbody on '" + GetGameObject().Path() + "': spin cap " +
+                 std::to_string(radiansPerSecond) + " refused, it stays " +
+                 std::to_string(maxAngularVelocity_) + ".");
+    return;
+  }
+  maxAngularVelocity_ = radiansPerSecond;
 }
 
 void Rigidbody::SetUseGravity(bool use) {
@@ -166,6 +177,11 @@ void Rigidbody::OnEnable() {
     Log::Error("Rigidbody on '" + GetGameObject().Path() + "': mass " + std::to_string(mass_) +
                " is not positive; it weighs 1 instead.");
     mass_ = 1.0f;
+  }
+  if (maxAngularVelocity_ < 0.0f) {
+    Log::Error("Rigidbody on '" + GetGameObject().Path() + "': spin cap " +
+               std::to_string(maxAngularVelocity_) + " is negative; it spins at most 7 instead.");
+    maxAngularVelocity_ = 7.0f;
   }
   world_ = &PhysicsWorld::For(GetGameObject().GetScene().GetWorld());
   world_->Attach(*this);

@@ -64,14 +64,17 @@ constexpr bool HasFlag(Freeze set, Freeze flag) noexcept {
 // every step; setting the transform teleports it. A kinematic body follows its transform and
 // pushes dynamic bodies without being pushed. Velocities, forces and sleep work only on a body in
 // the simulation (its object active); before that they are kept and applied when it joins.
-// Angular velocities are in radians per second, world axes.
+// Angular velocities are in radians per second, world axes. A dynamic body spins at most
+// `MaxAngularVelocity` (7 unless set, as game physics commonly caps it), checked at the start of
+// every step: a small body given a large torque impulse turns fast, not thousands of times a
+// second.
 class Rigidbody final : public Component {
  public:
   Rigidbody();
   ~Rigidbody() override;
 
-  // Content fields: "mass", "drag", "angularDrag", "useGravity", "isKinematic", "constraints"
-  // (one name of `Freeze`).
+  // Content fields: "mass", "drag", "angularDrag", "maxAngularVelocity", "useGravity",
+  // "isKinematic", "constraints" (one name of `Freeze`).
   static void Describe(assets::TypeDescription<Rigidbody>& d);
 
   float Mass() const noexcept { return mass_; }
@@ -82,6 +85,9 @@ class Rigidbody final : public Component {
   void SetDrag(float drag);
   float AngularDrag() const noexcept { return angularDrag_; }
   void SetAngularDrag(float drag);
+  float MaxAngularVelocity() const noexcept { return maxAngularVelocity_; }
+  // A negative cap is refused with a warning.
+  void SetMaxAngularVelocity(float radiansPerSecond);
   bool UseGravity() const noexcept { return useGravity_; }
   void SetUseGravity(bool use);
   bool IsKinematic() const noexcept { return isKinematic_; }
@@ -127,6 +133,7 @@ class Rigidbody final : public Component {
   float mass_ = 1.0f;
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
+  float maxAngularVelocity_ = 7.0f;
   bool useGravity_ = true;
   bool isKinematic_ = false;
   Freeze constraints_ = Freeze::None;

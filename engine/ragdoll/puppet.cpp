@@ -106,6 +106,8 @@ void Puppet::Build(std::span<const SegmentDefinition> segments) {
     keep(body);
     body.SetMass(definition.mass);
     body.SetAngularDrag(1.0f);
+    // As fast as a muscle turns it.
+    body.SetMaxAngularVelocity(kMaxSpin);
     bodies.push_back(&body);
     if (definition.parent >= 0 && static_cast<std::size_t>(definition.parent) < bodies.size() &&
         bodies[static_cast<std::size_t>(definition.parent)] != nullptr) {
@@ -167,9 +169,12 @@ void Puppet::Hold(Muscle& muscle) {
 void Puppet::Release(Muscle& muscle) {
   Rigidbody* body = muscle.Body();
   if (body == nullptr || !body->IsKinematic()) return;
+  // It goes on as its bone moved it: a walking body's limb let go of does not stop dead.
+  const Vector3 velocity = body->Velocity();
+  const Vector3 spin = body->AngularVelocity();
   body->SetIsKinematic(false);
-  body->SetVelocity(Vector3(0.0f));
-  body->SetAngularVelocity(Vector3(0.0f));
+  body->SetVelocity(velocity);
+  body->SetAngularVelocity(spin);
 }
 
 void Puppet::TakeBonePoses() {

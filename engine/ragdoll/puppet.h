@@ -71,11 +71,11 @@ struct SegmentDefinition {
 // - active mode, alive, with balance and the blend complete: a muscle at full pin holds its
 //   segment on its bone as a kinematic body (a full pin undoes any push within the step, so
 //   nothing could pull the segment off), without the cost of simulating it; a hit segment and
-//   those beside it whose pins drop are let go of, physical again and at rest where they stand,
-//   before the hit lands, and held again once their pins are full. With every segment held the
-//   puppet rests. Dying, losing balance, a change of mode or disabling the puppet lets go of every
-//   segment. Forces and velocities given to a held segment's body directly do nothing: hit its
-//   muscle;
+//   those beside it whose pins drop are let go of, physical again and moving as their bones moved
+//   them, before the hit lands, and held again once their pins are full. With every segment held
+//   the puppet rests. Dying, losing balance, a change of mode or disabling the puppet lets go of
+//   every segment. Forces and velocities given to a held segment's body directly do nothing: hit
+//   its muscle;
 // - dead: limp in active mode. A puppet that dies with balance loses it at once (`LoseBalance`
 //   fires inside `SetState`) and never regains it while dead; alive again, it regains it
 //   `GetUpDelay` seconds later, as above.
@@ -134,7 +134,7 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   void Hit(Muscle& muscle, float unpin, const Vector3& force, const Vector3& position);
   void Follow(Muscle& muscle, float strength, float step);
   void ApplyMode();
-  // Every segment physical again, at rest where it stands.
+  // Every segment physical again, moving as its bone moved it.
   void Wake();
   // A segment on its bone as a kinematic body, or let go of as a physical one.
   void Hold(Muscle& muscle);

@@ -74,7 +74,8 @@ Simulation::Simulation(const PhysicsSettings& settings)
     : dispatcher_(&configuration_),
       world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
       matrix_(settings.collisionMatrix),
-      gravity_(settings.gravity) {
+      gravity_(settings.gravity),
+      fallLimit_(settings.fallLimit) {
   world_.setGravity(ToBullet(gravity_));
   world_.setForceUpdateAllAabbs(false);
   world_.getPairCache()->setOverlapFilterCallback(&filter_);
@@ -498,8 +499,14 @@ void Simulation::Sync(float step) {
 void Simulation::Step(float step) {
   Sync(step);
   for (auto& ref : bodies_) {
-    if (Rigidbody* b = ref.Get(); b != nullptr && b->state_->inWorld)
-      b->state_->velocityBeforeStep = FromBullet(b->state_->body.getLinearVelocity());
+    Rigidbody* b = ref.Get();
+    if (b == nullptr || !b->state_->inWorld) continue;
+    btRigidBody& body = b->state_->body;
+    b->state_->velocityBeforeStep = FromBullet(body.getLinearVelocity());
+    if (b->IsKinematic()) continue;
+    const float most = b->MaxAngularVelocity();
+    const btVector3 spin = body.getAngularVelocity();
+    if (spin.length2() > most * most) body.setAngularVelocity(spin * (most / spin.length()));
   }
   world_.stepSimulation(step, 0, step);
   // Trees grown one insertion at a time (a level loading) query slowly; once the new proxies
@@ -532,6 +539,7 @@ void Simulation::WriteBack() {
     t.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
     b->state_->lastPosition = t.Position();
     b->state_->lastRotation = t.Rotation();
+    if (pose.getOrigin().y() < fallLimit_) b->Sleep();
   }
   // Triggers that ride on a body follow it at once, for the next step's overlaps.
   for (auto& ref : colliders_) {

@@ -46,6 +46,7 @@ class Simulation {
   const btDiscreteDynamicsWorld& Bullet() const noexcept { return world_; }
 
   void SetGravity(const Vector3& gravity);
+  void SetFallLimit(float height) noexcept { fallLimit_ = height; }
   void SetCollisionMatrix(const CollisionMatrix& matrix);
 
   void Register(Collider& collider);
@@ -110,6 +111,7 @@ class Simulation {
   PairFilter filter_;
   CollisionMatrix matrix_;
   Vector3 gravity_;
+  float fallLimit_;
 
   std::vector<Ref<Collider>> colliders_;
   std::vector<Ref<Rigidbody>> bodies_;

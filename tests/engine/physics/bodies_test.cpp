@@ -106,6 +106,41 @@ TEST_F(Bodies, AKinematicBodyGivenAColliderLaterPushesLikeAnyOther) {
   EXPECT_GT(crate.GetTransform().Position().x, 1.9f);
 }
 
+TEST_F(Bodies, ADynamicBodySpinsNoFasterThanItsCap) {
+  struct Case {
+    float cap;  // < 0: the default
+    float expected;
+  };
+  const Case cases[] = {{-1.0f, 7.0f}, {30.0f, 30.0f}, {0.0f, 0.0f}};
+  int i = 0;
+  for (const Case& c : cases) {
+    Rigidbody& body =
+        Body("Spun" + std::to_string(i), Vector3(10.0f * static_cast<float>(i), 0, 0));
+    ++i;
+    body.SetUseGravity(false);
+    if (c.cap >= 0.0f) body.SetMaxAngularVelocity(c.cap);
+    // Hundreds of turns a second for a box of mass 1, uncapped.
+    body.AddTorque(Vector3(0, 200, 0), ForceMode::Impulse);
+    Steps(1);
+    EXPECT_NEAR(glm::length(body.AngularVelocity()), c.expected, 0.05f) << c.cap;
+  }
+  Rigidbody& refused = Body("Refused", Vector3(0, 10, 0));
+  refused.SetMaxAngularVelocity(-3.0f);
+  EXPECT_EQ(refused.MaxAngularVelocity(), 7.0f);
+}
+
+TEST_F(Bodies, ABodyFallingBelowTheFallLimitStopsAndSleeps) {
+  Physics().SetFallLimit(-10.0f);
+  Rigidbody& body = Body("Falling", Vector3(0, -5, 0));
+  Steps(100);
+  EXPECT_TRUE(body.IsSleeping());
+  EXPECT_EQ(body.Velocity(), Vector3(0.0f));
+  EXPECT_NEAR(body.Position().y, -10.0f, 0.5f);
+  const float stopped = body.GetTransform().Position().y;
+  Steps(50);
+  EXPECT_EQ(body.GetTransform().Position().y, stopped);
+}
+
 TEST_F(Bodies, AKinematicBodyMovesAtTheSpeedOfItsMoveOverTheStep) {
   Rigidbody& platform = Body("Platform", Vector3(0.0f));
   platform.SetIsKinematic(true);

@@ -43,6 +43,12 @@ TEST(PhysicsContent, ScenesBuildCollidersAndBodiesAndTheConfigSetsTheMatrix) {
   EXPECT_NEAR(yard->Find("Crate")->GetTransform().Position().y, 0.5f, 0.05f) << "rests";
   EXPECT_LT(yard->Find("Ghost")->GetTransform().Position().y, -5.0f)
       << "layers 8 and 9 pass through each other, under the configured gravity";
+  EXPECT_EQ(physics.Settings().fallLimit, -8.0f);
+  for (int i = 0; i < 50; ++i)
+    world.Step(0.02f);
+  const auto* ghost = yard->Find("Ghost")->GetComponent<engine::physics::Rigidbody>();
+  EXPECT_TRUE(ghost->IsSleeping()) << "stopped below the configured fall limit";
+  EXPECT_NEAR(ghost->Position().y, -8.0f, 0.5f);
   const auto hit = physics.Raycast(engine::Ray{Vector3(-5, 5, 0), Vector3(1, 0, 0)}, 10.0f,
                                    engine::physics::Layers::DefaultQueryMask,
                                    engine::physics::QueryTriggers::Collide);

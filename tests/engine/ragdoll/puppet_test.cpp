@@ -212,6 +212,13 @@ TEST(PuppetRest, AFullyPinnedPuppetRestsOnItsBonesUntilSomethingWakesIt) {
         << "held again once its pin is full (0.05 back in 0.05 s)";
     EXPECT_FALSE(head->Body()->IsKinematic());
     EXPECT_FALSE(rig.puppet->IsResting());
+    // The hips walk at 1 m/s when they are let go of.
+    rig.enemy->GetTransform().SetPosition(Vector3(0.04f, 0, 0));
+    rig.Steps(1);
+    Muscle* hips = rig.puppet->MuscleOf(*rig.hips);
+    hips->Hit(1.0f, Vector3(0.0f), hips->Body()->Position());
+    EXPECT_FALSE(hips->Body()->IsKinematic());
+    EXPECT_NEAR(hips->Body()->Velocity().x, 1.0f, 1e-3f) << "it goes on as its bone moved it";
   }
 
   Rig hit;
