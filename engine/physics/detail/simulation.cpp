@@ -407,10 +407,9 @@ void Simulation::ConnectJoints() {
     const btTransform world = ToBullet(t.TransformPoint(j->Anchor()), t.Rotation() * toAxis);
     const btTransform frameA = ba.getWorldTransform().inverse() * world;
     const btTransform frameB = bb.getWorldTransform().inverse() * world;
-    auto constraint = std::make_unique<btConeTwistConstraint>(ba, bb, frameA, frameB);
     const float swing = glm::radians(std::clamp(j->SwingLimit(), 0.0f, 180.0f));
     const float twist = glm::radians(std::clamp(j->TwistLimit(), 0.0f, 180.0f));
-    constraint->setLimit(swing, swing, twist);
+    auto constraint = std::make_unique<ConeJoint>(ba, bb, frameA, frameB, swing, twist);
     world_.addConstraint(constraint.get(), true);
     j->state_->constraint = std::move(constraint);
     j->state_->a = a;

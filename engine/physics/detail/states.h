@@ -2,7 +2,6 @@
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
-#include <BulletDynamics/ConstraintSolver/btConeTwistConstraint.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/physics/detail/cone_joint.h"
 #include "engine/physics/detail/shape_builder.h"
 
 namespace engine::physics {
@@ -74,7 +74,7 @@ struct BodyState {
 };
 
 struct JointState {
-  std::unique_ptr<btConeTwistConstraint> constraint;
+  std::unique_ptr<ConeJoint> constraint;
   Rigidbody* a = nullptr;
   Rigidbody* b = nullptr;
   bool registered = false;

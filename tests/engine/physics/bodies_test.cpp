@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/physics/joint.h"
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -180,6 +184,46 @@ TEST_F(Bodies, JointsHoldTwoBodiesTogetherAndLetGoWhenRemoved) {
   EXPECT_FALSE(joint.IsConnected());
   Steps(25);
   EXPECT_LT(hanging.GetTransform().Position().y, 2.5f);
+}
+
+TEST_F(Bodies, AJointsBodySwingsAndTwistsNoFurtherThanItsLimits) {
+  struct Case {
+    const char* name;
+    Vector3 force;   // kept on the hanging body, at its centre
+    Vector3 torque;  // and about it
+    float swing;     // degrees expected at the end, give or take 3
+    float twist;
+  };
+  // Uncapped, the push would hold the body out near 80 degrees and the torque spin it round.
+  const Case cases[] = {{"pushed sideways", Vector3(50, 0, 0), Vector3(0.0f), 30.0f, 0.0f},
+                        {"turned about its axis", Vector3(0.0f), Vector3(0, 5, 0), 0.0f, 15.0f}};
+  int i = 0;
+  for (const Case& c : cases) {
+    const float x = 10.0f * static_cast<float>(i++);
+    Rigidbody& anchor = Body(std::string("Anchor ") + c.name, Vector3(x, 5, 0));
+    anchor.SetIsKinematic(true);
+    Rigidbody& hanging = Body(std::string("Hanging ") + c.name, Vector3(x, 3.5f, 0));
+    auto& joint = hanging.GetGameObject().AddComponent<engine::physics::Joint>();
+    joint.SetAnchor(Vector3(0, 0.75f, 0));
+    joint.SetSwingLimit(30.0f);
+    joint.SetTwistLimit(15.0f);
+    joint.SetConnectedBody(&anchor);
+    for (int step = 0; step < 150; ++step) {
+      hanging.AddForce(c.force);
+      hanging.AddTorque(c.torque);
+      Steps(1);
+    }
+    const engine::Quaternion turn = hanging.Rotation();
+    const float swing = glm::degrees(
+        std::acos(std::clamp(glm::dot(turn * Vector3(0, 1, 0), Vector3(0, 1, 0)), -1.0f, 1.0f)));
+    const float twist = glm::degrees(2.0f * std::atan2(std::abs(turn.y), std::abs(turn.w)));
+    EXPECT_NEAR(swing, c.swing, 3.0f) << c.name;
+    EXPECT_NEAR(twist, c.twist, 3.0f) << c.name;
+    EXPECT_NEAR(glm::distance(hanging.GetTransform().TransformPoint(Vector3(0, 0.75f, 0)),
+                              Vector3(x, 4.25f, 0)),
+                0.0f, 0.02f)
+        << c.name << ": the pivot holds";
+  }
 }
 
 // A ragdoll's segments turn kinematic and back as it rests and wakes: their joints must hold
