@@ -10,7 +10,7 @@ namespace engine::physics::detail {
 namespace {
 
 // The island a joint is solved with: its first body's, or its second's when the first is static
-// or kinematic (island -1: such a joint between two of them is never solved).
+// or kinematic (island -1 for a joint between two of them).
 int IslandOf(const btTypedConstraint* joint) {
   const int a = joint->getRigidBodyA().getIslandTag();
   return a >= 0 ? a : joint->getRigidBodyB().getIslandTag();
@@ -23,16 +23,21 @@ DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* br
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {}
 
 void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
-  const int count = m_constraints.size();
+  // A joint between two static or kinematic bodies (island -1) moves nothing and is left out.
+  order_.clear();
+  for (int i = 0; i < m_constraints.size(); ++i) {
+    if (const int island = IslandOf(m_constraints[i]); island >= 0) order_.emplace_back(island, i);
+  }
+  std::sort(order_.begin(), order_.end());
+  const int count = static_cast<int>(order_.size());
   m_sortedConstraints.resize(count);
-  for (int i = 0; i < count; ++i)
-    m_sortedConstraints[i] = m_constraints[i];
-  // Bullet's sort, so that joints of one island keep Bullet's order among themselves.
-  m_sortedConstraints.quickSort([](const btTypedConstraint* a, const btTypedConstraint* b) {
-    return IslandOf(a) < IslandOf(b);
-  });
+  sortedIslands_.resize(order_.size());
+  for (int k = 0; k < count; ++k) {
+    m_sortedConstraints[k] = m_constraints[order_[static_cast<std::size_t>(k)].second];
+    sortedIslands_[static_cast<std::size_t>(k)] = order_[static_cast<std::size_t>(k)].first;
+  }
   islands_.Begin(*m_constraintSolver, solverInfo, *getDispatcher(), getDebugDrawer(),
-                 count > 0 ? &m_sortedConstraints[0] : nullptr, count);
+                 count > 0 ? &m_sortedConstraints[0] : nullptr, sortedIslands_.data(), count);
   m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
   m_islandManager->buildAndProcessIslands(getDispatcher(), this, &islands_);
   islands_.Flush();
@@ -41,12 +46,13 @@ void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
 
 void DynamicsWorld::IslandSolver::Begin(btConstraintSolver& solver, btContactSolverInfo& info,
                                         btDispatcher& dispatcher, btIDebugDraw* debugDraw,
-                                        btTypedConstraint** sorted, int count) {
+                                        btTypedConstraint** sorted, const int* islands, int count) {
   solver_ = &solver;
   info_ = &info;
   dispatcher_ = &dispatcher;
   debugDraw_ = debugDraw;
   sorted_ = sorted;
+  islands_ = islands;
   count_ = count;
   bodies_.resize(0);
   manifolds_.resize(0);
@@ -62,11 +68,9 @@ void DynamicsWorld::IslandSolver::processIsland(btCollisionObject** bodies, int 
                         debugDraw_, dispatcher_);
     return;
   }
-  btTypedConstraint** const end = sorted_ + count_;
-  btTypedConstraint** first = std::lower_bound(
-      sorted_, end, islandId, [](const btTypedConstraint* j, int id) { return IslandOf(j) < id; });
-  btTypedConstraint** last = std::upper_bound(
-      first, end, islandId, [](int id, const btTypedConstraint* j) { return id < IslandOf(j); });
+  const auto [low, high] = std::equal_range(islands_, islands_ + count_, islandId);
+  btTypedConstraint** const first = sorted_ + (low - islands_);
+  btTypedConstraint** const last = sorted_ + (high - islands_);
   const int joints = static_cast<int>(last - first);
   if (info_->m_minimumSolverBatchSize <= 1) {
     solver_->solveGroup(bodies, numBodies, manifolds, numManifolds, joints > 0 ? first : nullptr,

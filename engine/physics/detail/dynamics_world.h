@@ -3,14 +3,18 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include <utility>
+#include <vector>
+
 namespace engine::physics::detail {
 
 // Bullet's discrete world with its joints handed to the solver island by island in one pass.
 // Bullet's own island callback looks for each island's joints by scanning every joint of the
 // world, so a crowd of ragdolls (hundreds of joints, as many islands) paid islands × joints
-// checks a step. Here the sorted joints are found by a binary search per island. The islands,
-// their batching into solver groups and the order of everything handed over are Bullet's, so
-// the simulation's results are the same.
+// checks a step. Here the joints that can move anything are sorted by island once, by the
+// island numbers taken beforehand (joints of one island in the order they were added), and each
+// island's are found by a binary search. The islands and their batching into solver groups are
+// Bullet's.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
@@ -26,8 +30,9 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   // Gathers islands into groups of at least the solver's batch size, as Bullet does.
   class IslandSolver final : public btSimulationIslandManager::IslandCallback {
    public:
+    // `sorted` holds `count` joints in island order, `islands` their islands.
     void Begin(btConstraintSolver& solver, btContactSolverInfo& info, btDispatcher& dispatcher,
-               btIDebugDraw* debugDraw, btTypedConstraint** sorted, int count);
+               btIDebugDraw* debugDraw, btTypedConstraint** sorted, const int* islands, int count);
     void processIsland(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
                        int numManifolds, int islandId) override;
     // Solves what is gathered.
@@ -39,6 +44,7 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
     btDispatcher* dispatcher_ = nullptr;
     btIDebugDraw* debugDraw_ = nullptr;
     btTypedConstraint** sorted_ = nullptr;
+    const int* islands_ = nullptr;
     int count_ = 0;
     btAlignedObjectArray<btCollisionObject*> bodies_;
     btAlignedObjectArray<btPersistentManifold*> manifolds_;
@@ -46,6 +52,8 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   };
 
   IslandSolver islands_;
+  std::vector<std::pair<int, int>> order_;  // (island, index in the world's joints)
+  std::vector<int> sortedIslands_;
 };
 
 }  // namespace engine::physics::detail

@@ -323,7 +323,8 @@ void Simulation::Rebuild(Rigidbody& rigidbody) {
   const Freeze f = rigidbody.Constraints();
   b.setLinearFactor(Factors(f, Freeze::PositionX, Freeze::PositionY, Freeze::PositionZ));
   b.setAngularFactor(Factors(f, Freeze::RotationX, Freeze::RotationY, Freeze::RotationZ));
-  b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  // No gyroscopic torque, as in common game physics.
+  b.setFlags((b.getFlags() | BT_DISABLE_WORLD_GRAVITY) & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   b.setSleepingThresholds(0.1f, 0.1f);
   const btTransform pose = ToBullet(position, rotation);
   b.setWorldTransform(pose);
