@@ -159,7 +159,7 @@ std::vector<TracedLevel> ByLevel(const std::string& out) {
 
 TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
   const PlayResult run =
-      Play(FreshFolder("scenario_road"), "--levels 4 --hands AirHand --seed 5 --trace");
+      Play(FreshFolder("scenario_road"), "--levels 4 --hands KnifeHand --seed 1 --trace");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<TracedLevel> levels = ByLevel(run.out);
   ASSERT_EQ(levels.size(), 4u) << run.out;
@@ -181,9 +181,9 @@ TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
       EXPECT_EQ(levels[i + 1].scene, level.scene) << "a failed level is played again";
     }
   }
-  // The gust clears the two passive levels, then loses the yard, whose runner arrives before the
-  // lifted enemies fall; should the content change so that it no longer does both, pick another
-  // hand or seed that does.
+  // The knife clears the two passive levels, then loses the yard, whose later stops bring four
+  // enemies within seconds of each other; should the content change so that it no longer does
+  // both, pick another hand or seed that does.
   EXPECT_GT(completed, 0);
   EXPECT_GT(failed, 0);
 }
