@@ -26,6 +26,9 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   // Kinematic bodies' velocities are set as their poses are brought in (`Simulation::Sync`),
   // from the quaternions at hand, instead of from every kinematic body's matrices here.
   void saveKinematicState(btScalar) override {}
+  // No body is given a continuous-collision threshold, so there are never predictive contacts to
+  // make: Bullet would still predict every dynamic body's move a third time a step to find that.
+  void createPredictiveContacts(btScalar) override {}
 
   // Gathers islands into groups of at least the solver's batch size, as Bullet does.
   class IslandSolver final : public btSimulationIslandManager::IslandCallback {
