@@ -186,7 +186,8 @@ void ParticleSystem::Simulate(float seconds) {
   const float dt = seconds * main_.simulationSpeed;
   if (dt <= 0.0f) return;
   Vector3 gravity(0.0f, -kGravity * main_.gravityModifier, 0.0f);
-  if (main_.simulationSpace == ParticleSimulationSpace::Local)
+  // Only live particles fall (most of an enemy's effects are idle most of the time).
+  if (main_.simulationSpace == ParticleSimulationSpace::Local && !ages_.empty())
     gravity = GetTransform().InverseTransformDirection(gravity);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < ages_.size(); ++i) {
