@@ -159,11 +159,10 @@ void Puppet::Wake() {
 }
 
 void Puppet::Hold(Muscle& muscle) {
-  Rigidbody* body = muscle.Body();
   Transform* bone = muscle.Bone();
-  if (body == nullptr || bone == nullptr) return;
+  if (bone == nullptr) return;
   muscle.GetTransform().SetPositionAndRotation(bone->Position(), bone->Rotation());
-  body->SetIsKinematic(true);
+  if (Rigidbody* body = muscle.Body()) body->SetIsKinematic(true);
 }
 
 void Puppet::Release(Muscle& muscle) {
@@ -175,13 +174,6 @@ void Puppet::Release(Muscle& muscle) {
   body->SetIsKinematic(false);
   body->SetVelocity(velocity);
   body->SetAngularVelocity(spin);
-}
-
-void Puppet::TakeBonePoses() {
-  for (const Ref<Muscle>& m : muscles_) {
-    if (!m || m->Bone() == nullptr) continue;
-    m->GetTransform().SetPositionAndRotation(m->Bone()->Position(), m->Bone()->Rotation());
-  }
 }
 
 void Puppet::ApplyMode() {
@@ -218,7 +210,9 @@ void Puppet::FixedUpdate() {
   const float step = Time::FixedDelta();
   if (step <= 0.0f || muscles_.empty()) return;
   if (mode_ == PuppetMode::Kinematic || resting_) {
-    TakeBonePoses();
+    // Every segment is kinematic already: holding only brings it to its bone.
+    for (const Ref<Muscle>& m : muscles_)
+      if (m) Hold(*m);
     return;
   }
   const bool alive = state_ == PuppetState::Alive;

@@ -139,7 +139,6 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   // A segment on its bone as a kinematic body, or let go of as a physical one.
   void Hold(Muscle& muscle);
   void Release(Muscle& muscle);
-  void TakeBonePoses();
   void DropAuthoredParts();
 
   std::vector<SegmentDefinition> segments_;
