@@ -95,6 +95,7 @@ struct SkinVideo final : Data::Contracts::IRewardedVideoListener {
   void RewardedVideoAdClosedEvent() override {}
   void RewardedVideoAdRewardedEvent() override {}
   void RewardedVideoAdShowFailedEvent() override {}
+  bool ShowErrorPopup() const override { return true; }
 };
 struct Interstitial final : Data::Contracts::IInterstitialListener {
   void InterstitialAdClosedEvent() override {}
