@@ -7,6 +7,8 @@
 #include "engine/physics/physics_world.h"
 #include "game/core/tweening/update_system_tweens.h"
 #include "game/core/update/startup.h"
+#include "game/core/utility/material_block_lookup.h"
+#include "game/core/utility/resolution_detector.h"
 #include "game/progression/player_profile.h"
 
 namespace spellpath {
@@ -36,6 +38,8 @@ engine::app::StartupHooks GameStartupHooks() {
   hooks.worldCreated.emplace_back(&ApplyPhysicsConfig);
   hooks.afterFirstSceneLoad.emplace_back(&UpdateSys::StartUpdatePasses);
   hooks.afterFirstSceneLoad.emplace_back(&Tweening::StartUpdateSystemTweens);
+  hooks.afterFirstSceneLoad.emplace_back(&Utility::ResolutionDetector::Capture);
+  hooks.afterFirstSceneLoad.emplace_back(&Utility::MaterialBlockLookup::Init);
   return hooks;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_name.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Utility {
 
@@ -37,6 +38,19 @@ void EngineExt::WarnNotAssigned(const engine::Component& owner, const std::strin
                                 std::string_view consequence) {
   engine::Log::Warning(ComponentName(owner) + "No " + missingType + " is assigned on '" +
                        owner.GetGameObject().Path() + "'; " + std::string(consequence) + ".");
+}
+
+void EngineExt::SetLeft(engine::ui::RectTransform& rect, float left) {
+  rect.SetOffsetMin({left, rect.OffsetMin().y});
+}
+void EngineExt::SetRight(engine::ui::RectTransform& rect, float right) {
+  rect.SetOffsetMax({-right, rect.OffsetMax().y});
+}
+void EngineExt::SetTop(engine::ui::RectTransform& rect, float top) {
+  rect.SetOffsetMax({rect.OffsetMax().x, -top});
+}
+void EngineExt::SetBottom(engine::ui::RectTransform& rect, float bottom) {
+  rect.SetOffsetMin({rect.OffsetMin().x, bottom});
 }
 
 void EngineExt::WarnNoMembers(const std::string& enumType) {

@@ -19,6 +19,10 @@
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 
+namespace engine::ui {
+class RectTransform;
+}
+
 namespace Utility {
 
 // Small helpers around components, objects, transforms and layers.
@@ -122,6 +126,13 @@ class EngineExt {
   // Each channel, alpha too, moved toward the target's by at most `step`, never past it.
   static engine::Color MoveTowards(const engine::Color& color, const engine::Color& target,
                                    float step);
+
+  // One edge of an interface rectangle, as an offset from its anchors, the other three kept:
+  // left and bottom as offsets, right and top as insets (positive inwards).
+  static void SetLeft(engine::ui::RectTransform& rect, float left);
+  static void SetRight(engine::ui::RectTransform& rect, float right);
+  static void SetTop(engine::ui::RectTransform& rect, float top);
+  static void SetBottom(engine::ui::RectTransform& rect, float bottom);
 
   // Stops the routine if both it and the component are there; does nothing otherwise.
   static void Stop(const engine::RoutineHandle& routine, engine::Component* component);
