@@ -8,6 +8,7 @@
 
 #include "engine/serialization/error.h"
 #include "engine/serialization/nrbf_records.h"
+#include "engine/serialization/surrogate.h"
 #include "game/progression/detail/mapping_tables.h"
 #include "game/progression/detail/profile_stream.h"
 #include "game/progression/player_data.h"
@@ -31,7 +32,14 @@ class PlayerDataSerializer {
   // Replaces `out`'s contents; reuses its storage.
   void Serialize(const PlayerData& data, std::vector<std::uint8_t>& out) const;
 
+  // The surrogates consulted for values that have no record of their own (none, or null).
+  void SetSurrogateSelector(const engine::serialization::SurrogateSelector* selector) {
+    selector_ = selector;
+  }
+  const engine::serialization::SurrogateSelector* Selector() const { return selector_; }
+
  private:
+  const engine::serialization::SurrogateSelector* selector_ = nullptr;
   std::string libraryName_;
   std::string levelTrackList_;
   std::string skinList_;

@@ -43,6 +43,9 @@ const std::filesystem::path& PlayerProfile::FullPath() {
 bool PlayerProfile::IsFirstLaunch() {
   return State().IsFirstLaunch;
 }
+const engine::serialization::SurrogateSelector& PlayerProfile::Selector() {
+  return State().Selector;
+}
 
 std::int32_t PlayerProfile::VisualLevelIndex() {
   return Data().VisualLevelIndex;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/serialization/surrogate.h"
 #include "engine/services/file_system.h"
 #include "game/progression/player_data.h"
 
@@ -37,6 +38,8 @@ class PlayerProfile {
   static const std::filesystem::path& FullPath();
   // True when this run made a new record instead of loading one.
   static bool IsFirstLaunch();
+  // The surrogates the profile's serializer consults (a colour's, from `Init` on).
+  static const engine::serialization::SurrogateSelector& Selector();
 
   // Negative values are stored as 0.
   static std::int32_t VisualLevelIndex();

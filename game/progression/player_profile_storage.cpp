@@ -85,6 +85,10 @@ void PlayerProfile::Init() {
   state._savedThisFrame.reset();
   state._damagedFileInPlace = false;
   state.IsFirstLaunch = false;
+  state.Selector = {};
+  state.Selector.AddSurrogate(state.ColorSurrogate,
+                              engine::serialization::StreamingContextStates::All);
+  state.Bf.SetSurrogateSelector(&state.Selector);
   state._dirPath = engine::services::DataFolder::Persistent() / DirName;
   state._fullPath = state._dirPath / FileName;
 
@@ -109,8 +113,9 @@ void PlayerProfile::SaveData() {
   engine::services::IoStatus status;
   if (state._damagedFileInPlace) status = MoveDamagedFileAside(state);
   if (status) {
-    status = engine::services::SaveFileAtomically(*state.fileSystem, state._fullPath,
-                                                  SerializePlayerData(state._data));
+    std::vector<std::uint8_t> bytes;
+    state.Bf.Serialize(state._data, bytes);
+    status = engine::services::SaveFileAtomically(*state.fileSystem, state._fullPath, bytes);
   }
   if (!status) engine::Log::Warning("PlayerProfile:: Failed to save player data: " + status.error);
   state._savedThisFrame = engine::Time::FrameCount();

@@ -5,8 +5,11 @@
 #include <optional>
 
 #include "engine/core/subscription.h"
+#include "engine/serialization/surrogate.h"
 #include "engine/services/file_system.h"
+#include "game/progression/color_surrogate.h"
 #include "game/progression/player_data.h"
+#include "game/progression/player_data_format.h"
 
 namespace Profile::detail {
 
@@ -21,6 +24,10 @@ struct ProfileState {
   // The file at _fullPath could not be read: it is moved aside before it would be overwritten.
   bool _damagedFileInPlace = false;
   PlayerData _data;
+  // The serializer, made once, with the surrogates it consults.
+  PlayerDataSerializer Bf;
+  ColorSS ColorSurrogate;
+  engine::serialization::SurrogateSelector Selector;
   engine::services::FileSystem* fileSystem = &engine::services::RealFileSystem();
   engine::CompositeDisposable appEvents;
 };
