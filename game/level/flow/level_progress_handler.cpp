@@ -42,6 +42,9 @@ void LevelProgressHandler::Complete() {
       Utility::SaturatingAdd<std::int64_t>(PlayerProfile::SoftCurrency(), _levelReward));
   Hub::LevelComplete.OnNext();
   AdvanceSavedPosition();
+  // A level's end is progress worth keeping at once: a crash or kill before the next pause
+  // would otherwise lose the reward and the level reached.
+  PlayerProfile::SaveData();
 }
 
 void LevelProgressHandler::AdvanceSavedPosition() {
@@ -65,6 +68,7 @@ void LevelProgressHandler::Fail() {
   if (!_levelStarted) return;
   _levelStarted = false;
   Hub::LevelFailed.OnNext();
+  PlayerProfile::SaveData();
 }
 
 }  // namespace Levels
