@@ -27,6 +27,8 @@ constexpr float kStuckSeconds = 600.0f;
 void PrintLine(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
+  // Line by line even into a pipe, so that whoever watches the run sees each level as it ends.
+  std::fflush(stdout);
 }
 
 }  // namespace

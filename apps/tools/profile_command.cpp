@@ -21,7 +21,9 @@ std::filesystem::path DefaultProfile() {
 
 int Dump(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
   std::vector<std::uint8_t> bytes;
-  if (auto status = engine::services::RealFileSystem().ReadFile(path, bytes); !status) {
+  auto status =
+      engine::services::RealFileSystem().ReadFile(path, Profile::MaxPlayerDataBytes(), bytes);
+  if (!status) {
     err << "error: " << status.error << " at offset 0\n";
     return 1;
   }

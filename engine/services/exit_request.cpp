@@ -17,6 +17,8 @@ extern "C" void OnExitSignal(int) {
 void ExitRequest::InstallSignalHandlers() {
   std::signal(SIGTERM, OnExitSignal);
   std::signal(SIGINT, OnExitSignal);
+  // A closed terminal: the player is gone, so the game ends as it does when asked to.
+  std::signal(SIGHUP, OnExitSignal);
 }
 
 bool ExitRequest::Requested() {

@@ -2,8 +2,8 @@
 
 namespace engine::services {
 
-// SIGTERM and SIGINT ask the game to stop; the main loop polls the request between frames and
-// ends in the orderly way (raising the pause notification), instead of dying mid-frame.
+// SIGTERM, SIGINT and SIGHUP ask the game to stop; the main loop polls the request between frames
+// and ends in the orderly way (raising the pause notification), instead of dying mid-frame.
 class ExitRequest {
  public:
   // Installs the handlers; a second call changes nothing.

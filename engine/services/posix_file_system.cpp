@@ -1,10 +1,10 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/services/file_system.h"
@@ -21,6 +21,60 @@ IoStatus Failure(std::string_view what, int error) {
   return {std::string(what) + ": " + std::strerror(error)};
 }
 
+std::string_view KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+ReadStatus NotRegular(const std::filesystem::path& path, mode_t mode) {
+  return {ReadOutcome::NotRegular,
+          path.string() + " is " + std::string(KindOf(mode)) + ", not a regular file"};
+}
+
+ReadStatus ReadOpenFile(int file, const std::filesystem::path& path, std::size_t maxBytes,
+                        std::vector<std::uint8_t>& out) {
+  struct stat info {};
+  if (::fstat(file, &info) != 0) {
+    return {ReadOutcome::Failed, Failure("could not look at", path, errno).error};
+  }
+  if (!S_ISREG(info.st_mode)) return NotRegular(path, info.st_mode);
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (size > maxBytes) {
+    return {ReadOutcome::TooLarge, path.string() + " holds " + std::to_string(size) +
+                                       " bytes, more than the limit of " +
+                                       std::to_string(maxBytes)};
+  }
+  // The size is a hint (the file may change under us): read up to one byte past the limit to
+  // notice a file that grew.
+  out.assign(static_cast<std::size_t>(size), 0);
+  std::size_t done = 0;
+  while (true) {
+    if (done == out.size()) {
+      if (out.size() > maxBytes) break;
+      out.resize(std::min(out.size() + 4096, maxBytes + 1));
+    }
+    ssize_t got = ::read(file, out.data() + done, out.size() - done);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      out.clear();
+      return {ReadOutcome::Failed, Failure("could not read", path, errno).error};
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  out.resize(done);
+  if (done > maxBytes) {
+    out.clear();
+    return {ReadOutcome::TooLarge, path.string() + " grew past the limit of " +
+                                       std::to_string(maxBytes) + " bytes while it was read"};
+  }
+  return {};
+}
+
 class PosixFileSystem final : public FileSystem {
  public:
   bool Exists(const std::filesystem::path& path) override {
@@ -28,12 +82,21 @@ class PosixFileSystem final : public FileSystem {
     return std::filesystem::exists(path, error);
   }
 
-  IoStatus ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out) override {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Failure("could not open", path, errno);
-    out.assign(std::istreambuf_iterator<char>(file), {});
-    if (file.bad()) return Failure("could not read", path, errno);
-    return IoStatus::Ok();
+  ReadStatus ReadFile(const std::filesystem::path& path, std::size_t maxBytes,
+                      std::vector<std::uint8_t>& out) override {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+      if (errno == ENOENT)
+        return {ReadOutcome::Missing, Failure("could not open", path, errno).error};
+      return {ReadOutcome::Failed, Failure("could not look at", path, errno).error};
+    }
+    if (!S_ISREG(info.st_mode)) return NotRegular(path, info.st_mode);
+    // Non-blocking, so that a pipe swapped in after the look above cannot hold the game up.
+    int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0) return {ReadOutcome::Failed, Failure("could not open", path, errno).error};
+    ReadStatus status = ReadOpenFile(file, path, maxBytes, out);
+    ::close(file);
+    return status;
   }
 
   IoStatus CreateDirectories(const std::filesystem::path& path) override {
@@ -44,7 +107,8 @@ class PosixFileSystem final : public FileSystem {
   }
 
   IoStatus OpenForWrite(const std::filesystem::path& path, Handle& handle) override {
-    handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    handle = ::open(path.c_str(),
+                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (handle < 0) return Failure("could not create", path, errno);
     return IoStatus::Ok();
   }

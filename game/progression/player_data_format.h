@@ -65,6 +65,9 @@ class PlayerDataReader {
   detail::MappingTables mapping_;
 };
 
+// The largest profile file a reader takes; a larger one is not read at all.
+std::size_t MaxPlayerDataBytes();
+
 // One read with a reader of its own.
 engine::serialization::Result<PlayerData> DeserializePlayerData(
     std::span<const std::uint8_t> bytes);

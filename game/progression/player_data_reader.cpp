@@ -20,6 +20,10 @@ engine::serialization::Result<PlayerData> PlayerDataReader::Read(
   return detail::MapGraph(graph.Value(), mapping_);
 }
 
+std::size_t MaxPlayerDataBytes() {
+  return detail::ProfileLimits().maxInputBytes;
+}
+
 engine::serialization::Result<PlayerData> DeserializePlayerData(
     std::span<const std::uint8_t> bytes) {
   return PlayerDataReader().Read(bytes);

@@ -14,9 +14,9 @@
 namespace Profile {
 
 // The player's whole persistent state, held for the process: loaded once at start-up, written
-// back whenever the application loses focus or is paused (at most once a frame). Every other
-// part reads and writes progress only through these properties; some setters clamp or announce
-// the change on the hub.
+// back whenever the application loses focus or is paused, and when a level ends (at most once a
+// frame). Every other part reads and writes progress only through these properties; some setters
+// clamp or announce the change on the hub.
 class PlayerProfile {
  public:
   static constexpr std::string_view DefaultName = "Player";

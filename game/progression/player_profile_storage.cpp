@@ -27,41 +27,58 @@ void StartNewRecord(detail::ProfileState& state) {
   state.IsFirstLaunch = true;
 }
 
-// Reads `path` into the record; the error text on failure.
-std::optional<std::string> ReadRecord(detail::ProfileState& state,
-                                      const std::filesystem::path& path) {
-  std::vector<std::uint8_t> bytes;
-  if (auto status = state.fileSystem->ReadFile(path, bytes); !status) return status.error;
-  auto record = DeserializePlayerData(bytes);
-  if (!record) return record.Failure().ToString() + " in " + path.string();
-  state._data = std::move(record.Value());
-  return std::nullopt;
+void KeepFileAsItIs(detail::ProfileState& state, const std::string& why) {
+  engine::Log::Warning("PlayerProfile:: " + why +
+                       "; it is left as it is, and this session plays "
+                       "with a new profile that is not saved");
+  StartNewRecord(state);
+  state._saveBlocked = true;
 }
 
 void Load(detail::ProfileState& state) {
+  using engine::services::ReadOutcome;
   engine::services::FileSystem& fs = *state.fileSystem;
-  // Earlier builds joined the folder and file names without separators; such a file is read
-  // once, and saving goes to the joined path from then on.
-  std::filesystem::path legacy = engine::services::DataFolder::Persistent().string() +
-                                 std::string(PlayerProfile::DirName) +
-                                 std::string(PlayerProfile::FileName);
+  const std::size_t limit = MaxPlayerDataBytes();
+  std::vector<std::uint8_t> bytes;
   std::filesystem::path source = state._fullPath;
-  if (!fs.Exists(source) && fs.Exists(legacy)) source = legacy;
-  if (!fs.Exists(source)) {
-    StartNewRecord(state);
-    return;
+  engine::services::ReadStatus read = fs.ReadFile(source, limit, bytes);
+  if (read.outcome == ReadOutcome::Missing) {
+    // Earlier builds joined the folder and file names without separators; such a file is read
+    // once, and saving goes to the joined path from then on.
+    source = engine::services::DataFolder::Persistent().string() +
+             std::string(PlayerProfile::DirName) + std::string(PlayerProfile::FileName);
+    read = fs.ReadFile(source, limit, bytes);
   }
-  if (auto error = ReadRecord(state, source)) {
-    engine::Log::Warning("PlayerProfile:: Failed to load player data (" + *error +
-                         "). Using new instance");
-    StartNewRecord(state);
-    state._damagedFileInPlace = source == state._fullPath;
-    return;
+  switch (read.outcome) {
+    case ReadOutcome::Missing:
+      StartNewRecord(state);
+      return;
+    case ReadOutcome::NotRegular:
+    case ReadOutcome::Failed:
+      // Not damage: nothing was read, so nothing is known to be wrong with what is there.
+      KeepFileAsItIs(state, "Could not load player data: " + read.error);
+      return;
+    case ReadOutcome::TooLarge:
+    case ReadOutcome::Read:
+      break;
   }
-  if (source == legacy) {
-    engine::Log::Info("PlayerProfile:: Read the player data from " + legacy.string() +
-                      "; it is saved to " + state._fullPath.string() + " from now on");
+  std::string damage = read.error;
+  if (read) {
+    auto record = DeserializePlayerData(bytes);
+    if (record) {
+      state._data = std::move(record.Value());
+      if (source != state._fullPath) {
+        engine::Log::Info("PlayerProfile:: Read the player data from " + source.string() +
+                          "; it is saved to " + state._fullPath.string() + " from now on");
+      }
+      return;
+    }
+    damage = record.Failure().ToString() + " in " + source.string();
   }
+  engine::Log::Warning("PlayerProfile:: Failed to load player data (" + damage +
+                       "). Using new instance");
+  StartNewRecord(state);
+  state._damagedFileInPlace = source == state._fullPath;
 }
 
 // Moves a file that could not be read out of the way of the first save, replacing an older one
@@ -84,6 +101,7 @@ void PlayerProfile::Init() {
   state._loadedPreviously = false;
   state._savedThisFrame.reset();
   state._damagedFileInPlace = false;
+  state._saveBlocked = false;
   state.IsFirstLaunch = false;
   state.Selector = {};
   state.Selector.AddSurrogate(state.ColorSurrogate,
@@ -109,7 +127,9 @@ void PlayerProfile::SaveData() {
   detail::ProfileState& state = State();
   // The start-up hook runs before the world exists, so no per-frame routine can clear a flag:
   // the frame number tells a new frame instead.
-  if (!state._loadedPreviously || state._savedThisFrame == engine::Time::FrameCount()) return;
+  if (!state._loadedPreviously || state._saveBlocked ||
+      state._savedThisFrame == engine::Time::FrameCount())
+    return;
   engine::services::IoStatus status;
   if (state._damagedFileInPlace) status = MoveDamagedFileAside(state);
   if (status) {

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,15 +29,36 @@ std::filesystem::path FreshFolder(const std::string& name) {
   return folder;
 }
 
-pid_t Start(std::vector<std::string> args) {
+// Starts the game; with `output`, its standard output goes to a pipe read from there.
+pid_t Start(std::vector<std::string> args, FILE** output = nullptr) {
   args.insert(args.begin(), SPELLPATH_EXECUTABLE);
   std::vector<char*> argv;
   for (std::string& arg : args)
     argv.push_back(arg.data());
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  int pipeEnds[2] = {-1, -1};
+  if (output != nullptr) {
+    EXPECT_EQ(pipe(pipeEnds), 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  }
   pid_t pid = 0;
-  EXPECT_EQ(posix_spawn(&pid, SPELLPATH_EXECUTABLE, nullptr, nullptr, argv.data(), environ), 0);
+  EXPECT_EQ(posix_spawn(&pid, SPELLPATH_EXECUTABLE, &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  if (output != nullptr) {
+    close(pipeEnds[1]);
+    *output = fdopen(pipeEnds[0], "r");
+  }
   return pid;
+}
+
+std::string ReadLine(FILE* input) {
+  std::string line;
+  for (int c = std::fgetc(input); c != EOF && c != '\n'; c = std::fgetc(input))
+    line.push_back(static_cast<char>(c));
+  return line;
 }
 
 int Wait(pid_t pid) {
@@ -56,11 +80,17 @@ bool Catches(pid_t pid, int signal) {
   return false;
 }
 
-bool HoldsAProfile(const std::filesystem::path& folder) {
+std::optional<Profile::PlayerData> SavedProfile(const std::filesystem::path& folder) {
   std::ifstream file(folder / "Data" / "PlayerData.dat", std::ios::binary);
   std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(file), {});
   auto record = Profile::DeserializePlayerData(bytes);
-  return record && record.Value().Version == 1;
+  if (!record) return std::nullopt;
+  return record.Value();
+}
+
+bool HoldsAProfile(const std::filesystem::path& folder) {
+  auto record = SavedProfile(folder);
+  return record && record->Version == 1;
 }
 
 TEST(SpellpathProfileCli, AnOrderlyExitSavesTheProfileInTheDataFolder) {
@@ -73,7 +103,7 @@ TEST(SpellpathProfileCli, AnOrderlyExitSavesTheProfileInTheDataFolder) {
 }
 
 TEST(SpellpathProfileCli, TerminationSavesTheProfileBeforeExiting) {
-  for (int signal : {SIGTERM, SIGINT}) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     auto folder = FreshFolder("spellpath_signal_save");
     pid_t pid = Start({"--headless", "--frames", "1000000000", "--data-dir", folder.string()});
     for (int wait = 0; wait < 1000 && !Catches(pid, signal); ++wait) {
@@ -84,6 +114,35 @@ TEST(SpellpathProfileCli, TerminationSavesTheProfileBeforeExiting) {
     EXPECT_TRUE(HoldsAProfile(folder)) << "signal " << signal;
     std::filesystem::remove_all(folder);
   }
+}
+
+// The game killed outright a while after a level ended, with no pause in between: the level's
+// reward and the level reached are on disk already.
+TEST(SpellpathProfileCli, AKillAfterALevelEndsKeepsThatLevelsReward) {
+  auto folder = FreshFolder("spellpath_kill_after_level");
+  FILE* output = nullptr;
+  pid_t pid = Start(
+      {"--headless", "--levels", "1000", "--seed", "7", "--data-dir", folder.string()}, &output);
+  ASSERT_NE(output, nullptr);
+  const std::regex levelLine(R"(level (\d+) \S+ (completed|failed) .* coins=(\d+))");
+  std::vector<std::int64_t> coins;
+  for (std::string line = ReadLine(output); coins.size() < 2 && !line.empty();
+       line = ReadLine(output)) {
+    std::smatch match;
+    if (std::regex_match(line, match, levelLine)) coins.push_back(std::stoll(match[3]));
+  }
+  kill(pid, SIGKILL);
+  Wait(pid);
+  std::fclose(output);
+  ASSERT_EQ(coins.size(), 2u) << "two levels ended";
+  ASSERT_GT(coins[0], 0) << "the first level pays a reward";
+  auto saved = SavedProfile(folder);
+  ASSERT_TRUE(saved) << "a whole profile on disk";
+  // The second level's save may or may not have happened when the kill came.
+  EXPECT_TRUE(saved->SoftCurrency == coins[0] || saved->SoftCurrency == coins[1])
+      << saved->SoftCurrency;
+  EXPECT_GE(saved->VisualLevelIndex, 1) << "the level reached";
+  std::filesystem::remove_all(folder);
 }
 
 TEST(SpellpathProfileCli, ParsesTheDataFolderAndPauseOptions) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/core/hub/hub.h"
 #include "game/core/utility/engine_ext.h"
+#include "game/core/utility/saturating.h"
 #include "game/level/spawning/level_order.h"
 #include "game/progression/player_profile.h"
 
@@ -37,9 +38,13 @@ void LevelProgressHandler::Awake() {
 void LevelProgressHandler::Complete() {
   if (!_levelStarted) return;
   _levelStarted = false;
-  PlayerProfile::SetSoftCurrency(PlayerProfile::SoftCurrency() + _levelReward);
+  PlayerProfile::SetSoftCurrency(
+      Utility::SaturatingAdd<std::int64_t>(PlayerProfile::SoftCurrency(), _levelReward));
   Hub::LevelComplete.OnNext();
   AdvanceSavedPosition();
+  // A level's end is progress worth keeping at once: a crash or kill before the next pause
+  // would otherwise lose the reward and the level reached.
+  PlayerProfile::SaveData();
 }
 
 void LevelProgressHandler::AdvanceSavedPosition() {
@@ -52,16 +57,18 @@ void LevelProgressHandler::AdvanceSavedPosition() {
                               PlayerProfile::LocationLevelIndex()};
   const LevelOrder::Advance advance = LevelOrder::AfterCompletion(*_locationOrderConfig, current);
   if (advance.NewLocation)
-    PlayerProfile::SetVisualLocationIndex(PlayerProfile::VisualLocationIndex() + 1);
+    PlayerProfile::SetVisualLocationIndex(
+        Utility::SaturatingAdd(PlayerProfile::VisualLocationIndex(), 1));
   PlayerProfile::SetActualLocationIndex(advance.Next.LocationIndex);
   PlayerProfile::SetLocationLevelIndex(advance.Next.LevelIndex);
-  PlayerProfile::SetVisualLevelIndex(PlayerProfile::VisualLevelIndex() + 1);
+  PlayerProfile::SetVisualLevelIndex(Utility::SaturatingAdd(PlayerProfile::VisualLevelIndex(), 1));
 }
 
 void LevelProgressHandler::Fail() {
   if (!_levelStarted) return;
   _levelStarted = false;
   Hub::LevelFailed.OnNext();
+  PlayerProfile::SaveData();
 }
 
 }  // namespace Levels

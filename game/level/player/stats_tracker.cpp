@@ -3,6 +3,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "game/core/hub/hub.h"
+#include "game/core/utility/saturating.h"
 #include "game/progression/player_profile.h"
 
 namespace Player {
@@ -30,8 +31,9 @@ void StatsTracker::Awake() {
   TheInstance() = this;
   using Profile::PlayerProfile;
   _killingsBeforeLevel = PlayerProfile::Killings();
-  BindToLifetime(Data::Hub::EnemyDied.Subscribe(
-      [](Enemies::Enemy* const&) { PlayerProfile::SetKillings(PlayerProfile::Killings() + 1); }));
+  BindToLifetime(Data::Hub::EnemyDied.Subscribe([](Enemies::Enemy* const&) {
+    PlayerProfile::SetKillings(Utility::SaturatingAdd(PlayerProfile::Killings(), 1));
+  }));
   BindToLifetime(Data::Hub::LevelStarted.Subscribe([this] {
     _killingsBeforeLevel = PlayerProfile::Killings();
     _collectedCoins = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/utility/saturating.h"
 namespace Levels {
 
 namespace {
@@ -48,11 +49,13 @@ LevelOrder::Advance LevelOrder::AfterCompletion(const Data::Levels::LocationOrde
   if (current.LocationIndex == 0 && current.LevelIndex < levels - 1) {
     ++advance.Next.LevelIndex;
   } else if (current.LocationIndex == 1) {
-    ++advance.Next.LevelIndex;
+    advance.Next.LevelIndex = Utility::SaturatingAdd(current.LevelIndex, 1);
   } else {
     advance.NewLocation = true;
     advance.Next.LocationIndex =
-        current.LocationIndex < order.LocationsCount() - 1 ? current.LocationIndex + 1 : 0;
+        current.LocationIndex >= 0 && current.LocationIndex < order.LocationsCount() - 1
+            ? current.LocationIndex + 1
+            : 0;
     advance.Next.LevelIndex = 0;
   }
   return advance;

@@ -7,6 +7,7 @@
 #include "engine/render/render_settings.h"
 #include "game/core/hub/hub.h"
 #include "game/core/utility/engine_ext.h"
+#include "game/core/utility/saturating.h"
 #include "game/core/utility/text_format.h"
 #include "game/level/spawning/level_order.h"
 #include "game/progression/player_profile.h"
@@ -87,10 +88,12 @@ void LevelSpawner::OnSceneLoaded(const engine::Scene& scene) {
   _loading.reset();
   Data::Levels::LevelMetaData meta;
   meta.LocationIndex = PlayerProfile::ActualLocationIndex();
-  meta.LocationName = Utility::TextFormat("Location_{0}", PlayerProfile::VisualLocationIndex() + 1);
+  meta.LocationName = Utility::TextFormat(
+      "Location_{0}", Utility::SaturatingAdd(PlayerProfile::VisualLocationIndex(), 1));
   meta.LocationLevelIndex = PlayerProfile::LocationLevelIndex();
   meta.VisualLevelIndex = PlayerProfile::VisualLevelIndex();
-  meta.Name = Utility::TextFormat("Level_{0}", PlayerProfile::VisualLevelIndex() + 1);
+  meta.Name = Utility::TextFormat("Level_{0}",
+                                  Utility::SaturatingAdd(PlayerProfile::VisualLevelIndex(), 1));
   meta.Reward = _currentLevelData->CompletionReward();
   Hub::LevelGenerationCompleted.OnNext(meta);
 }

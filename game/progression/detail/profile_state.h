@@ -23,6 +23,9 @@ struct ProfileState {
   std::optional<std::int64_t> _savedThisFrame;
   // The file at _fullPath could not be read: it is moved aside before it would be overwritten.
   bool _damagedFileInPlace = false;
+  // What stands at _fullPath could not be read (not a regular file, no permission, an I/O
+  // error): this session never saves over it.
+  bool _saveBlocked = false;
   PlayerData _data;
   // The serializer, made once, with the surrogates it consults.
   PlayerDataSerializer Bf;

@@ -66,12 +66,11 @@ TEST(PauseSchedule, PausesEveryNFramesAndResumes) {
 TEST(ExitRequest, TerminationSignalsAskForAnOrderlyExit) {
   using engine::services::ExitRequest;
   ExitRequest::InstallSignalHandlers();
-  ExitRequest::Clear();
-  std::raise(SIGTERM);
-  EXPECT_TRUE(ExitRequest::Requested());
-  ExitRequest::Clear();
-  std::raise(SIGINT);
-  EXPECT_TRUE(ExitRequest::Requested());
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    ExitRequest::Clear();
+    std::raise(signal);
+    EXPECT_TRUE(ExitRequest::Requested()) << "signal " << signal;
+  }
   ExitRequest::Clear();
 }
 

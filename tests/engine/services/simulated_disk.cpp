@@ -120,12 +120,15 @@ bool SimulatedDisk::Exists(const std::filesystem::path& path) {
   return VisibleNames().count(path.string()) != 0;
 }
 
-IoStatus SimulatedDisk::ReadFile(const std::filesystem::path& path, Bytes& out) {
+engine::services::ReadStatus SimulatedDisk::ReadFile(const std::filesystem::path& path,
+                                                     std::size_t maxBytes, Bytes& out) {
+  using engine::services::ReadOutcome;
   DiskState visible = Visible();
   auto it = visible.find(path.string());
-  if (it == visible.end()) return {"could not open " + path.string() + ": no such file"};
+  if (it == visible.end()) return {ReadOutcome::Missing, "no file at " + path.string()};
+  if (it->second.size() > maxBytes) return {ReadOutcome::TooLarge, path.string() + " is too large"};
   out = it->second;
-  return IoStatus::Ok();
+  return {};
 }
 
 IoStatus SimulatedDisk::CreateDirectories(const std::filesystem::path&) {

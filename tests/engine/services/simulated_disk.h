@@ -37,7 +37,8 @@ class SimulatedDisk final : public engine::services::FileSystem {
   std::vector<DiskState> AfterPowerLoss() const;
 
   bool Exists(const std::filesystem::path& path) override;
-  engine::services::IoStatus ReadFile(const std::filesystem::path& path, Bytes& out) override;
+  engine::services::ReadStatus ReadFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                        Bytes& out) override;
   engine::services::IoStatus CreateDirectories(const std::filesystem::path& path) override;
   engine::services::IoStatus OpenForWrite(const std::filesystem::path& path,
                                           Handle& handle) override;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,42 @@ TEST_F(LevelProgressHandlerTest, TheSavedPositionFollowsTheLevelOrderOverSevenLe
   EXPECT_EQ(road,
             (Strings{"0,1 0,1", "0,2 0,2", "1,0 1,3", "1,1 1,4", "1,2 1,5", "1,3 1,6", "1,4 1,7"}));
   EXPECT_EQ(PlayerProfile::SoftCurrency(), 10 + 20 + 30 + 40 + 50 + 60 + 70);
+}
+
+TEST_F(LevelProgressHandlerTest, TheProfilesCountersHoldAtTheTopOfTheirRange) {
+  constexpr std::int64_t kCoins = INT64_MAX;
+  constexpr std::int32_t kIndex = INT32_MAX;
+  struct Case {
+    const char* name;
+    std::int64_t coins;
+    int reward;
+    std::int32_t location, level, visualLocation, visualLevel;
+    // After the completion: coins, level in location, location shown, level shown.
+    std::int64_t wantCoins;
+    std::int32_t wantLevel, wantVisualLocation, wantVisualLevel;
+  };
+  for (const Case& c : {
+           Case{"balance", kCoins - 10, 50, 1, 0, 0, 0, kCoins, 1, 0, 1},
+           Case{"balance at the top", kCoins, INT32_MAX, 1, 0, 0, 0, kCoins, 1, 0, 1},
+           Case{"repeating level", 0, 5, 1, kIndex, 0, 0, 5, kIndex, 0, 1},
+           Case{"level shown", 0, 5, 1, 0, 0, kIndex, 5, 1, 0, kIndex},
+           Case{"location shown", 0, 5, 0, 2, kIndex, 3, 5, 0, kIndex, 4},
+       }) {
+    SCOPED_TRACE(c.name);
+    PlayerProfile::SetSoftCurrency(c.coins);
+    PlayerProfile::SetActualLocationIndex(c.location);
+    PlayerProfile::SetLocationLevelIndex(c.level);
+    PlayerProfile::SetVisualLocationIndex(c.visualLocation);
+    PlayerProfile::SetVisualLevelIndex(c.visualLevel);
+    Loaded(c.reward);
+    Hub::LevelStarted.OnNext();
+    Hub::LevelProgressChanged.OnNext(1.0f);
+    Hub::PlayerFinished.OnNext();
+    EXPECT_EQ(PlayerProfile::SoftCurrency(), c.wantCoins);
+    EXPECT_EQ(PlayerProfile::LocationLevelIndex(), c.wantLevel);
+    EXPECT_EQ(PlayerProfile::VisualLocationIndex(), c.wantVisualLocation);
+    EXPECT_EQ(PlayerProfile::VisualLevelIndex(), c.wantVisualLevel);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -79,6 +81,16 @@ TEST_F(LevelSpawnerTest, ASavedPositionOutOfRangeIsBroughtIntoTheListsAndStored)
     EXPECT_EQ(meta[0].LocationLevelIndex, c.storedLevel);
     EXPECT_EQ(meta[0].Reward, c.reward);
   }
+
+  // A saved level number at the top of its range names the level without wrapping.
+  PlayerProfile::SetVisualLevelIndex(INT32_MAX);
+  PlayerProfile::SetVisualLocationIndex(INT32_MAX);
+  meta.clear();
+  Hub::LoadLevel.OnNext();
+  Frames(3);
+  ASSERT_EQ(meta.size(), 1u);
+  EXPECT_EQ(meta[0].Name, "Level_2147483647");
+  EXPECT_EQ(meta[0].LocationName, "Location_2147483647");
 }
 
 TEST_F(LevelSpawnerTest, TheLobbyTransitionUnloadsTheLevelAndLoadsTheSameSceneAgain) {

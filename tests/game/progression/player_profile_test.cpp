@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/app/app.h"
@@ -231,6 +234,111 @@ TEST_F(PlayerProfileTest, AFailedSaveWarnsAndTheNextPauseTriesAgain) {
   NextFrame();
   AppEvents::RaisePause(true);
   EXPECT_EQ(disk.Visible().count(ProfilePath().string()), 1u);
+}
+
+// The machine's file system, except that reading fails as it does without permission.
+class UnreadableFiles final : public engine::services::FileSystem {
+ public:
+  engine::services::FileSystem& real = engine::services::RealFileSystem();
+  bool Exists(const std::filesystem::path& path) override { return real.Exists(path); }
+  engine::services::ReadStatus ReadFile(const std::filesystem::path& path, std::size_t,
+                                        Bytes&) override {
+    return {engine::services::ReadOutcome::Failed,
+            "could not open " + path.string() + ": Permission denied"};
+  }
+  engine::services::IoStatus CreateDirectories(const std::filesystem::path& path) override {
+    return real.CreateDirectories(path);
+  }
+  engine::services::IoStatus OpenForWrite(const std::filesystem::path& path,
+                                          Handle& handle) override {
+    return real.OpenForWrite(path, handle);
+  }
+  engine::services::IoStatus Write(Handle handle, std::span<const std::uint8_t> bytes) override {
+    return real.Write(handle, bytes);
+  }
+  engine::services::IoStatus Sync(Handle handle) override { return real.Sync(handle); }
+  engine::services::IoStatus Close(Handle handle) override { return real.Close(handle); }
+  engine::services::IoStatus Rename(const std::filesystem::path& from,
+                                    const std::filesystem::path& to) override {
+    return real.Rename(from, to);
+  }
+  engine::services::IoStatus SyncDirectory(const std::filesystem::path& path) override {
+    return real.SyncDirectory(path);
+  }
+  engine::services::IoStatus Remove(const std::filesystem::path& path) override {
+    return real.Remove(path);
+  }
+};
+
+// What stands at the profile's path -> what the game says, what becomes of it, whether the
+// session's progress is saved.
+TEST_F(PlayerProfileTest, WhatStandsAtTheProfilePathDecidesWhatIsKeptAndSaved) {
+  namespace fs = std::filesystem;
+  enum class Fate { Loaded, KeptAsItIs, MovedAside };
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> put;
+    const char* says;
+    Fate fate;
+    bool unreadable = false;
+  };
+  const Bytes midgame = ProfileSamples::ReadReferenceFile("midgame.dat");
+  const Case cases[] = {
+      {"regular", [&](const fs::path& p) { WriteFile(p, midgame); }, nullptr, Fate::Loaded},
+      {"directory", [](const fs::path& p) { fs::create_directories(p / "inside"); },
+       "is a directory, not a regular file; it is left as it is", Fate::KeptAsItIs},
+      {"pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+       "is a named pipe, not a regular file", Fate::KeptAsItIs},
+      {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "is a character device, not a regular file", Fate::KeptAsItIs},
+      {"too large",
+       [](const fs::path& p) {
+         WriteFile(p, {1});
+         fs::resize_file(p, Profile::MaxPlayerDataBytes() + 1);
+       },
+       "bytes, more than the limit of", Fate::MovedAside},
+      {"unreadable", [&](const fs::path& p) { WriteFile(p, midgame); },
+       "Permission denied; it is left as it is", Fate::KeptAsItIs, true},
+      {"damaged",
+       [](const fs::path& p) {
+         WriteFile(p, {0, 1, 0, 0});
+       },
+       "Using new instance", Fate::MovedAside},
+  };
+  const fs::path aside = folder_ / "Data" / "PlayerData.dat.damaged";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_ / "Data");
+    fs::create_directories(folder_ / "Data");
+    c.put(ProfilePath());
+    const fs::file_status before = fs::symlink_status(ProfilePath());
+    UnreadableFiles unreadable;
+    if (c.unreadable) PlayerProfile::UseFileSystem(unreadable);
+    log_.Clear();
+    PlayerProfile::Init();
+    EXPECT_EQ(PlayerProfile::SoftCurrency(), c.fate == Fate::Loaded ? 123456 : 0);
+    PlayerProfile::SetSoftCurrency(7);
+    AppEvents::RaisePause(true);
+    NextFrame();
+    AppEvents::RaisePause(true);
+    PlayerProfile::UseFileSystem(engine::services::RealFileSystem());
+
+    if (c.says != nullptr) {
+      EXPECT_EQ(log_.Count(LogLevel::Warning, c.says), 1) << "said once";
+    }
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+    EXPECT_FALSE(fs::exists(ProfilePath().string() + ".tmp"));
+    if (c.fate == Fate::KeptAsItIs) {
+      EXPECT_EQ(fs::symlink_status(ProfilePath()).type(), before.type());
+      if (c.unreadable) {
+        EXPECT_EQ(ReadFile(ProfilePath()), midgame);
+      }
+      EXPECT_FALSE(fs::exists(aside));
+    } else {
+      EXPECT_EQ(SavedRecord().SoftCurrency, 7);
+      EXPECT_EQ(fs::exists(aside), c.fate == Fate::MovedAside);
+    }
+  }
 }
 
 // As the game boots: the start-up hook runs before the world exists.

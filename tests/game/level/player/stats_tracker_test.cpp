@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/core/world.h"
 #include "game/core/hub/hub.h"
 #include "game/progression/player_profile.h"
@@ -46,6 +48,10 @@ TEST_F(StatsTrackerTest, ItCountsKillsIntoTheProfileAndTheLevelsKillsAndCoins) {
   EXPECT_EQ(stats.CollectedCoins(), 0);
   PlayerProfile::SetSoftCurrency(150);  // spent in the shop
   EXPECT_EQ(stats.CollectedCoins(), -10);
+
+  PlayerProfile::SetKillings(INT32_MAX);
+  Hub::EnemyDied.OnNext(nullptr);
+  EXPECT_EQ(PlayerProfile::Killings(), INT32_MAX) << "held at the top";
 }
 
 TEST_F(StatsTrackerTest, ASecondTrackerRemovesItselfAndKillsAreCountedOnce) {
