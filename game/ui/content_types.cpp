@@ -5,6 +5,7 @@
 #include "game/ui/widgets/disabled_state_btn.h"
 #include "game/ui/widgets/level_progress_bar_single.h"
 #include "game/ui/widgets/resizable_text.h"
+#include "game/ui/widgets/settings_panel.h"
 #include "game/ui/widgets/soft_currency_panel.h"
 #include "game/ui/widgets/vibro_response_btn.h"
 
@@ -18,6 +19,7 @@ void RegisterContentTypes() {
   registry.AddComponent<LevelProgressBarSingle>("LevelProgressBarSingle");
   registry.AddComponent<DisabledStateBtn>("DisabledStateBtn");
   registry.AddComponent<VibroResponseBtn>("VibroResponseBtn");
+  registry.AddComponent<SettingsPanel>("SettingsPanel");
 }
 
 }  // namespace UI
