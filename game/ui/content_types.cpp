@@ -4,6 +4,7 @@
 #include "game/ui/prompt/level_prompt.h"
 #include "game/ui/widgets/disabled_state_btn.h"
 #include "game/ui/widgets/level_progress_bar_single.h"
+#include "game/ui/widgets/popup.h"
 #include "game/ui/widgets/resizable_text.h"
 #include "game/ui/widgets/settings_panel.h"
 #include "game/ui/widgets/soft_currency_panel.h"
@@ -20,6 +21,7 @@ void RegisterContentTypes() {
   registry.AddComponent<DisabledStateBtn>("DisabledStateBtn");
   registry.AddComponent<VibroResponseBtn>("VibroResponseBtn");
   registry.AddComponent<SettingsPanel>("SettingsPanel");
+  registry.AddComponent<Popup>("Popup");
 }
 
 }  // namespace UI
