@@ -14,11 +14,29 @@
 #include "engine/assets/template.h"
 #include "engine/core/object_batch.h"
 #include "engine/core/world.h"
+#include "engine/render/gl/image_file.h"
+#include "engine/render/material.h"
 #include "game/enemies/content_rules.h"
 #include "game/level/content_rules.h"
 #include "game/ui/content_rules.h"
 
 namespace spellpath_tool {
+
+namespace {
+
+// The window's texture loader reads the picture when it is first drawn; a file it cannot read
+// would only show as a missing image there.
+void CheckPicture(const engine::assets::AssetDatabase& assets, const std::string& path,
+                  const engine::render::Texture& texture, engine::assets::LoadReport& report) {
+  if (engine::render::gl::ReadImageSize(assets.Root() / texture.Image())) return;
+  engine::assets::Diagnostic d;
+  d.file = assets.Display(path);
+  d.field = "image";
+  d.message = "the picture \"" + texture.Image() + "\" cannot be read";
+  report.Add(std::move(d));
+}
+
+}  // namespace
 
 ValidationResult ValidateContent(const std::filesystem::path& root) {
   spellpath::RegisterGameTypes();
@@ -54,6 +72,8 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
+      if (const auto* texture = dynamic_cast<const engine::render::Texture*>(asset))
+        CheckPicture(assets, path, *texture, result.report);
       music.SeeAsset(assets.Display(path), *asset);
       levelRules.SeeAsset(path, *asset);
       if (const auto* made = dynamic_cast<const engine::assets::Template*>(asset)) {

@@ -132,9 +132,15 @@ TEST_F(ValidateTool, ReportsWhatBreaksTheHandsSkinsAndFeatures) {
   Replace("config/features/unlock_features.json", "\"LevelsToUnlock\": 7", "\"LevelsToUnlock\": 0");
   Replace("scenes/Main.json", "\"_defaultLeftHand\": \"config/hands/dove_hand.json\"",
           "\"_defaultLeftHand\": null");
+  Replace("config/hands/fire_hand.json", "\"_powerIcon\": \"ui/icons/hands/fire_hand_power.json\",",
+          "");
+  Write("ui/icons/hands/ice_hand.png", "not a picture");
   std::string out;
   EXPECT_EQ(Run(out), 1);
   for (const char* expected : {
+           "assets/config/hands/fire_hand.json:1:1: field \"_powerIcon\": the hand needs its icon",
+           "assets/ui/icons/hands/ice_hand.texture.json:1:1: field \"image\": the picture "
+           "\"ui/icons/hands/ice_hand.png\" cannot be read",
            "assets/config/hands/water_hand.json:1:1: the hand id \"LightHand\" is taken by "
            "assets/config/hands/light_hand.json; hand ids must be unique",
            "assets/config/skins/card_hand_skins.json:1:1: no hand configuration has the id "
