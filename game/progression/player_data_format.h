@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -8,12 +10,25 @@
 
 #include "engine/serialization/error.h"
 #include "engine/serialization/nrbf_records.h"
+#include "engine/serialization/nrbf_writer.h"
 #include "engine/serialization/surrogate.h"
 #include "game/progression/detail/mapping_tables.h"
+#include "game/progression/detail/profile_schema.h"
 #include "game/progression/detail/profile_stream.h"
 #include "game/progression/player_data.h"
 
 namespace Profile {
+
+namespace detail {
+// The root record's member layout as a save writes it, with the names of the runtime's lists
+// over the game's records (they carry the library name) and of their item arrays, by member.
+struct RootNames {
+  static constexpr std::size_t kMembers = kFieldCount<PlayerData>;
+  std::array<engine::serialization::MemberLayout, kMembers> layout{};
+  std::array<std::string, kMembers> lists;
+  std::array<std::string, kMembers> itemArrays;
+};
+}  // namespace detail
 
 // The library name the profile file records for the game's own types. Files written under any
 // other name read the same.
@@ -28,6 +43,9 @@ inline constexpr std::string_view kLibraryName =
 class PlayerDataSerializer {
  public:
   explicit PlayerDataSerializer(std::string_view libraryName = kLibraryName);
+  // The layout refers to the names it holds.
+  PlayerDataSerializer(const PlayerDataSerializer&) = delete;
+  PlayerDataSerializer& operator=(const PlayerDataSerializer&) = delete;
 
   // Replaces `out`'s contents; reuses its storage.
   void Serialize(const PlayerData& data, std::vector<std::uint8_t>& out) const;
@@ -41,10 +59,7 @@ class PlayerDataSerializer {
  private:
   const engine::serialization::SurrogateSelector* selector_ = nullptr;
   std::string libraryName_;
-  std::string levelTrackList_;
-  std::string skinList_;
-  std::string skinSelectionList_;
-  std::string skinShopList_;
+  detail::RootNames names_;
 };
 
 std::vector<std::uint8_t> SerializePlayerData(const PlayerData& data);

@@ -1,7 +1,12 @@
 #include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <type_traits>
 
 #include "engine/serialization/nrbf_writer.h"
 #include "game/progression/detail/profile_layout.h"
+#include "game/progression/detail/profile_schema.h"
 #include "game/progression/player_data_format.h"
 
 namespace Profile {
@@ -33,226 +38,96 @@ constexpr MemberLayout RecordMember(std::string_view name, std::string_view clas
   return {name, BinaryType::Class, PrimitiveType::None, className, library};
 }
 
-// The layout of a record whose members are all numbers, bools and strings, from its shape.
-template <std::size_t N>
-constexpr std::array<MemberLayout, N> PlainLayout(const MemberShape (&shape)[N]) {
-  std::array<MemberLayout, N> layout{};
-  for (std::size_t i = 0; i < N; ++i) {
-    switch (shape[i].kind) {
-      case MemberKind::Int32:
-        layout[i] = Int32Member(shape[i].name);
-        break;
-      case MemberKind::Int64:
-        layout[i] = Int64Member(shape[i].name);
-        break;
-      case MemberKind::Bool:
-        layout[i] = BoolMember(shape[i].name);
-        break;
-      case MemberKind::String:
-        layout[i] = StringMember(shape[i].name);
-        break;
-      case MemberKind::StringArray:
-      case MemberKind::Record:
-        throw "not a plain member";  // fails the constant evaluation
-    }
+// A number, bool or string member.
+template <class T>
+constexpr MemberLayout PlainMember(std::string_view name) {
+  if constexpr (std::is_same_v<T, std::int32_t>) {
+    return Int32Member(name);
+  } else if constexpr (std::is_same_v<T, std::int64_t>) {
+    return Int64Member(name);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return BoolMember(name);
+  } else {
+    static_assert(KindOf<T>() == MemberKind::String, "not a plain member");
+    return StringMember(name);
   }
-  return layout;
 }
 
-constexpr auto kRateUsLayout = PlainLayout(kRateUsMembers);
-constexpr auto kFeatureLayout = PlainLayout(kFeatureMembers);
-constexpr auto kLevelTrackLayout = PlainLayout(kLevelTrackMembers);
-constexpr auto kSkinLayout = PlainLayout(kSkinMembers);
-constexpr auto kSkinSelectionLayout = PlainLayout(kSkinSelectionMembers);
-constexpr auto kSkinShopLayout = PlainLayout(kSkinShopMembers);
+// The layout of a record whose members are all numbers, bools and strings.
+template <class R>
+inline constexpr auto kPlainLayout = [] {
+  std::array<MemberLayout, kFieldCount<R>> layout{};
+  ForEachField<R>([&](auto i, const auto& field) {
+    layout[i] = PlainMember<FieldType<R, decltype(i)::value>>(field.name);
+  });
+  return layout;
+}();
+
 constexpr MemberLayout kSetLayout[] = {
     Int32Member("Version"),
     {"Comparer", BinaryType::SystemClass, PrimitiveType::None, kStringComparerClass},
     Int32Member("Capacity"),
     {"Elements", BinaryType::StringArray}};
 
-enum class Pending : std::uint8_t {
-  UnlockedHands,
-  NewHands,
-  LevelTracks,
-  Skins,
-  SkinSelections,
-  SkinShops,
-  Comparer,
-  UnlockedHandsElements,
-  NewHandsElements,
-  LevelTrackItems,
-  SkinItems,
-  SkinSelectionItems,
-  SkinShopItems,
-};
-
 // One save. Ids and record order follow the runtime's serializer: ids count up in the order
 // objects are met, value records inline take the negated next id, referenced objects wait in a
 // queue and follow the root in the order they were first referred to.
 class Writer {
  public:
-  Writer(const PlayerData& data, std::string_view library, std::vector<std::uint8_t>& out)
-      : data_(data), library_(library), out_(out), w_(out) {}
+  Writer(const PlayerData& data, std::string_view library, const RootNames& names,
+         std::vector<std::uint8_t>& out)
+      : data_(data), library_(library), names_(names), out_(out), w_(out) {}
 
-  void Root(const std::array<std::string_view, 4>& listNames) {
-    listNames_ = listNames;
-    const MemberLayout root[] = {
-        Int32Member("Version"),
-        Int32Member("VisualLevelIndex"),
-        Int32Member("ActualLevelIndex"),
-        Int32Member("MaxActualLevelIndex"),
-        Int32Member("VisualLocationIndex"),
-        Int32Member("ActualLocationIndex"),
-        Int32Member("LocationLevelIndex"),
-        Int64Member("SoftCurrency"),
-        Int32Member("PlaceInLeaderboard"),
-        Int32Member("Killings"),
-        BoolMember("VibroDisabled"),
-        BoolMember("SoundDisabled"),
-        RecordMember("RateUsData", kRateUsDataClass, kGameLibrary),
-        Int32Member("TotalSessionsPlayed"),
-        RecordMember("UnlockedHandsIds", kStringSetClass, kSetLibraryId),
-        StringMember("SelectedRightHandId"),
-        StringMember("SelectedLeftHandId"),
-        RecordMember("UnlockingFeatureData", kFeatureDataClass, kGameLibrary),
-        {"LevelTrackDatas", BinaryType::SystemClass, PrimitiveType::None, listNames[0]},
-        BoolMember("TutorialPassed"),
-        {"SkinDatas", BinaryType::SystemClass, PrimitiveType::None, listNames[1]},
-        {"SkinSelectionDatas", BinaryType::SystemClass, PrimitiveType::None, listNames[2]},
-        {"SkinShopDatas", BinaryType::SystemClass, PrimitiveType::None, listNames[3]},
-        RecordMember("NewHandsIds", kStringSetClass, kSetLibraryId),
-        BoolMember("LabTutorialPassed"),
-        BoolMember("FreeCombinationUsed"),
-    };
+  void Root() {
     out_.clear();
     w_.Header();
     std::int32_t rootId = next_++;
     w_.Library(next_++, library_);
     w_.Library(next_++, kSetLibrary);
-    w_.ClassWithMembersAndTypes(rootId, ClassLayout{kPlayerDataClass, root}, kGameLibrary);
-    const PlayerData& d = data_;
-    for (std::int32_t value :
-         {d.Version, d.VisualLevelIndex, d.ActualLevelIndex, d.MaxActualLevelIndex,
-          d.VisualLocationIndex, d.ActualLocationIndex, d.LocationLevelIndex}) {
-      w_.Int32(value);
-    }
-    w_.Int64(d.SoftCurrency);
-    w_.Int32(d.PlaceInLeaderboard);
-    w_.Int32(d.Killings);
-    w_.Bool(d.VibroDisabled);
-    w_.Bool(d.SoundDisabled);
-    w_.ClassWithMembersAndTypes(-next_++, ClassLayout{kRateUsDataClass, kRateUsLayout},
-                                kGameLibrary);
-    w_.Bool(d.RateUsData.RateUsDeniedCompletely);
-    w_.Bool(d.RateUsData.RateUsFirstCancel);
-    w_.Bool(d.RateUsData.RateUsSecondCancel);
-    w_.Int32(d.RateUsData.RateUsLevels);
-    w_.Int32(d.RateUsData.RateUsSessionsPlayed);
-    w_.Int64(d.RateUsData.LastCancelTime);
-    w_.Int32(d.TotalSessionsPlayed);
-    Refer(d.UnlockedHandsIds.has_value(), Pending::UnlockedHands);
-    String(d.SelectedRightHandId, false);
-    String(d.SelectedLeftHandId, false);
-    w_.ClassWithMembersAndTypes(-next_++, ClassLayout{kFeatureDataClass, kFeatureLayout},
-                                kGameLibrary);
-    w_.Int32(d.UnlockingFeatureData.Index);
-    w_.Int32(d.UnlockingFeatureData.Progress);
-    Refer(d.LevelTrackDatas.has_value(), Pending::LevelTracks);
-    w_.Bool(d.TutorialPassed);
-    Refer(d.SkinDatas.has_value(), Pending::Skins);
-    Refer(d.SkinSelectionDatas.has_value(), Pending::SkinSelections);
-    Refer(d.SkinShopDatas.has_value(), Pending::SkinShops);
-    Refer(d.NewHandsIds.has_value(), Pending::NewHands);
-    w_.Bool(d.LabTutorialPassed);
-    w_.Bool(d.FreeCombinationUsed);
+    w_.ClassWithMembersAndTypes(rootId, ClassLayout{kPlayerDataClass, names_.layout}, kGameLibrary);
+    ForEachField<PlayerData>(
+        [this](auto i, const auto& field) { RootMember<decltype(i)::value>(data_.*field.member); });
   }
 
   void Rest() {
     for (std::size_t i = 0; i < queued_; ++i) {
-      auto [what, id] = queue_[i];
-      switch (what) {
-        case Pending::UnlockedHands:
-          Set(*data_.UnlockedHandsIds, id, Pending::UnlockedHandsElements);
-          break;
-        case Pending::NewHands:
-          Set(*data_.NewHandsIds, id, Pending::NewHandsElements);
-          break;
-        case Pending::LevelTracks:
-          List(listNames_[0], "Data.Levels.LevelTrackData[]", data_.LevelTrackDatas->size(), id,
-               Pending::LevelTrackItems);
-          break;
-        case Pending::Skins:
-          List(listNames_[1], "Data.Skins.SkinData[]", data_.SkinDatas->size(), id,
-               Pending::SkinItems);
-          break;
-        case Pending::SkinSelections:
-          List(listNames_[2], "Data.Skins.SkinSelectionData[]", data_.SkinSelectionDatas->size(),
-               id, Pending::SkinSelectionItems);
-          break;
-        case Pending::SkinShops:
-          List(listNames_[3], "Data.Skins.SkinShopData[]", data_.SkinShopDatas->size(), id,
-               Pending::SkinShopItems);
-          break;
-        case Pending::Comparer:
-          w_.SystemClassWithMembersAndTypes(id, ClassLayout{kStringComparerClass, {}});
-          break;
-        case Pending::UnlockedHandsElements:
-          Elements(*data_.UnlockedHandsIds, id);
-          break;
-        case Pending::NewHandsElements:
-          Elements(*data_.NewHandsIds, id);
-          break;
-        case Pending::LevelTrackItems:
-          Items(*data_.LevelTrackDatas, id, kLevelTrackDataClass, kLevelTrackLayout,
-                [this](const Data::Levels::LevelTrackData& e) {
-                  w_.Int32(e.Index);
-                  w_.Int32(e.PassesCount);
-                });
-          break;
-        case Pending::SkinItems:
-          Items(*data_.SkinDatas, id, kSkinDataClass, kSkinLayout,
-                [this](const Data::Skins::SkinData& e) {
-                  String(e.Id, true);
-                  w_.Bool(e.Unlocked);
-                  w_.Int32(e.AdsWatched);
-                });
-          break;
-        case Pending::SkinSelectionItems:
-          Items(*data_.SkinSelectionDatas, id, kSkinSelectionDataClass, kSkinSelectionLayout,
-                [this](const Data::Skins::SkinSelectionData& e) {
-                  String(e.EntityId, true);
-                  String(e.SkinId, true);
-                });
-          break;
-        case Pending::SkinShopItems:
-          Items(*data_.SkinShopDatas, id, kSkinShopDataClass, kSkinShopLayout,
-                [this](const Data::Skins::SkinShopData& e) {
-                  String(e.EntityId, true);
-                  w_.Int32(e.RandomUnlockPrice);
-                });
-          break;
-      }
+      const Pending& pending = queue_[i];
+      pending.write(*this, pending);
     }
     w_.MessageEnd();
   }
 
  private:
-  void Enqueue(Pending what, std::int32_t id) { queue_[queued_++] = {what, id}; }
+  // An object referred to, written after the root: how, what, its id and the root member it
+  // belongs to.
+  struct Pending {
+    void (*write)(Writer&, const Pending&) = nullptr;
+    const void* what = nullptr;
+    std::int32_t id = 0;
+    std::size_t field = 0;
+  };
 
-  void Refer(bool present, Pending what) {
-    if (!present) {
-      w_.Null();
-      return;
+  void Enqueue(const Pending& pending) { queue_[queued_++] = pending; }
+
+  template <std::size_t I, class T>
+  void RootMember(const T& value) {
+    if constexpr (kIsRecord<T>) {
+      Inline(value);
+    } else if constexpr (kIsSet<T>) {
+      Refer(value.has_value(), {&WriteSet, &value, 0, I});
+    } else if constexpr (kIsList<T>) {
+      Refer(value.has_value(), {&WriteList<typename ListOf<T>::Element>, &value, 0, I});
+    } else {
+      Plain(value, false);
     }
-    std::int32_t id = next_++;
-    Enqueue(what, id);
-    w_.Reference(id);
   }
 
-  // The runtime keeps one empty string, so every empty string after the first refers to it.
+  void Plain(std::int32_t value, bool) { w_.Int32(value); }
+  void Plain(std::int64_t value, bool) { w_.Int64(value); }
+  void Plain(bool value, bool) { w_.Bool(value); }
   // Away from the root record, a reference to an object already written still uses up an id.
-  void String(const std::optional<std::string>& text, bool nested) {
+  void Plain(const std::string& text, bool nested) { String(text, nested); }
+  void Plain(const std::optional<std::string>& text, bool nested) {
     if (text) {
       String(*text, nested);
     } else {
@@ -260,6 +135,31 @@ class Writer {
     }
   }
 
+  // A record's members, each a number, bool or string.
+  template <class R>
+  void Members(const R& record, bool nested) {
+    ForEachField<R>([&](auto, const auto& field) { Plain(record.*field.member, nested); });
+  }
+
+  // A value record of the root, inline where it stands.
+  template <class R>
+  void Inline(const R& record) {
+    w_.ClassWithMembersAndTypes(-next_++, ClassLayout{Schema<R>::kClass, kPlainLayout<R>},
+                                kGameLibrary);
+    Members(record, false);
+  }
+
+  void Refer(bool present, Pending pending) {
+    if (!present) {
+      w_.Null();
+      return;
+    }
+    pending.id = next_++;
+    Enqueue(pending);
+    w_.Reference(pending.id);
+  }
+
+  // The runtime keeps one empty string, so every empty string after the first refers to it.
   void String(const std::string& text, bool nested) {
     if (!text.empty()) {
       w_.String(next_++, text);
@@ -272,7 +172,35 @@ class Writer {
     }
   }
 
-  void Set(const StringSet& set, std::int32_t id, Pending elements) {
+  static void WriteSet(Writer& self, const Pending& pending) {
+    const auto& set = *static_cast<const std::optional<StringSet>*>(pending.what);
+    self.Set(*set, pending.id, pending.field);
+  }
+
+  static void WriteComparer(Writer& self, const Pending& pending) {
+    self.w_.SystemClassWithMembersAndTypes(pending.id, ClassLayout{kStringComparerClass, {}});
+  }
+
+  static void WriteElements(Writer& self, const Pending& pending) {
+    const auto& set = *static_cast<const StringSet*>(pending.what);
+    self.w_.ArraySingleString(pending.id, static_cast<std::int32_t>(set.Count()));
+    for (const std::string& item : set) {
+      self.String(item, true);
+    }
+  }
+
+  template <class E>
+  static void WriteList(Writer& self, const Pending& pending) {
+    const auto& list = **static_cast<const std::optional<std::vector<E>>*>(pending.what);
+    self.List(pending, list.size(), {&WriteItems<E>, &list, 0, pending.field});
+  }
+
+  template <class E>
+  static void WriteItems(Writer& self, const Pending& pending) {
+    self.Items(*static_cast<const std::vector<E>*>(pending.what), pending.id);
+  }
+
+  void Set(const StringSet& set, std::int32_t id, std::size_t field) {
     bool filled = !set.Empty();
     // A set that never held anything has no Elements member, so its record has its own metadata.
     std::int32_t& metadata = filled ? filledSetMetadata_ : emptySetMetadata_;
@@ -286,7 +214,7 @@ class Writer {
     w_.Int32(static_cast<std::int32_t>(set.Count()));
     if (comparerId_ == 0) {
       comparerId_ = next_++;
-      Enqueue(Pending::Comparer, comparerId_);
+      Enqueue({&WriteComparer, nullptr, comparerId_, field});
     } else if (filledSetWritten_) {
       ++next_;  // the runtime spends an id here after a set with elements
     }
@@ -294,75 +222,67 @@ class Writer {
     w_.Int32(SetCapacity(set.Count()));
     if (filled) {
       std::int32_t elementsId = next_++;
-      Enqueue(elements, elementsId);
+      Enqueue({&WriteElements, &set, elementsId, field});
       w_.Reference(elementsId);
       filledSetWritten_ = true;
     }
   }
 
-  void Elements(const StringSet& set, std::int32_t id) {
-    w_.ArraySingleString(id, static_cast<std::int32_t>(set.Count()));
-    for (const std::string& item : set) {
-      String(item, true);
-    }
-  }
-
-  void List(std::string_view listName, std::string_view itemsType, std::size_t size,
-            std::int32_t id, Pending items) {
-    const MemberLayout members[] = {RecordMember("_items", itemsType, kGameLibrary),
-                                    Int32Member("_size"), Int32Member("_version")};
-    w_.SystemClassWithMembersAndTypes(id, ClassLayout{listName, members});
-    std::int32_t itemsId = next_++;
-    Enqueue(items, itemsId);
-    w_.Reference(itemsId);
+  void List(const Pending& list, std::size_t size, Pending items) {
+    const MemberLayout members[] = {
+        RecordMember("_items", names_.itemArrays[list.field], kGameLibrary), Int32Member("_size"),
+        Int32Member("_version")};
+    w_.SystemClassWithMembersAndTypes(list.id,
+                                      ClassLayout{names_.layout[list.field].className, members});
+    items.id = next_++;
+    Enqueue(items);
+    w_.Reference(items.id);
     w_.Int32(static_cast<std::int32_t>(size));
     w_.Int32(static_cast<std::int32_t>(size));
   }
 
   // A default record, as the slots of a list's item array past its size hold: no strings.
-  void DefaultMembers(std::span<const MemberLayout> layout) {
-    for (const MemberLayout& member : layout) {
-      if (member.type == BinaryType::String) {
+  template <class E>
+  void DefaultMembers() {
+    ForEachField<E>([&](auto i, const auto&) {
+      using T = FieldType<E, decltype(i)::value>;
+      if constexpr (KindOf<T>() == MemberKind::String) {
         w_.Null();
-      } else if (member.primitive == PrimitiveType::Boolean) {
-        w_.Bool(false);
-      } else if (member.primitive == PrimitiveType::Int64) {
-        w_.Int64(0);
       } else {
-        w_.Int32(0);
+        Plain(T{}, true);
       }
-    }
+    });
   }
 
   // A list's item array as long as its capacity; the slots past its size hold default records.
-  template <class T, class WriteMembers>
-  void Items(const std::vector<T>& items, std::int32_t id, std::string_view elementClass,
-             std::span<const MemberLayout> layout, WriteMembers writeMembers) {
+  template <class E>
+  void Items(const std::vector<E>& items, std::int32_t id) {
     std::int32_t capacity = ListCapacity(items.size());
-    w_.ClassArray(id, capacity, elementClass, kGameLibrary);
+    w_.ClassArray(id, capacity, Schema<E>::kClass, kGameLibrary);
     std::int32_t metadata = 0;
     for (std::int32_t i = 0; i < capacity; ++i) {
       std::int32_t elementId = -next_++;
       if (metadata == 0) {
         metadata = elementId;
-        w_.ClassWithMembersAndTypes(elementId, ClassLayout{elementClass, layout}, kGameLibrary);
+        w_.ClassWithMembersAndTypes(elementId, ClassLayout{Schema<E>::kClass, kPlainLayout<E>},
+                                    kGameLibrary);
       } else {
         w_.ClassWithId(elementId, metadata);
       }
       if (static_cast<std::size_t>(i) < items.size()) {
-        writeMembers(items[static_cast<std::size_t>(i)]);
+        Members(items[static_cast<std::size_t>(i)], true);
       } else {
-        DefaultMembers(layout);
+        DefaultMembers<E>();
       }
     }
   }
 
   const PlayerData& data_;
   std::string_view library_;
+  const RootNames& names_;
   std::vector<std::uint8_t>& out_;
   NrbfWriter w_;
-  std::array<std::string_view, 4> listNames_;
-  std::array<std::pair<Pending, std::int32_t>, 16> queue_{};
+  std::array<Pending, 16> queue_{};
   std::size_t queued_ = 0;
   std::int32_t next_ = 1;
   std::int32_t emptyStringId_ = 0;
@@ -375,15 +295,28 @@ class Writer {
 }  // namespace
 
 PlayerDataSerializer::PlayerDataSerializer(std::string_view libraryName)
-    : libraryName_(libraryName),
-      levelTrackList_(GenericName(kListPrefix, kLevelTrackDataClass, libraryName)),
-      skinList_(GenericName(kListPrefix, kSkinDataClass, libraryName)),
-      skinSelectionList_(GenericName(kListPrefix, kSkinSelectionDataClass, libraryName)),
-      skinShopList_(GenericName(kListPrefix, kSkinShopDataClass, libraryName)) {}
+    : libraryName_(libraryName) {
+  ForEachField<PlayerData>([&](auto i, const auto& field) {
+    using T = FieldType<PlayerData, decltype(i)::value>;
+    MemberLayout& member = names_.layout[i];
+    if constexpr (kIsRecord<T>) {
+      member = RecordMember(field.name, Schema<T>::kClass, kGameLibrary);
+    } else if constexpr (kIsSet<T>) {
+      member = RecordMember(field.name, kStringSetClass, kSetLibraryId);
+    } else if constexpr (kIsList<T>) {
+      using E = typename ListOf<T>::Element;
+      names_.lists[i] = GenericName(kListPrefix, Schema<E>::kClass, libraryName_);
+      names_.itemArrays[i] = std::string(Schema<E>::kClass) + "[]";
+      member = {field.name, BinaryType::SystemClass, PrimitiveType::None, names_.lists[i]};
+    } else {
+      member = PlainMember<T>(field.name);
+    }
+  });
+}
 
 void PlayerDataSerializer::Serialize(const PlayerData& data, std::vector<std::uint8_t>& out) const {
-  Writer writer(data, libraryName_, out);
-  writer.Root({levelTrackList_, skinList_, skinSelectionList_, skinShopList_});
+  Writer writer(data, libraryName_, names_, out);
+  writer.Root();
   writer.Rest();
 }
 

@@ -8,6 +8,7 @@
 
 #include "game/progression/detail/profile_checks.h"
 #include "game/progression/detail/profile_layout.h"
+#include "game/progression/detail/profile_schema.h"
 
 namespace Profile {
 
@@ -54,9 +55,20 @@ class Subject {
  public:
   Subject(std::string_view name, std::string_view suffix = {}) : name_(name), suffix_(suffix) {}
   Subject(const char* name) : name_(name) {}
-  std::string Text() const { return std::string(name_).append(suffix_); }
+  // A member of a record: "SkinData.Id".
+  static Subject Member(std::string_view record, std::string_view member) {
+    Subject subject(member);
+    subject.owner_ = record;
+    return subject;
+  }
+  std::string Text() const {
+    std::string text(owner_);
+    if (!owner_.empty()) text.push_back('.');
+    return text.append(name_).append(suffix_);
+  }
 
  private:
+  std::string_view owner_;
   std::string_view name_;
   std::string_view suffix_;
 };
@@ -75,56 +87,11 @@ class Mapper {
     if (root.kind != ObjectKind::Class || graph_.ClassOf(root).name != kPlayerDataClass) {
       return Error{"the root object is not a " + std::string(kPlayerDataClass), root.offset};
     }
-    auto v = Members(root, kPlayerDataMembers, kPlayerDataClass);
+    auto v = Members(root, kShape<PlayerData>, kPlayerDataClass);
     if (!error_) {
       Enter(root);
-      data.Version = Int32(v[0]);
-      data.VisualLevelIndex = Int32(v[1]);
-      data.ActualLevelIndex = Int32(v[2]);
-      data.MaxActualLevelIndex = Int32(v[3]);
-      data.VisualLocationIndex = Int32(v[4]);
-      data.ActualLocationIndex = Int32(v[5]);
-      data.LocationLevelIndex = Int32(v[6]);
-      data.SoftCurrency = v[7].Int();
-      data.PlaceInLeaderboard = Int32(v[8]);
-      data.Killings = Int32(v[9]);
-      data.VibroDisabled = v[10].Bool();
-      data.SoundDisabled = v[11].Bool();
-      data.RateUsData = RateUs(v[12]);
-      data.TotalSessionsPlayed = Int32(v[13]);
-      data.UnlockedHandsIds = Set(v[14], "UnlockedHandsIds");
-      String(v[15], "SelectedRightHandId", data.SelectedRightHandId);
-      String(v[16], "SelectedLeftHandId", data.SelectedLeftHandId);
-      data.UnlockingFeatureData = Feature(v[17]);
-      data.LevelTrackDatas = List<Data::Levels::LevelTrackData>(
-          v[18], "LevelTrackDatas", kLevelTrackDataClass, kLevelTrackMembers,
-          [](Mapper&, std::span<const Value> m, Data::Levels::LevelTrackData& item) {
-            item.Index = Int32(m[0]);
-            item.PassesCount = Int32(m[1]);
-          });
-      data.TutorialPassed = v[19].Bool();
-      data.SkinDatas = List<Data::Skins::SkinData>(
-          v[20], "SkinDatas", kSkinDataClass, kSkinMembers,
-          [](Mapper& self, std::span<const Value> m, Data::Skins::SkinData& item) {
-            self.String(m[0], "SkinData.Id", item.Id);
-            item.Unlocked = m[1].Bool();
-            item.AdsWatched = Int32(m[2]);
-          });
-      data.SkinSelectionDatas = List<Data::Skins::SkinSelectionData>(
-          v[21], "SkinSelectionDatas", kSkinSelectionDataClass, kSkinSelectionMembers,
-          [](Mapper& self, std::span<const Value> m, Data::Skins::SkinSelectionData& item) {
-            self.String(m[0], "SkinSelectionData.EntityId", item.EntityId);
-            self.String(m[1], "SkinSelectionData.SkinId", item.SkinId);
-          });
-      data.SkinShopDatas = List<Data::Skins::SkinShopData>(
-          v[22], "SkinShopDatas", kSkinShopDataClass, kSkinShopMembers,
-          [](Mapper& self, std::span<const Value> m, Data::Skins::SkinShopData& item) {
-            self.String(m[0], "SkinShopData.EntityId", item.EntityId);
-            item.RandomUnlockPrice = Int32(m[1]);
-          });
-      data.NewHandsIds = Set(v[23], "NewHandsIds");
-      data.LabTutorialPassed = v[24].Bool();
-      data.FreeCombinationUsed = v[25].Bool();
+      ForEachField<PlayerData>(
+          [&](auto i, const auto& field) { RootMember(v[i], i, field.name, data.*field.member); });
     }
     if (error_) return *error_;
     return data;
@@ -248,39 +215,50 @@ class Mapper {
     if (const Object* text = Target(value, ObjectKind::String, what)) to.assign(text->text);
   }
 
-  template <std::size_t N>
   std::span<const Value> Nested(const Value& value, Subject what, std::string_view className,
-                                const MemberShape (&shape)[N]) {
+                                std::span<const MemberShape> shape) {
     const Object* record = Record(value, what, className, false);
     if (record == nullptr) return {};
     return Members(*record, shape, className);
   }
 
-  Data::RateUs::RateUsData RateUs(const Value& value) {
-    if (!DeclaredAs(graph_.Root(), 12, {}, kRateUsDataClass)) return {};
-    auto m = Nested(value, "RateUsData", kRateUsDataClass, kRateUsMembers);
-    if (m.empty()) return {};
-    return {m[0].Bool(), m[1].Bool(), m[2].Bool(), Int32(m[3]), Int32(m[4]), m[5].Int()};
-  }
-
-  Data::Features::FeatureData Feature(const Value& value) {
-    if (!DeclaredAs(graph_.Root(), 17, {}, kFeatureDataClass)) return {};
-    auto m = Nested(value, "UnlockingFeatureData", kFeatureDataClass, kFeatureMembers);
-    if (m.empty()) return {};
-    return {Int32(m[0]), Int32(m[1])};
-  }
-
-  std::size_t MemberIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < std::size(kPlayerDataMembers); ++i) {
-      if (kPlayerDataMembers[i].name == name) return i;
+  // A root member, by what holds it.
+  template <class T>
+  void RootMember(const Value& value, std::size_t member, std::string_view name, T& to) {
+    if constexpr (kIsRecord<T>) {
+      if (!DeclaredAs(graph_.Root(), member, {}, Schema<T>::kClass)) return;
+      auto m = Nested(value, name, Schema<T>::kClass, kShape<T>);
+      if (!m.empty()) Plain(m, to);
+    } else if constexpr (kIsSet<T>) {
+      to = Set(value, member, name);
+    } else if constexpr (kIsList<T>) {
+      to = List<typename ListOf<T>::Element>(value, member, name);
+    } else {
+      PlainMember(value, name, to);
     }
-    return 0;
+  }
+
+  void PlainMember(const Value& value, Subject, std::int32_t& to) { to = Int32(value); }
+  void PlainMember(const Value& value, Subject, std::int64_t& to) { to = value.Int(); }
+  void PlainMember(const Value& value, Subject, bool& to) { to = value.Bool(); }
+  void PlainMember(const Value& value, Subject what, std::optional<std::string>& to) {
+    String(value, what, to);
+  }
+  void PlainMember(const Value& value, Subject what, std::string& to) { String(value, what, to); }
+
+  // A record's members, checked to be of its shape, into the record.
+  template <class R>
+  void Plain(std::span<const Value> members, R& to) {
+    constexpr std::string_view record = ShortName(Schema<R>::kClass);
+    ForEachField<R>([&](auto i, const auto& field) {
+      PlainMember(members[i], Subject::Member(record, field.name), to.*field.member);
+    });
   }
 
   // The set or list a root member refers to: nullptr when it is absent or at fault.
-  const Object* Collection(const Value& value, std::string_view what, std::string_view generic,
-                           std::string_view argument) {
-    if (error_ || !DeclaredAs(graph_.Root(), MemberIndex(what), generic, argument)) return nullptr;
+  const Object* Collection(const Value& value, std::size_t member, std::string_view what,
+                           std::string_view generic, std::string_view argument) {
+    if (error_ || !DeclaredAs(graph_.Root(), member, generic, argument)) return nullptr;
     if (value.IsNull()) return nullptr;
     const Object* collection = Record(value, what, generic, true);
     if (collection != nullptr &&
@@ -292,8 +270,8 @@ class Mapper {
     return collection;
   }
 
-  std::optional<StringSet> Set(const Value& value, std::string_view what) {
-    const Object* set = Collection(value, what, kSetPrefix, kStringType);
+  std::optional<StringSet> Set(const Value& value, std::size_t member, std::string_view what) {
+    const Object* set = Collection(value, member, what, kSetPrefix, kStringType);
     if (set == nullptr) return std::nullopt;
     bool hasElements = graph_.ClassOf(*set).memberCount == 4;
     auto m = Members(*set, std::span(kSetMembers, hasElements ? 4 : 3), what);
@@ -340,11 +318,11 @@ class Mapper {
     }
   }
 
-  template <class T, class MapElement, std::size_t N>
-  std::optional<std::vector<T>> List(const Value& value, std::string_view what,
-                                     std::string_view elementClass, const MemberShape (&shape)[N],
-                                     MapElement mapElement) {
-    const Object* list = Collection(value, what, kListPrefix, elementClass);
+  template <class T>
+  std::optional<std::vector<T>> List(const Value& value, std::size_t member,
+                                     std::string_view what) {
+    constexpr std::string_view elementClass = Schema<T>::kClass;
+    const Object* list = Collection(value, member, what, kListPrefix, elementClass);
     if (list == nullptr) return std::nullopt;
     auto m = Members(*list, kListMembers, what);
     if (m.empty()) return std::nullopt;
@@ -369,9 +347,9 @@ class Mapper {
       result.reserve(elements.size());
       Enter(*items);
       for (const Value& element : elements) {
-        auto members = Nested(element, {what, " item"}, elementClass, shape);
+        auto members = Nested(element, {what, " item"}, elementClass, kShape<T>);
         if (members.empty()) break;
-        mapElement(*this, members, result.emplace_back());
+        Plain(members, result.emplace_back());
       }
       Leave();
     }

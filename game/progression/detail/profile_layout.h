@@ -54,21 +54,7 @@ struct MemberShape {
   MemberKind kind;
 };
 
-inline constexpr MemberShape kRateUsMembers[] = {
-    {"RateUsDeniedCompletely", MemberKind::Bool}, {"RateUsFirstCancel", MemberKind::Bool},
-    {"RateUsSecondCancel", MemberKind::Bool},     {"RateUsLevels", MemberKind::Int32},
-    {"RateUsSessionsPlayed", MemberKind::Int32},  {"LastCancelTime", MemberKind::Int64},
-};
-inline constexpr MemberShape kFeatureMembers[] = {{"Index", MemberKind::Int32},
-                                                  {"Progress", MemberKind::Int32}};
-inline constexpr MemberShape kLevelTrackMembers[] = {{"Index", MemberKind::Int32},
-                                                     {"PassesCount", MemberKind::Int32}};
-inline constexpr MemberShape kSkinMembers[] = {
-    {"Id", MemberKind::String}, {"Unlocked", MemberKind::Bool}, {"AdsWatched", MemberKind::Int32}};
-inline constexpr MemberShape kSkinSelectionMembers[] = {{"EntityId", MemberKind::String},
-                                                        {"SkinId", MemberKind::String}};
-inline constexpr MemberShape kSkinShopMembers[] = {{"EntityId", MemberKind::String},
-                                                   {"RandomUnlockPrice", MemberKind::Int32}};
+// The runtime's own collections; the game's records are described in profile_schema.h.
 inline constexpr MemberShape kListMembers[] = {
     {"_items", MemberKind::Record}, {"_size", MemberKind::Int32}, {"_version", MemberKind::Int32}};
 // A set that never held anything is written without its elements.
@@ -76,35 +62,6 @@ inline constexpr MemberShape kSetMembers[] = {{"Version", MemberKind::Int32},
                                               {"Comparer", MemberKind::Record},
                                               {"Capacity", MemberKind::Int32},
                                               {"Elements", MemberKind::StringArray}};
-
-inline constexpr MemberShape kPlayerDataMembers[] = {
-    {"Version", MemberKind::Int32},
-    {"VisualLevelIndex", MemberKind::Int32},
-    {"ActualLevelIndex", MemberKind::Int32},
-    {"MaxActualLevelIndex", MemberKind::Int32},
-    {"VisualLocationIndex", MemberKind::Int32},
-    {"ActualLocationIndex", MemberKind::Int32},
-    {"LocationLevelIndex", MemberKind::Int32},
-    {"SoftCurrency", MemberKind::Int64},
-    {"PlaceInLeaderboard", MemberKind::Int32},
-    {"Killings", MemberKind::Int32},
-    {"VibroDisabled", MemberKind::Bool},
-    {"SoundDisabled", MemberKind::Bool},
-    {"RateUsData", MemberKind::Record},
-    {"TotalSessionsPlayed", MemberKind::Int32},
-    {"UnlockedHandsIds", MemberKind::Record},
-    {"SelectedRightHandId", MemberKind::String},
-    {"SelectedLeftHandId", MemberKind::String},
-    {"UnlockingFeatureData", MemberKind::Record},
-    {"LevelTrackDatas", MemberKind::Record},
-    {"TutorialPassed", MemberKind::Bool},
-    {"SkinDatas", MemberKind::Record},
-    {"SkinSelectionDatas", MemberKind::Record},
-    {"SkinShopDatas", MemberKind::Record},
-    {"NewHandsIds", MemberKind::Record},
-    {"LabTutorialPassed", MemberKind::Bool},
-    {"FreeCombinationUsed", MemberKind::Bool},
-};
 
 // The capacity the runtime's set has after its elements were added one by one, and the length
 // of a list's item array after the same.

@@ -8,6 +8,7 @@
 
 #include "game/progression/detail/profile_checks.h"
 #include "game/progression/detail/profile_layout.h"
+#include "game/progression/detail/profile_schema.h"
 
 namespace Profile::detail {
 
@@ -32,28 +33,35 @@ constexpr auto kClassWithId = static_cast<std::uint8_t>(RecordType::ClassWithId)
 // and the offset of its record, where a reference finds its text again).
 constexpr std::uint32_t kUnseen = 0;
 constexpr std::uint32_t kStrings = 256;
+constexpr std::size_t kRootMembers = kFieldCount<PlayerData>;
+static_assert(kRootMembers < 32, "a role's entry holds the member in five bits");
 constexpr std::uint32_t Entry(Role role) {
-  return 1 + static_cast<std::uint32_t>(role);
+  return 1 + static_cast<std::uint32_t>(role.kind) * 32 + role.member;
+}
+static_assert(Entry({RoleKind::ListItems, kRootMembers - 1}) < kStrings);
+
+constexpr Role Of(RoleKind kind, std::size_t member = 0) {
+  return {kind, static_cast<std::uint8_t>(member)};
 }
 
-// The four lists, in the order of their roles: element class, member shape, root member.
-struct ListKind {
-  std::string_view element;
+// The record each root member holds: its value record's, or its list's elements'.
+struct MemberRecord {
+  std::string_view className;
   std::span<const MemberShape> shape;
-  std::size_t member;
 };
-constexpr ListKind kLists[] = {{kLevelTrackDataClass, kLevelTrackMembers, 18},
-                               {kSkinDataClass, kSkinMembers, 20},
-                               {kSkinSelectionDataClass, kSkinSelectionMembers, 21},
-                               {kSkinShopDataClass, kSkinShopMembers, 22}};
-std::size_t ListIndex(Role role) {
-  return role >= Role::LevelTrackItems
-             ? static_cast<std::size_t>(role) - static_cast<std::size_t>(Role::LevelTrackItems)
-             : static_cast<std::size_t>(role) - static_cast<std::size_t>(Role::LevelTracks);
-}
-Role ItemsOf(std::size_t list) {
-  return static_cast<Role>(static_cast<std::size_t>(Role::LevelTrackItems) + list);
-}
+constexpr auto kMemberRecords = [] {
+  std::array<MemberRecord, kRootMembers> records{};
+  ForEachField<PlayerData>([&](auto i, const auto&) {
+    using T = FieldType<PlayerData, decltype(i)::value>;
+    if constexpr (kIsRecord<T>) {
+      records[i] = {Schema<T>::kClass, kShape<T>};
+    } else if constexpr (kIsList<T>) {
+      using E = typename ListOf<T>::Element;
+      records[i] = {Schema<E>::kClass, kShape<E>};
+    }
+  });
+  return records;
+}();
 
 bool Shaped(std::span<const MemberInfo> members, std::span<const MemberShape> shape) {
   if (members.size() != shape.size()) return false;
@@ -65,13 +73,19 @@ bool Shaped(std::span<const MemberInfo> members, std::span<const MemberShape> sh
 
 // The classes the root's record and collection members are declared as.
 bool RootDeclarations(std::span<const MemberInfo> members) {
-  auto declared = [&](std::size_t member) { return members[member].type.className; };
-  for (const ListKind& list : kLists) {
-    if (!IsGenericOf(declared(list.member), kListPrefix, list.element)) return false;
-  }
-  return declared(12) == kRateUsDataClass && declared(17) == kFeatureDataClass &&
-         IsGenericOf(declared(14), kSetPrefix, kStringType) &&
-         IsGenericOf(declared(23), kSetPrefix, kStringType);
+  return AllFields<PlayerData>([&](auto i, const auto&) {
+    using T = FieldType<PlayerData, decltype(i)::value>;
+    std::string_view declared = members[i].type.className;
+    if constexpr (kIsRecord<T>) {
+      return declared == Schema<T>::kClass;
+    } else if constexpr (kIsSet<T>) {
+      return IsGenericOf(declared, kSetPrefix, kStringType);
+    } else if constexpr (kIsList<T>) {
+      return IsGenericOf(declared, kListPrefix, kMemberRecords[i].className);
+    } else {
+      return true;
+    }
+  });
 }
 
 // A text read is a view into the stream, so only an absent one has no data.
@@ -131,7 +145,8 @@ class StreamMapper {
       std::int32_t id = in_.ObjectId(start);
       if (!in_.Ok()) return false;
       Role role = TakePending(id);
-      if (role == Role::None || !Register(id, Entry(role)) || !Object(role, type, start, id, 0)) {
+      if (role.kind == RoleKind::None || !Register(id, Entry(role)) ||
+          !Object(role, type, start, id, 0)) {
         return false;
       }
     }
@@ -174,9 +189,10 @@ class StreamMapper {
   bool Refer(std::int32_t id, Role role) {
     std::uint32_t* slot = Slot(id);
     if (slot == nullptr) return false;
-    if (*slot != kUnseen) return role == Role::Comparer && *slot == Entry(Role::Comparer);
+    const Role comparer = Of(RoleKind::Comparer);
+    if (*slot != kUnseen) return role == comparer && *slot == Entry(comparer);
     for (const auto& [pendingId, pendingRole] : t_.pending) {
-      if (pendingId == id) return role == Role::Comparer && pendingRole == role;
+      if (pendingId == id) return role == comparer && pendingRole == role;
     }
     if (t_.pending.size() == kMostPending) return false;
     t_.pending.emplace_back(id, role);
@@ -191,7 +207,7 @@ class StreamMapper {
       t_.pending.pop_back();
       return role;
     }
-    return Role::None;
+    return {};
   }
 
   // The metadata of a class record after its id: its own or an earlier record's.
@@ -213,7 +229,7 @@ class StreamMapper {
     auto info = in_.ReadClassInfo(type, start, t_.members);
     if (!info) return nullptr;
     t_.metadata.emplace_back(id, static_cast<std::uint32_t>(t_.classes.size()));
-    t_.classes.push_back({*info});
+    t_.classes.push_back({*info, {}});
     return &t_.classes.back();
   }
 
@@ -231,48 +247,34 @@ class StreamMapper {
     if (c.fits == role) return true;
     std::string_view name = c.info.name;
     std::span<const MemberInfo> members(t_.members.data() + c.info.firstMember, c.info.memberCount);
+    const MemberRecord& record = kMemberRecords[role.member];
     bool fits = false;
-    switch (role) {
-      case Role::Root:
-        fits = name == kPlayerDataClass && Shaped(members, kPlayerDataMembers) &&
+    switch (role.kind) {
+      case RoleKind::Root:
+        fits = name == kPlayerDataClass && Shaped(members, kShape<PlayerData>) &&
                RootDeclarations(members);
         break;
-      case Role::RateUs:
-        fits = name == kRateUsDataClass && Shaped(members, kRateUsMembers);
+      case RoleKind::Record:
+      case RoleKind::ListItems:
+        fits = name == record.className && Shaped(members, record.shape);
         break;
-      case Role::Feature:
-        fits = name == kFeatureDataClass && Shaped(members, kFeatureMembers);
-        break;
-      case Role::UnlockedHands:
-      case Role::NewHands:
+      case RoleKind::Set:
         // A set that never held anything has no Elements member.
         fits = IsGenericOf(name, kSetPrefix, kStringType) &&
                Shaped(members, std::span(kSetMembers, members.size() == 3 ? 3 : 4));
         break;
-      case Role::Comparer:
+      case RoleKind::Comparer:
         fits = IsGenericOf(name, kComparerPrefix, kStringType) && members.empty();
         break;
-      case Role::LevelTracks:
-      case Role::Skins:
-      case Role::SkinSelections:
-      case Role::SkinShops: {
-        std::string_view element = kLists[ListIndex(role)].element;
+      case RoleKind::List: {
+        std::string_view element = record.className;
         std::string_view items = members.empty() ? std::string_view() : members[0].type.className;
         fits = IsGenericOf(name, kListPrefix, element) && Shaped(members, kListMembers) &&
                items.starts_with(element) && items.substr(element.size()) == "[]";
         break;
       }
-      case Role::LevelTrackItems:
-      case Role::SkinItems:
-      case Role::SkinSelectionItems:
-      case Role::SkinShopItems: {
-        const ListKind& list = kLists[ListIndex(role)];
-        fits = name == list.element && Shaped(members, list.shape);
-        break;
-      }
-      case Role::None:
-      case Role::UnlockedHandsElements:
-      case Role::NewHandsElements:
+      case RoleKind::None:
+      case RoleKind::SetElements:
         break;
     }
     if (fits) c.fits = role;
@@ -396,52 +398,61 @@ class StreamMapper {
 
   // The record of an object of `role`, after its id.
   bool Object(Role role, RecordType type, std::size_t start, std::int32_t id, int depth) {
-    switch (role) {
-      case Role::RateUs:
-        return RateUs(type, start, id);
-      case Role::Feature:
-        return Feature(type, start, id);
-      case Role::UnlockedHands:
-        return Set(type, start, id, role, data_.UnlockedHandsIds, depth);
-      case Role::NewHands:
-        return Set(type, start, id, role, data_.NewHandsIds, depth);
-      case Role::Comparer: {
-        StreamClass* c = ClassRecord(type, start, id);
-        return c != nullptr && Fits(*c, role);
-      }
-      case Role::UnlockedHandsElements:
-        return Elements(type, *data_.UnlockedHandsIds);
-      case Role::NewHandsElements:
-        return Elements(type, *data_.NewHandsIds);
-      case Role::LevelTracks:
-      case Role::Skins:
-      case Role::SkinSelections:
-      case Role::SkinShops:
-        return List(type, start, id, role, depth);
-      case Role::LevelTrackItems:
-        return Items(type, role, data_.LevelTrackDatas, depth,
-                     [this](Data::Levels::LevelTrackData& item) {
-                       return Int32(item.Index) && Int32(item.PassesCount);
-                     });
-      case Role::SkinItems:
-        return Items(type, role, data_.SkinDatas, depth, [this](Data::Skins::SkinData& item) {
-          return String(item.Id) && Bool(item.Unlocked) && Int32(item.AdsWatched);
-        });
-      case Role::SkinSelectionItems:
-        return Items(type, role, data_.SkinSelectionDatas, depth,
-                     [this](Data::Skins::SkinSelectionData& item) {
-                       return String(item.EntityId) && String(item.SkinId);
-                     });
-      case Role::SkinShopItems:
-        return Items(type, role, data_.SkinShopDatas, depth,
-                     [this](Data::Skins::SkinShopData& item) {
-                       return String(item.EntityId) && Int32(item.RandomUnlockPrice);
-                     });
-      case Role::None:
-      case Role::Root:
-        break;
+    if (role.kind == RoleKind::Comparer) {
+      StreamClass* c = ClassRecord(type, start, id);
+      return c != nullptr && Fits(*c, role);
     }
-    return false;
+    if (role.kind == RoleKind::None || role.kind == RoleKind::Root) return false;
+    using Handler = bool (StreamMapper::*)(Role, RecordType, std::size_t, std::int32_t, int);
+    static constexpr auto kHandlers = []<std::size_t... I>(std::index_sequence<I...>) {
+      return std::array<Handler, kRootMembers>{&StreamMapper::MemberObject<I>...};
+    }
+    (std::make_index_sequence<kRootMembers>{});
+    return (this->*kHandlers[role.member])(role, type, start, id, depth);
+  }
+
+  // An object of root member I, by what the member holds.
+  template <std::size_t I>
+  bool MemberObject(Role role, RecordType type, std::size_t start, std::int32_t id, int depth) {
+    using T = FieldType<PlayerData, I>;
+    T& to = data_.*kField<PlayerData, I>.member;
+    if constexpr (kIsRecord<T>) {
+      return role.kind == RoleKind::Record && Record(type, start, id, role, to);
+    } else if constexpr (kIsSet<T>) {
+      if (role.kind == RoleKind::Set) return Set(type, start, id, role, to, depth);
+      return role.kind == RoleKind::SetElements && Elements(type, *to);
+    } else if constexpr (kIsList<T>) {
+      if (role.kind == RoleKind::List) return List(type, start, id, role, depth);
+      return role.kind == RoleKind::ListItems && Items(type, role, to, depth);
+    } else {
+      return false;
+    }
+  }
+
+  bool Plain(std::int32_t& to) { return Int32(to); }
+  bool Plain(std::int64_t& to) { return Int64(to); }
+  bool Plain(bool& to) { return Bool(to); }
+  bool Plain(std::string& to) { return String(to); }
+  bool Plain(std::optional<std::string>& to) { return String(to); }
+
+  // A record's members, each a number, bool or string, in file order.
+  template <class R>
+  bool Members(R& record) {
+    return AllFields<R>([&](auto, const auto& field) { return Plain(record.*field.member); });
+  }
+
+  template <std::size_t I, class T>
+  bool RootMember(T& to) {
+    bool present = false;
+    if constexpr (kIsRecord<T>) {
+      return RequiredSlot(Of(RoleKind::Record, I), 0);
+    } else if constexpr (kIsSet<T>) {
+      return ObjectSlot(Of(RoleKind::Set, I), 0, present);
+    } else if constexpr (kIsList<T>) {
+      return ObjectSlot(Of(RoleKind::List, I), 0, present);
+    } else {
+      return Plain(to);
+    }
   }
 
   bool Root() {
@@ -449,36 +460,20 @@ class StreamMapper {
     RecordType type{};
     if (!Next(start, type) || type != RecordType::ClassWithMembersAndTypes) return false;
     std::int32_t id = in_.ObjectId(start);
-    if (id != 1 || !Register(id, Entry(Role::Root))) return false;
+    const Role root = Of(RoleKind::Root);
+    if (id != 1 || !Register(id, Entry(root))) return false;
     StreamClass* c = ClassRecord(type, start, id);
-    if (c == nullptr || !Fits(*c, Role::Root)) return false;
-    PlayerData& d = data_;
-    bool present = false;
-    return Int32(d.Version) && Int32(d.VisualLevelIndex) && Int32(d.ActualLevelIndex) &&
-           Int32(d.MaxActualLevelIndex) && Int32(d.VisualLocationIndex) &&
-           Int32(d.ActualLocationIndex) && Int32(d.LocationLevelIndex) && Int64(d.SoftCurrency) &&
-           Int32(d.PlaceInLeaderboard) && Int32(d.Killings) && Bool(d.VibroDisabled) &&
-           Bool(d.SoundDisabled) && RequiredSlot(Role::RateUs, 0) && Int32(d.TotalSessionsPlayed) &&
-           ObjectSlot(Role::UnlockedHands, 0, present) && String(d.SelectedRightHandId) &&
-           String(d.SelectedLeftHandId) && RequiredSlot(Role::Feature, 0) &&
-           ObjectSlot(Role::LevelTracks, 0, present) && Bool(d.TutorialPassed) &&
-           ObjectSlot(Role::Skins, 0, present) && ObjectSlot(Role::SkinSelections, 0, present) &&
-           ObjectSlot(Role::SkinShops, 0, present) && ObjectSlot(Role::NewHands, 0, present) &&
-           Bool(d.LabTutorialPassed) && Bool(d.FreeCombinationUsed);
+    if (c == nullptr || !Fits(*c, root)) return false;
+    return AllFields<PlayerData>([this](auto i, const auto& field) {
+      return RootMember<decltype(i)::value>(data_.*field.member);
+    });
   }
 
-  bool RateUs(RecordType type, std::size_t start, std::int32_t id) {
+  // A value record of the root.
+  template <class R>
+  bool Record(RecordType type, std::size_t start, std::int32_t id, Role role, R& to) {
     StreamClass* c = ClassRecord(type, start, id);
-    auto& r = data_.RateUsData;
-    return c != nullptr && Fits(*c, Role::RateUs) && Bool(r.RateUsDeniedCompletely) &&
-           Bool(r.RateUsFirstCancel) && Bool(r.RateUsSecondCancel) && Int32(r.RateUsLevels) &&
-           Int32(r.RateUsSessionsPlayed) && Int64(r.LastCancelTime);
-  }
-
-  bool Feature(RecordType type, std::size_t start, std::int32_t id) {
-    StreamClass* c = ClassRecord(type, start, id);
-    auto& f = data_.UnlockingFeatureData;
-    return c != nullptr && Fits(*c, Role::Feature) && Int32(f.Index) && Int32(f.Progress);
+    return c != nullptr && Fits(*c, role) && Members(to);
   }
 
   bool Set(RecordType type, std::size_t start, std::int32_t id, Role role,
@@ -489,13 +484,11 @@ class StreamMapper {
     set.emplace();
     std::int32_t version = 0;
     std::int32_t capacity = 0;
-    if (!Int32(version) || !RequiredSlot(Role::Comparer, depth) || !Int32(capacity) ||
+    if (!Int32(version) || !RequiredSlot(Of(RoleKind::Comparer), depth) || !Int32(capacity) ||
         capacity < 0) {
       return false;
     }
-    Role elements =
-        role == Role::UnlockedHands ? Role::UnlockedHandsElements : Role::NewHandsElements;
-    return !hasElements || RequiredSlot(elements, depth);
+    return !hasElements || RequiredSlot(Of(RoleKind::SetElements, role.member), depth);
   }
 
   bool Elements(RecordType type, StringSet& set) {
@@ -523,21 +516,20 @@ class StreamMapper {
   bool List(RecordType type, std::size_t start, std::int32_t id, Role role, int depth) {
     StreamClass* c = ClassRecord(type, start, id);
     if (c == nullptr || !Fits(*c, role)) return false;
-    std::size_t list = ListIndex(role);
+    std::int32_t& size = sizes_[role.member];
     std::int32_t version = 0;
     bool present = false;
-    if (!ObjectSlot(ItemsOf(list), depth, present) || !present || !Int32(sizes_[list]) ||
-        !Int32(version)) {
+    if (!ObjectSlot(Of(RoleKind::ListItems, role.member), depth, present) || !present ||
+        !Int32(size) || !Int32(version)) {
       return false;
     }
-    return sizes_[list] >= 0;
+    return size >= 0;
   }
 
   // A list's item array: its first `size` records are the list's, the rest only spare capacity.
-  template <class T, class ReadItem>
-  bool Items(RecordType type, Role role, std::optional<std::vector<T>>& to, int depth,
-             ReadItem readItem) {
-    const std::int32_t size = sizes_[ListIndex(role)];
+  template <class T>
+  bool Items(RecordType type, Role role, std::optional<std::vector<T>>& to, int depth) {
+    const std::int32_t size = sizes_[role.member];
     if (type != RecordType::BinaryArray || size < 0 || !in_.Has(10)) return false;
     auto shape = in_.Take<std::uint8_t>();
     auto rank = in_.Take<std::int32_t>();
@@ -551,7 +543,7 @@ class StreamMapper {
     in_.ReadTypeDetail(code, at, element);
     // Each element takes a byte at least and each of the list's own nine (a record naming its
     // class's metadata), which bounds what is reserved.
-    if (!in_.Ok() || element.className != kLists[ListIndex(role)].element || length < size ||
+    if (!in_.Ok() || element.className != Schema<T>::kClass || length < size ||
         static_cast<std::size_t>(length) > in_.Limits().maxArrayLength ||
         static_cast<std::size_t>(length) > in_.Remaining() ||
         static_cast<std::size_t>(size) > in_.Remaining() / 9) {
@@ -584,7 +576,7 @@ class StreamMapper {
         if (c == nullptr || !Fits(*c, role)) return false;
         metadataId = MetadataIdOf(*c);
       }
-      if (!readItem(item)) return false;
+      if (!Members(item)) return false;
       if (i < size) items.push_back(std::move(item));
     }
     return true;
@@ -595,8 +587,12 @@ class StreamMapper {
   StreamTables& t_;
   PlayerData& data_;
   std::size_t idBound_ = 0;
-  // The lists' sizes, by list, once their records are read.
-  std::array<std::int32_t, 4> sizes_{-1, -1, -1, -1};
+  // The lists' sizes, by root member, once their records are read.
+  std::array<std::int32_t, kRootMembers> sizes_ = [] {
+    std::array<std::int32_t, kRootMembers> sizes{};
+    sizes.fill(-1);
+    return sizes;
+  }();
 };
 
 std::uint32_t* StreamMapper::Grow(std::uint64_t index) {

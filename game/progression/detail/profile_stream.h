@@ -12,31 +12,30 @@
 
 namespace Profile::detail {
 
-// What an object of a profile stream is to the profile.
-enum class Role : std::uint8_t {
+// What an object of a profile stream is to the profile: the root, the runtime's string comparer,
+// or an object of one of the root's members (by its index there): its value record, its set and
+// the set's elements, or its list and the list's item array.
+enum class RoleKind : std::uint8_t {
   None,
   Root,
-  RateUs,
-  Feature,
-  UnlockedHands,
-  NewHands,
   Comparer,
-  UnlockedHandsElements,
-  NewHandsElements,
-  LevelTracks,
-  Skins,
-  SkinSelections,
-  SkinShops,
-  LevelTrackItems,
-  SkinItems,
-  SkinSelectionItems,
-  SkinShopItems,
+  Record,
+  Set,
+  SetElements,
+  List,
+  ListItems
+};
+
+struct Role {
+  RoleKind kind = RoleKind::None;
+  std::uint8_t member = 0;
+  bool operator==(const Role&) const = default;
 };
 
 // A class's metadata, and the role it was last found fit for.
 struct StreamClass {
   engine::serialization::ClassInfo info;
-  Role fits = Role::None;
+  Role fits;
 };
 
 // The tables of a read in stream order, kept between reads.
