@@ -16,6 +16,7 @@
 #include "game/progression/features/content_types.h"
 #include "game/progression/skins/content_types.h"
 #include "game/ui/content_types.h"
+#include "game/ui/screens/content_types.h"
 
 namespace spellpath {
 
@@ -35,6 +36,7 @@ void RegisterGameTypes() {
   Skins::RegisterContentTypes();
   Features::RegisterContentTypes();
   UI::RegisterContentTypes();
+  UI::Screens::RegisterContentTypes();
   Levels::RegisterContentTypes();
 }
 
