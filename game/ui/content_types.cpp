@@ -7,6 +7,7 @@
 #include "game/ui/widgets/resizable_text.h"
 #include "game/ui/widgets/settings_panel.h"
 #include "game/ui/widgets/soft_currency_panel.h"
+#include "game/ui/widgets/splash_screen_blocker.h"
 #include "game/ui/widgets/vibro_response_btn.h"
 
 namespace UI {
@@ -20,6 +21,7 @@ void RegisterContentTypes() {
   registry.AddComponent<DisabledStateBtn>("DisabledStateBtn");
   registry.AddComponent<VibroResponseBtn>("VibroResponseBtn");
   registry.AddComponent<SettingsPanel>("SettingsPanel");
+  registry.AddComponent<SplashScreenBlocker>("SplashScreenBlocker");
 }
 
 }  // namespace UI
