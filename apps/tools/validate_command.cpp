@@ -16,6 +16,7 @@
 #include "engine/core/world.h"
 #include "game/enemies/content_rules.h"
 #include "game/level/content_rules.h"
+#include "game/ui/widgets/widget_content_rules.h"
 
 namespace spellpath_tool {
 
@@ -45,6 +46,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       engine::ObjectBatch batch(scratch);
       engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
       Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+      UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
       hands.SeeObjects(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
       levels.SeeSceneObjects(assets.Display(path), batch.Objects());
@@ -61,6 +63,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
         engine::assets::LoadReport ignored;  // its field problems were reported by the load
         engine::assets::BuildBlueprint(made->GetBlueprint(), batch, nullptr, assets, ignored);
         Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+        UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
         pools.SeeTemplate(assets.Display(path), *made, batch.Objects());
         batch.Discard();
       }

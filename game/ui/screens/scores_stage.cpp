@@ -36,10 +36,13 @@ void ScoresStage::Toggle(bool state) {
   ShowContinue(true);
 }
 
-bool ScoresStage::OnCallback(std::string_view method) {
-  if (method != "OnRewardBtnClicked") return false;
+std::span<const std::string_view> ScoresStage::CallbackMethods() const {
+  static constexpr std::string_view kMethods[] = {"OnRewardBtnClicked"};
+  return kMethods;
+}
+
+void ScoresStage::OnCallback(std::string_view) {
   OnRewardBtnClicked();
-  return true;
 }
 
 void ScoresStage::OnRewardBtnClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/assets/describe.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/core/data/contracts.h"
 #include "game/ui/screens/screen_stage.h"
+#include "game/ui/widgets/resizable_text.h"
 
 namespace UI {
 
@@ -36,7 +38,8 @@ class ScoresStage final : public ScreenStage,
   void RewardedVideoAdShowFailedEvent() override;
   bool ShowErrorPopup() const override { return true; }
 
-  bool OnCallback(std::string_view method) override;
+  std::span<const std::string_view> CallbackMethods() const override;
+  void OnCallback(std::string_view method) override;
 
   std::int64_t LevelReward() const noexcept { return _levelReward; }
 
@@ -46,7 +49,7 @@ class ScoresStage final : public ScreenStage,
  private:
   void ShowContinue(bool shown);
 
-  engine::Ref<engine::ui::Text> _coinsText;
+  engine::Ref<ResizableText> _coinsText;
   engine::Ref<engine::ui::Button> _continueBtn;
   float _rewardMultiplier = 10.0f;
   engine::Ref<engine::ui::Button> _rewardBtn;

@@ -14,6 +14,7 @@
 #include "game/core/hub/hub.h"
 #include "game/level/player/stats_tracker.h"
 #include "game/progression/player_profile.h"
+#include "game/ui/content_types.h"
 #include "game/ui/screens/content_types.h"
 #include "tests/game/progression/features/features_fixture.h"
 
@@ -71,6 +72,7 @@ class FakeAds {
 class ScreensFixture : public FeaturesFixture {
  protected:
   ScreensFixture() {
+    UI::RegisterContentTypes();
     UI::Screens::RegisterContentTypes();
     world.MainScene().CreateObject("Stats").AddComponent<Player::StatsTracker>();
     Manager();
