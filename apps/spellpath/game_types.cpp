@@ -9,6 +9,7 @@
 #include "game/core/tweening/content_types.h"
 #include "game/core/utility/content_types.h"
 #include "game/enemies/content_types.h"
+#include "game/environment/content_types.h"
 #include "game/environment/fx/content_types.h"
 #include "game/hands/content_types.h"
 #include "game/level/content_types.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
   Tweening::RegisterContentTypes();
   Enemies::RegisterContentTypes();
   FX::RegisterContentTypes();
+  Envirnoment::RegisterContentTypes();
   Hands::RegisterContentTypes();
   Skins::RegisterContentTypes();
   Features::RegisterContentTypes();
