@@ -15,6 +15,7 @@
 #include "game/level/objects/content_types.h"
 #include "game/progression/features/content_types.h"
 #include "game/progression/skins/content_types.h"
+#include "game/services/content_types.h"
 #include "game/ui/content_types.h"
 
 namespace spellpath {
@@ -35,6 +36,7 @@ void RegisterGameTypes() {
   Skins::RegisterContentTypes();
   Features::RegisterContentTypes();
   UI::RegisterContentTypes();
+  Services::RegisterContentTypes();
   Levels::RegisterContentTypes();
 }
 
