@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -110,6 +112,28 @@ TEST(SpellpathCli, ABadAdAnswerPrintsTheUsageAndExitsWithTwo) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.out.find("not 'watched'"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("usage: spellpath"), std::string::npos);
+}
+
+// Interstitials at every stop, so that the trace has ad lines to show; one key is wrong.
+TEST(SpellpathCli, AdAnswersAreTracedAndTwoRunsPrintTheSame) {
+  const std::string dir = testing::TempDir() + "spellpath_cli_ads";
+  const std::string config = testing::TempDir() + "spellpath_cli_remote.json";
+  std::ofstream(config) << R"({"int_grace_time": 0, "int_grace_level": 0, "INT_in_stage": true,
+                               "cooldown_between_INTs": "none"})";
+  std::string outputs[2];
+  for (std::string& out : outputs) {
+    std::filesystem::remove_all(dir);
+    const CommandResult run = Spellpath(
+        "--headless --levels 1 --seed 5 --trace --ad-delay 3 "
+        "--ads closed,failed --remote-config " +
+        config + " --data-dir " + dir);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    out = run.out;
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
+  EXPECT_NE(outputs[0].find(" interstitial shown\n"), std::string::npos) << outputs[0];
+  EXPECT_NE(outputs[0].find("the key \"cooldown_between_INTs\" needs a number (double)"),
+            std::string::npos);
 }
 
 TEST(SpellpathCli, HelpListsEveryOption) {

@@ -181,4 +181,23 @@ TEST_F(InterstitialService, OffersItsOwnOnlyWhenTheRemoteValuesSaySo) {
   EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(AdFixture, TheAnalyticsSignalsAreLoggedWithTheirPayloads) {
+  engine::ScopedLogCapture log;
+  MakeService();
+  Data::Hub::TrackRateUs.OnNext({"settings", 4});
+  Data::Hub::TrackCompleteRewarded.OnNext({RVShowReason::Craft});
+  Data::Hub::TrackShowBanner.OnNext();
+  Data::Hub::TrackAdRevenue.OnNext({0.5, "USD", "main", "net", "unit", "win", "desktop"});
+  const Strings expected = {
+      "Analytics:: TrackRateUs ShowReason=\"settings\" RateResult=4",
+      "Analytics:: TrackCompleteRewarded ShowReason=Craft", "Analytics:: TrackShowBanner",
+      "Analytics:: TrackAdRevenue Value=0.5 Currency=\"USD\" InstanceName=\"main\" "
+      "AdNetwork=\"net\" AdUnit=\"unit\" AdPlacement=\"win\" AdPlatform=\"desktop\""};
+  Strings logged;
+  for (const engine::LogEntry& entry : log.Entries()) {
+    if (entry.level == engine::LogLevel::Info) logged.push_back(entry.message);
+  }
+  EXPECT_EQ(logged, expected);
+}
+
 }  // namespace
