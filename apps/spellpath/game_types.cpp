@@ -16,6 +16,7 @@
 #include "game/level/objects/content_types.h"
 #include "game/progression/features/content_types.h"
 #include "game/progression/skins/content_types.h"
+#include "game/services/content_types.h"
 #include "game/ui/content_types.h"
 #include "game/ui/screens/content_types.h"
 
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
   Features::RegisterContentTypes();
   UI::RegisterContentTypes();
   UI::Screens::RegisterContentTypes();
+  Services::RegisterContentTypes();
   Levels::RegisterContentTypes();
 }
 

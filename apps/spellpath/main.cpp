@@ -28,7 +28,8 @@ void AddEngineOptions(engine::app::App& app) {
 
 int RunWindow(const spellpath::Options& options,
               std::unique_ptr<engine::app::sdl::WindowBackend> window) {
-  engine::app::StartupHooks hooks = spellpath::GameStartupHooks();
+  engine::app::StartupHooks hooks =
+      spellpath::GameStartupHooks({true, {}, 1, options.remoteConfig});
   engine::app::sdl::WindowBackend::AddStartupHooks(hooks);
   engine::app::App app(GameSettings(options), std::move(hooks));
   app.Boot();

@@ -19,6 +19,7 @@
 #include "game/enemies/content_rules.h"
 #include "game/environment/content_rules.h"
 #include "game/level/content_rules.h"
+#include "game/ui/content_rules.h"
 #include "game/ui/widgets/widget_content_rules.h"
 
 namespace spellpath_tool {
@@ -65,6 +66,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       engine::ObjectBatch batch(scratch);
       engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
       Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+      UI::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
       Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
                                      result.warnings);
@@ -86,6 +88,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
         engine::assets::LoadReport ignored;  // its field problems were reported by the load
         engine::assets::BuildBlueprint(made->GetBlueprint(), batch, nullptr, assets, ignored);
         Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+        UI::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
         UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
         Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
                                        result.warnings);

@@ -6,6 +6,7 @@
 #include "game/ui/widgets/indication.h"
 #include "game/ui/widgets/level_progress_bar_single.h"
 #include "game/ui/widgets/location_bar_ui.h"
+#include "game/ui/widgets/popup.h"
 #include "game/ui/widgets/resizable_text.h"
 #include "game/ui/widgets/settings_panel.h"
 #include "game/ui/widgets/snap_scroll_item.h"
@@ -33,6 +34,7 @@ void RegisterContentTypes() {
   registry.AddComponent<PauseTweenersOnState>("PauseTweenersOnState");
   registry.AddComponent<SnapScrollItem>("SnapScrollItem");
   registry.AddComponent<SnapScrollView>("SnapScrollView");
+  registry.AddComponent<Popup>("Popup");
 }
 
 }  // namespace UI
