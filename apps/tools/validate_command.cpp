@@ -20,6 +20,7 @@
 #include "game/environment/content_rules.h"
 #include "game/level/content_rules.h"
 #include "game/ui/content_rules.h"
+#include "game/ui/screens/content_rules.h"
 #include "game/ui/widgets/widget_content_rules.h"
 
 namespace spellpath_tool {
@@ -70,6 +71,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
       Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
                                      result.warnings);
+      UI::Screens::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       hands.SeeObjects(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
       levels.SeeSceneObjects(assets.Display(path), batch.Objects());
@@ -92,6 +94,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
         UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
         Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
                                        result.warnings);
+        UI::Screens::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
         pools.SeeTemplate(assets.Display(path), *made, batch.Objects());
         batch.Discard();
       }

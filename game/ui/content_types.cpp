@@ -1,7 +1,6 @@
 #include "game/ui/content_types.h"
 
 #include "engine/assets/type_registry.h"
-#include "game/ui/prompt/level_prompt.h"
 #include "game/ui/widgets/disabled_state_btn.h"
 #include "game/ui/widgets/indication.h"
 #include "game/ui/widgets/level_progress_bar_single.h"
@@ -20,7 +19,6 @@ namespace UI {
 
 void RegisterContentTypes() {
   auto& registry = engine::assets::TypeRegistry::Global();
-  registry.AddComponent<LevelPrompt>("LevelPrompt");
   registry.AddComponent<ResizableText>("ResizableText");
   registry.AddComponent<SoftCurrencyPanel>("SoftCurrencyPanel");
   registry.AddComponent<LevelProgressBarSingle>("LevelProgressBarSingle");

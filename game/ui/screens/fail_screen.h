@@ -21,6 +21,7 @@ class FailScreen final : public engine::Component, public Data::Contracts::IInte
   static void Describe(engine::assets::TypeDescription<FailScreen>& d);
 
   bool IsActive() const noexcept { return _isActive; }
+  const std::string& LevelFailedFormat() const noexcept { return _levelFailedStr; }
 
   void InterstitialAdClosedEvent() override {}
   void InterstitialAdShowFailedEvent() override {}

@@ -6,7 +6,9 @@
 namespace UI {
 
 void GameScreen::Describe(engine::assets::TypeDescription<GameScreen>& d) {
-  d.Field("_root", &GameScreen::_root).Field("_fadeTweener", &GameScreen::_fadeTweener);
+  d.Field("_root", &GameScreen::_root)
+      .Field("_fadeTweener", &GameScreen::_fadeTweener)
+      .Field("_softCurrencyPanel", &GameScreen::_softCurrencyPanel);
 }
 
 void GameScreen::Awake() {
@@ -20,6 +22,7 @@ void GameScreen::Awake() {
 }
 
 void GameScreen::Show() {
+  if (_softCurrencyPanel) _softCurrencyPanel->SetValue(Profile::PlayerProfile::SoftCurrency());
   _isActive = true;
   if (_root) _root->SetActive(true);
   if (_fadeTweener) _fadeTweener->DoB();

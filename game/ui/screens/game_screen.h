@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "game/core/tweening/tweener.h"
+#include "game/ui/widgets/soft_currency_panel.h"
 
 namespace UI {
 
@@ -25,6 +26,7 @@ class GameScreen final : public engine::Component {
 
   engine::Ref<engine::GameObject> _root;
   engine::Ref<Tweening::ABTweener> _fadeTweener;
+  engine::Ref<SoftCurrencyPanel> _softCurrencyPanel;
   bool _isActive = false;
 };
 

@@ -13,6 +13,7 @@ void LobbyScreen::Describe(engine::assets::TypeDescription<LobbyScreen>& d) {
       .Field("_imageInputHandler", &LobbyScreen::_imageInputHandler)
       .Field("_labBtn", &LobbyScreen::_labBtn)
       .Field("_craftLabBtn", &LobbyScreen::_craftLabBtn)
+      .Field("_softCurrencyPanel", &LobbyScreen::_softCurrencyPanel)
       .Field("_overlayClickBlocker", &LobbyScreen::_overlayClickBlocker)
       .Field("_dragInput", &LobbyScreen::_dragInput)
       .Field("_handSwitchInput", &LobbyScreen::_handSwitchInput)
@@ -58,6 +59,7 @@ void LobbyScreen::Toggle(bool state) {
   _isActive = state;
   if (_root) _root->SetActive(state);
   if (!state) return;
+  if (_softCurrencyPanel) _softCurrencyPanel->SetValue(Profile::PlayerProfile::SoftCurrency());
   if (_levelText) {
     _levelText->SetText(Utility::TextFormat(
         "LEVEL {0}",

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/hands/input/hand_input.h"
+#include "game/ui/widgets/soft_currency_panel.h"
 
 namespace UI {
 
@@ -53,6 +54,7 @@ class LobbyScreen final : public engine::Component,
   engine::Ref<UI::Control::HandInput> _dragInput;
   engine::Ref<UI::Control::HandInput> _handSwitchInput;
   engine::Ref<engine::ui::RectTransform> _handSwitchRect;
+  engine::Ref<SoftCurrencyPanel> _softCurrencyPanel;
   bool _isActive = false;
   bool _levelGenerated = false;
   bool _tapEnabled = false;

@@ -31,6 +31,8 @@ class WinScreen final : public engine::Component, public Data::Contracts::IInter
 
   bool IsActive() const noexcept { return _isActive; }
   int CurrentStage() const noexcept { return _currentStage; }
+  const std::vector<engine::Ref<ScreenStage>>& Stages() const noexcept { return _stages; }
+  const std::string& LevelCompleteFormat() const noexcept { return _levelCompleteStr; }
   // A show is waiting for its delay.
   bool ShowPending() const { return static_cast<bool>(_pendingShow); }
 
