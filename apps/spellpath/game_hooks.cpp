@@ -1,7 +1,11 @@
 #include "apps/spellpath/game_hooks.h"
 
+#include <memory>
 #include "apps/spellpath/game_types.h"
+
 #include "engine/assets/asset_database.h"
+#include "engine/assets/template.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_config.h"
 #include "engine/physics/physics_world.h"
@@ -10,6 +14,8 @@
 #include "game/core/utility/material_block_lookup.h"
 #include "game/core/utility/resolution_detector.h"
 #include "game/progression/player_profile.h"
+#include "game/services/ad_service.h"
+#include "game/services/scripted_ads.h"
 
 namespace spellpath {
 
@@ -29,9 +35,31 @@ void ApplyPhysicsConfig(engine::World& world) {
   config->ApplyTo(engine::physics::PhysicsWorld::For(world));
 }
 
+// The ad service stands beside the main scene's screens, in front of them.
+void StartAdService(const AdSetup& setup) {
+  engine::assets::LoadReport report;
+  const auto* made = engine::assets::AssetDatabase::Default().Load<engine::assets::Template>(
+      kAdServicePath, report);
+  engine::GameObject* root = made != nullptr ? engine::assets::Instantiate(*made) : nullptr;
+  auto* service = root != nullptr ? root->GetComponent<Services::AdService>() : nullptr;
+  if (service == nullptr) {
+    engine::Log::Error(std::string("GameStartup:: The ad service \"") + kAdServicePath +
+                       "\" did not load; no ad is shown and no ad request is answered:\n" +
+                       report.ToString());
+    return;
+  }
+  if (!setup.overlays) {
+    service->SetPresenter(
+        std::make_unique<Services::ScriptedAds>(setup.answers, setup.delayFrames));
+  }
+  Services::RemoteConfigSource source;
+  if (setup.remoteConfigFile) source.file = *setup.remoteConfigFile;
+  service->SetRemoteConfigSource(std::move(source));
+}
+
 }  // namespace
 
-engine::app::StartupHooks GameStartupHooks() {
+engine::app::StartupHooks GameStartupHooks(AdSetup ads) {
   engine::app::StartupHooks hooks;
   hooks.beforeFirstSceneLoad.emplace_back(&RegisterGameTypes);
   hooks.beforeFirstSceneLoad.emplace_back(&Profile::PlayerProfile::Init);
@@ -40,6 +68,7 @@ engine::app::StartupHooks GameStartupHooks() {
   hooks.afterFirstSceneLoad.emplace_back(&Tweening::StartUpdateSystemTweens);
   hooks.afterFirstSceneLoad.emplace_back(&Utility::ResolutionDetector::Capture);
   hooks.afterFirstSceneLoad.emplace_back(&Utility::MaterialBlockLookup::Init);
+  hooks.afterFirstSceneLoad.emplace_back([ads = std::move(ads)] { StartAdService(ads); });
   return hooks;
 }
 

@@ -1,13 +1,33 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/app/startup_hooks.h"
+#include "game/services/ad_presenter.h"
 
 namespace spellpath {
 
 // The game's physics settings (gravity, layers that ignore each other).
 inline constexpr const char* kPhysicsConfigPath = "config/physics.json";
 
+// The ad service with its overlays and error popup.
+inline constexpr const char* kAdServicePath = "templates/services/ad_service.json";
+
+// How the ad service answers: in the window the player watches its overlays; elsewhere
+// (headless runs, tests) a script answers each rewarded video in turn, the last answer
+// repeated (none: the reward, then closed), `delayFrames` after its request.
+struct AdSetup {
+  bool overlays = false;
+  std::vector<Services::RewardedOutcome> answers;
+  std::int64_t delayFrames = 1;
+  // Remote values (JSON keyed by the remote keys); none keeps every default.
+  std::optional<std::string> remoteConfigFile;
+};
+
 // The game's static start-up work, in the order it has to run.
-engine::app::StartupHooks GameStartupHooks();
+engine::app::StartupHooks GameStartupHooks(AdSetup ads = {});
 
 }  // namespace spellpath

@@ -16,6 +16,7 @@
 #include "engine/services/app_events.h"
 #include "engine/services/exit_request.h"
 #include "engine/services/pause_schedule.h"
+#include "game/services/ad_service.h"
 
 namespace spellpath {
 
@@ -42,8 +43,12 @@ int RunHeadless(const Options& options) {
   engine::app::AppSettings settings;
   settings.seed = options.seed;
   settings.mainScene = "Main";
-  engine::app::App app(settings, GameStartupHooks());
+  engine::app::App app(settings, GameStartupHooks({false, options.adAnswers, options.adDelay,
+                                                   options.remoteConfig}));
   app.Boot();
+  if (trace) {
+    if (auto* ads = app.GetWorld().FindFirstActive<Services::AdService>()) trace->WatchAds(*ads);
+  }
   if (options.hands) {
     const auto error = Autoplay::ChooseHands(
         options.hands->right, options.hands->left,

@@ -28,7 +28,8 @@ void AddEngineOptions(engine::app::App& app) {
 
 int RunWindow(const spellpath::Options& options,
               std::unique_ptr<engine::app::sdl::WindowBackend> window) {
-  engine::app::StartupHooks hooks = spellpath::GameStartupHooks();
+  engine::app::StartupHooks hooks =
+      spellpath::GameStartupHooks({true, {}, 1, options.remoteConfig});
   engine::app::sdl::WindowBackend::AddStartupHooks(hooks);
   engine::app::App app(GameSettings(options), std::move(hooks));
   app.Boot();
@@ -36,6 +37,7 @@ int RunWindow(const spellpath::Options& options,
   engine::app::sdl::RunSettings run;
   if (options.framesGiven) run.frames = options.frames;
   if (options.screenshot) run.screenshot = *options.screenshot;
+  run.splash = options.splash;
   const engine::app::sdl::RunResult result = window->Run(app, run);
   std::printf("spellpath: ran %lld frames in the window (%.2f s of game time, seed %llu)\n",
               static_cast<long long>(result.frames), static_cast<double>(engine::Time::GameTime()),

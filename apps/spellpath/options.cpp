@@ -1,5 +1,6 @@
 #include "apps/spellpath/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -23,6 +24,19 @@ std::optional<HandChoice> ParseHands(const std::string& text) {
       !choice.left || (!choice.left->empty() && choice.left->find(',') == std::string::npos);
   if (choice.right.empty() || !leftOk) return std::nullopt;
   return choice;
+}
+
+// "ANSWER[,ANSWER...]", each one of the scripted answers.
+std::optional<std::vector<Services::RewardedOutcome>> ParseAdAnswers(const std::string& text) {
+  std::vector<Services::RewardedOutcome> answers;
+  for (std::size_t from = 0; from <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', from), text.size());
+    const auto answer = Services::ParseScriptedAnswer(text.substr(from, comma - from));
+    if (!answer) return std::nullopt;
+    answers.push_back(*answer);
+    from = comma + 1;
+  }
+  return answers;
 }
 
 }  // namespace
@@ -77,6 +91,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
+    } else if (arg == "--no-splash") {
+      options.splash = false;
     } else if (arg == "--screenshot") {
       if (!value(text) || text.empty()) return {{}, "--screenshot needs a file name"};
       options.screenshot = text;
@@ -98,6 +114,24 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (arg == "--trace") {
       options.trace = true;
+    } else if (arg == "--ads") {
+      if (!value(text)) return {{}, "--ads needs answers such as rewarded,failed"};
+      auto answers = ParseAdAnswers(text);
+      if (!answers) {
+        return {{},
+                "--ads needs answers from rewarded, closed-rewarded, closed and failed, joined "
+                "by commas, not '" +
+                    text + "'"};
+      }
+      options.adAnswers = std::move(*answers);
+    } else if (arg == "--ad-delay") {
+      if (!value(text)) return {{}, "--ad-delay needs a number of frames"};
+      if (!ParseNumber(text, options.adDelay) || options.adDelay < 1) {
+        return {{}, "--ad-delay needs a whole number of frames, 1 or more, not '" + text + "'"};
+      }
+    } else if (arg == "--remote-config") {
+      if (!value(text) || text.empty()) return {{}, "--remote-config needs a file name"};
+      options.remoteConfig = text;
     } else {
       return {{}, "unknown option '" + arg + "'"};
     }
@@ -115,7 +149,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 std::string Usage() {
   return "usage: spellpath [--headless] [--levels N | --frames N] [--seed S] [--data-dir DIR]\n"
          "                 [--hands RIGHT[,LEFT]] [--trace] [--pause-every N]\n"
-         "       spellpath [--window WxH] [--fullscreen] [--frames N [--screenshot FILE.png]] ...\n"
+         "                 [--ads ANSWER[,ANSWER...]] [--ad-delay N] [--remote-config FILE]\n"
+         "       spellpath [--window WxH] [--fullscreen] [--no-splash]\n"
+         "                 [--frames N [--screenshot FILE.png]] ...\n"
          "       spellpath --version | --help\n"
          "\n"
          "  --headless   run without a window, stepping frames of 1/60 s as fast as possible\n"
@@ -126,7 +162,16 @@ std::string Usage() {
          "  --pause-every N  pause the game every N frames of a headless run, as a phone does\n"
          "  --hands RIGHT[,LEFT]  select these hands by id first, as in the laboratory; a\n"
          "               hand not yet unlocked is unlocked\n"
-         "  --trace      print every hub signal as it fires: hub <frame> <signal> [payload]\n"
+         "  --trace      print every hub signal as it fires: hub <frame> <signal> [payload],\n"
+         "               and every ad answer: ad <frame> <reason|interstitial> <answer>\n"
+         "  --ads ANSWER[,ANSWER...]  how successive rewarded videos of a headless run end,\n"
+         "               the last answer repeated: rewarded (the reward, then closed),\n"
+         "               closed-rewarded, closed or failed (rewarded unless given; the\n"
+         "               window shows its own videos)\n"
+         "  --ad-delay N frames from an ad request to its answer, 1 or more (1 unless given)\n"
+         "  --remote-config FILE  remote values for the ad pacing, as JSON: int_grace_time,\n"
+         "               int_grace_level, cooldown_between_INTs, cooldown_after_RVs,\n"
+         "               Show_int_if_fail, INT_in_stage\n"
          "\n"
          "A headless run is played by the autoplay player. Each level that ends prints\n"
          "  level <number> <scene> <completed|failed> time=<s> kills=<n> coins=<balance>\n"
@@ -139,6 +184,7 @@ std::string Usage() {
          "N frames of 1/60 s and exits.\n"
          "  --window WxH   the window's size in points (540x960 unless given)\n"
          "  --fullscreen   fill the screen\n"
+         "  --no-splash    start without the second of the game's name over the first frames\n"
          "  --screenshot FILE.png  write the last of the N frames as a picture\n";
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/services/ad_presenter.h"
+
 namespace spellpath {
 
 // Hands chosen by id before a run, as in the laboratory: the right hand, and the left one if
@@ -32,6 +34,8 @@ struct Options {
   bool fullscreen = false;
   // Where a window run writes its last frame as PNG.
   std::optional<std::string> screenshot;
+  // A window run starts with the game's splash unless told not to.
+  bool splash = true;
 
   // Headless play with the autoplay player: stop once this many levels have ended, instead of
   // after `frames`.
@@ -39,6 +43,13 @@ struct Options {
   std::optional<HandChoice> hands;
   // Print every hub signal as it fires.
   bool trace = false;
+
+  // How a headless run's ads answer: the answers to successive rewarded videos (the last one
+  // repeated; none: the reward, then closed) and the frames from a request to its answer.
+  std::vector<Services::RewardedOutcome> adAnswers;
+  std::int64_t adDelay = 1;
+  // Remote values for the ad service, a JSON file keyed by the remote keys.
+  std::optional<std::string> remoteConfig;
 };
 
 struct ParsedOptions {

@@ -17,8 +17,11 @@
 #include "engine/render/gl/image_file.h"
 #include "engine/render/material.h"
 #include "game/enemies/content_rules.h"
+#include "game/environment/content_rules.h"
 #include "game/level/content_rules.h"
 #include "game/ui/content_rules.h"
+#include "game/ui/screens/content_rules.h"
+#include "game/ui/widgets/widget_content_rules.h"
 
 namespace spellpath_tool {
 
@@ -65,6 +68,10 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
       Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       UI::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+      UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
+      Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
+                                     result.warnings);
+      UI::Screens::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       hands.SeeObjects(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
       levels.SeeSceneObjects(assets.Display(path), batch.Objects());
@@ -84,6 +91,10 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
         engine::assets::BuildBlueprint(made->GetBlueprint(), batch, nullptr, assets, ignored);
         Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
         UI::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+        UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
+        Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
+                                       result.warnings);
+        UI::Screens::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
         pools.SeeTemplate(assets.Display(path), *made, batch.Objects());
         batch.Discard();
       }
@@ -112,9 +123,14 @@ int RunValidateCommand(const std::vector<std::string>& args, std::ostream& out, 
   const ValidationResult result = ValidateContent(root);
   for (const auto& diagnostic : result.report.Diagnostics())
     out << diagnostic.ToString() << '\n';
+  for (const auto& diagnostic : result.warnings.Diagnostics())
+    out << "warning: " << diagnostic.ToString() << '\n';
   const std::size_t problems = result.report.Diagnostics().size();
+  const std::size_t warnings = result.warnings.Diagnostics().size();
   out << "validate: " << result.files << (result.files == 1 ? " file, " : " files, ") << problems
-      << (problems == 1 ? " problem" : " problems") << '\n';
+      << (problems == 1 ? " problem" : " problems");
+  if (warnings > 0) out << ", " << warnings << (warnings == 1 ? " warning" : " warnings");
+  out << '\n';
   return problems == 0 ? 0 : 1;
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -50,16 +52,22 @@ struct BadArgs {
 };
 
 TEST(SpellpathOptions, RejectsWhatItCannotUse) {
-  for (const BadArgs& c : {BadArgs{{"--fly"}, "unknown option '--fly'"},
-                           BadArgs{{"--frames"}, "--frames needs a number of frames"},
-                           BadArgs{{"--frames", "-3"}, "0 or more, not '-3'"},
-                           BadArgs{{"--seed", "x1"}, "--seed needs a whole number"},
-                           BadArgs{{"--levels", "0"}, "1 or more, not '0'"},
-                           BadArgs{{"--levels", "3", "--frames", "9"}, "give one of them"},
-                           BadArgs{{"--hands"}, "--hands needs a hand id"},
-                           BadArgs{{"--hands", ",IceHand"}, "as RIGHT or RIGHT,LEFT"},
-                           BadArgs{{"--hands", "IceHand,"}, "as RIGHT or RIGHT,LEFT"},
-                           BadArgs{{"--hands", "A,B,C"}, "not 'A,B,C'"}}) {
+  for (const BadArgs& c :
+       {BadArgs{{"--fly"}, "unknown option '--fly'"},
+        BadArgs{{"--frames"}, "--frames needs a number of frames"},
+        BadArgs{{"--frames", "-3"}, "0 or more, not '-3'"},
+        BadArgs{{"--seed", "x1"}, "--seed needs a whole number"},
+        BadArgs{{"--levels", "0"}, "1 or more, not '0'"},
+        BadArgs{{"--levels", "3", "--frames", "9"}, "give one of them"},
+        BadArgs{{"--hands"}, "--hands needs a hand id"},
+        BadArgs{{"--hands", ",IceHand"}, "as RIGHT or RIGHT,LEFT"},
+        BadArgs{{"--hands", "IceHand,"}, "as RIGHT or RIGHT,LEFT"},
+        BadArgs{{"--hands", "A,B,C"}, "not 'A,B,C'"}, BadArgs{{"--ads"}, "--ads needs answers"},
+        BadArgs{{"--ads", "rewarded,skipped"}, "not 'rewarded,skipped'"},
+        BadArgs{{"--ads", "closed,"}, "not 'closed,'"}, BadArgs{{"--ads", ""}, "not ''"},
+        BadArgs{{"--ad-delay", "0"}, "1 or more, not '0'"},
+        BadArgs{{"--ad-delay", "2x"}, "not '2x'"},
+        BadArgs{{"--remote-config"}, "--remote-config needs a file name"}}) {
     const auto parsed = spellpath::ParseOptions(c.args);
     EXPECT_FALSE(parsed.options);
     EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
@@ -78,16 +86,62 @@ TEST(SpellpathOptions, ReadsTheAutoplayOptions) {
   EXPECT_EQ(parsed.options->hands->right, "IceHand");
   EXPECT_EQ(parsed.options->hands->left, "DoveHand");
   EXPECT_TRUE(parsed.options->trace);
+  EXPECT_TRUE(parsed.options->adAnswers.empty());
+  EXPECT_EQ(parsed.options->adDelay, 1);
   const auto rightOnly = spellpath::ParseOptions({"--hands", "AirHand"});
   ASSERT_TRUE(rightOnly.options);
   EXPECT_EQ(rightOnly.options->hands->left, std::nullopt);
+}
+
+TEST(SpellpathOptions, ReadsTheAdScriptInOrder) {
+  using Services::RewardedOutcome;
+  const auto parsed =
+      spellpath::ParseOptions({"--ads", "failed,closed-rewarded,closed,rewarded", "--ad-delay", "4",
+                               "--remote-config", "pacing.json"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(
+      parsed.options->adAnswers,
+      (std::vector<RewardedOutcome>{RewardedOutcome::Failed, RewardedOutcome::ClosedThenRewarded,
+                                    RewardedOutcome::Closed, RewardedOutcome::RewardedThenClosed}));
+  EXPECT_EQ(parsed.options->adDelay, 4);
+  EXPECT_EQ(parsed.options->remoteConfig, "pacing.json");
+}
+
+TEST(SpellpathCli, ABadAdAnswerPrintsTheUsageAndExitsWithTwo) {
+  const CommandResult run = Spellpath("--headless --ads watched");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.out.find("not 'watched'"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("usage: spellpath"), std::string::npos);
+}
+
+// Interstitials at every stop, so that the trace has ad lines to show; one key is wrong.
+TEST(SpellpathCli, AdAnswersAreTracedAndTwoRunsPrintTheSame) {
+  const std::string dir = testing::TempDir() + "spellpath_cli_ads";
+  const std::string config = testing::TempDir() + "spellpath_cli_remote.json";
+  std::ofstream(config) << R"({"int_grace_time": 0, "int_grace_level": 0, "INT_in_stage": true,
+                               "cooldown_between_INTs": "none"})";
+  std::string outputs[2];
+  for (std::string& out : outputs) {
+    std::filesystem::remove_all(dir);
+    const CommandResult run = Spellpath(
+        "--headless --levels 1 --seed 5 --trace --ad-delay 3 "
+        "--ads closed,failed --remote-config " +
+        config + " --data-dir " + dir);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    out = run.out;
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
+  EXPECT_NE(outputs[0].find(" interstitial shown\n"), std::string::npos) << outputs[0];
+  EXPECT_NE(outputs[0].find("the key \"cooldown_between_INTs\" needs a number (double)"),
+            std::string::npos);
 }
 
 TEST(SpellpathCli, HelpListsEveryOption) {
   const std::string help = Spellpath("--help").out;
   for (const char* option :
        {"--headless", "--levels N", "--frames N", "--seed S", "--data-dir DIR",
-        "--hands RIGHT[,LEFT]", "--trace", "--pause-every N", "--version", "--help"}) {
+        "--hands RIGHT[,LEFT]", "--trace", "--pause-every N", "--ads ANSWER[,ANSWER...]",
+        "--ad-delay N", "--remote-config FILE", "--version", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/enemies/elements/conditon_message.h"
@@ -14,27 +15,13 @@ namespace Autoplay::PayloadText {
 
 namespace {
 
-const char* ReasonName(Data::Analytics::RVShowReason reason) {
-  switch (reason) {
-    case Data::Analytics::RVShowReason::Unlock:
-      return "Unlock";
-    case Data::Analytics::RVShowReason::Multiplier:
-      return "Multiplier";
-    case Data::Analytics::RVShowReason::Skin:
-      return "Skin";
-    case Data::Analytics::RVShowReason::Craft:
-      return "Craft";
-  }
-  return "Unknown";
-}
-
 void AppendName(std::string& out, const std::string* name) {
   out += ' ';
   out += name != nullptr ? Quoted(*name) : "none";
 }
 
-void AppendHand(std::string& out, const Data::Hands::HandConfig* hand) {
-  AppendName(out, hand != nullptr ? &hand->Id() : nullptr);
+void AppendId(std::string& out, const Data::Hands::HandConfig* hand) {
+  out += hand != nullptr ? hand->Id() : "none";
 }
 
 }  // namespace
@@ -112,13 +99,15 @@ void Append(std::string& out, const Data::Skins::SkinSelectionData& selection) {
 }
 
 void Append(std::string& out, const Data::Features::Feature& feature) {
-  AppendHand(out, feature.FirstHand);
-  AppendHand(out, feature.SecondHand);
+  out += ' ';
+  AppendId(out, feature.FirstHand);
+  out += '+';
+  AppendId(out, feature.SecondHand);
 }
 
 void Append(std::string& out, const Data::RateUs::RateUsRequest& request) {
-  Append(out, request.IsCalledFromSettings);
-  Append(out, request.ShouldTransitionToLobby);
+  out += request.IsCalledFromSettings ? " settings=true" : " settings=false";
+  out += request.ShouldTransitionToLobby ? " lobby=true" : " lobby=false";
 }
 
 void Append(std::string& out, const Data::Analytics::RateUsTrackData& data) {
@@ -128,11 +117,12 @@ void Append(std::string& out, const Data::Analytics::RateUsTrackData& data) {
 
 void Append(std::string& out, Data::Contracts::IRewardedVideoListener* listener) {
   out += ' ';
-  out += listener != nullptr ? ReasonName(listener->ShowReason()) : "none";
+  out += listener != nullptr ? Data::Analytics::ToString(listener->ShowReason()) : "none";
 }
 
 void Append(std::string& out, Data::Contracts::IInterstitialListener* listener) {
-  if (listener == nullptr) out += " none";
+  const auto* component = dynamic_cast<const engine::Component*>(listener);
+  AppendName(out, component != nullptr ? &component->GetGameObject().Name() : nullptr);
 }
 
 void Append(std::string& out, const Data::Analytics::AdRevenueData& data) {
@@ -148,7 +138,7 @@ void Append(std::string& out, const Data::Analytics::AdRevenueData& data) {
 
 void Append(std::string& out, const Data::Analytics::RVTrackData& data) {
   out += ' ';
-  out += ReasonName(data.ShowReason);
+  out += Data::Analytics::ToString(data.ShowReason);
 }
 
 }  // namespace Autoplay::PayloadText

@@ -8,9 +8,11 @@
 
 // The short form of each hub payload that the trace prints after the signal's name: numbers and
 // bools as they are, strings and names quoted, `LevelData` as its scene name, `LevelMetaData` as
-// its `Name`, a `ControlPoint` as its index among the stops of its path, an `Enemy` as its
-// object's name, records as their fields in order, a missing object as `none`. Each appends to
-// `out`, a space first, or nothing when the payload holds nothing to show (unit, a listener).
+// its `Name`, a `ControlPoint` as its index among the stops of its path, an `Enemy` or an
+// interstitial listener as its object's name, a rewarded listener as its `ShowReason`, a
+// `Feature` as its two hand ids joined by "+", `RateUsRequest` as `settings=<bool>
+// lobby=<bool>`, other records as their fields in order, a missing object as `none`. Each
+// appends to `out`, a space first, or nothing when the payload holds nothing to show (unit).
 namespace Autoplay::PayloadText {
 
 void Append(std::string& out, const engine::rx::Unit&);

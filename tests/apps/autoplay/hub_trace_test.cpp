@@ -14,10 +14,14 @@
 #include "engine/core/world.h"
 #include "game/enemies/elements/conditon_message.h"
 #include "game/enemies/enemy/enemy.h"
+#include "game/hands/config/hand_config.h"
+#include "game/hands/content_types.h"
 #include "game/level/content_types.h"
 #include "game/level/data/level_data.h"
 #include "game/level/flow/control_point.h"
 #include "game/progression/features/feature.h"
+#include "game/services/ad_service.h"
+#include "game/services/scripted_ads.h"
 
 namespace {
 
@@ -97,17 +101,20 @@ struct SkinVideo final : Data::Contracts::IRewardedVideoListener {
   void RewardedVideoAdShowFailedEvent() override {}
   bool ShowErrorPopup() const override { return true; }
 };
-struct Interstitial final : Data::Contracts::IInterstitialListener {
+struct Interstitial final : engine::Component, Data::Contracts::IInterstitialListener {
   void InterstitialAdClosedEvent() override {}
   void InterstitialAdShowFailedEvent() override {}
 };
 
 TEST(HubTrace, PrintsEachPayloadInItsShortForm) {
   Levels::RegisterContentTypes();
+  Hands::RegisterContentTypes();
   engine::assets::AssetDatabase assets{AUTOPLAY_CONTENT_DIR, "data/"};
   engine::assets::LoadReport report;
   const auto* street = assets.Load<Data::Levels::LevelData>("config/levels/street.json", report);
-  ASSERT_NE(street, nullptr) << report.ToString();
+  const auto* ice = assets.Load<Data::Hands::HandConfig>("config/hands/ice_hand.json", report);
+  const auto* cards = assets.Load<Data::Hands::HandConfig>("config/hands/card_hand.json", report);
+  ASSERT_TRUE(street != nullptr && ice != nullptr && cards != nullptr) << report.ToString();
 
   engine::ScopedLogCapture log;  // a bare enemy says it cannot walk
   engine::World world;
@@ -119,7 +126,7 @@ TEST(HubTrace, PrintsEachPayloadInItsShortForm) {
       scene.CreateObject("Stop", &path.GetTransform()).AddComponent<Levels::ControlPoint>();
   auto& zombie = scene.CreateObject("Zombie \"2\"").AddComponent<Enemies::Enemy>();
   SkinVideo video;
-  Interstitial interstitial;
+  auto& interstitial = scene.CreateObject("Win screen").AddComponent<Interstitial>();
   Data::Levels::LevelMetaData meta;
   meta.Name = "Level_3";
 
@@ -146,17 +153,23 @@ TEST(HubTrace, PrintsEachPayloadInItsShortForm) {
          Hub::SelectedSkinChanged.OnNext({"IceHand", "IceBlue"});
        },
        "hub 1 SelectedSkinChanged \"IceHand\" \"IceBlue\""},
-      {[] { Hub::IntroduceFeature.OnNext({}); }, "hub 1 IntroduceFeature none none"},
+      {[] { Hub::IntroduceFeature.OnNext({}); }, "hub 1 IntroduceFeature none+none"},
+      {[&] {
+         Hub::IntroduceFeature.OnNext({ice, cards});
+       },
+       "hub 1 IntroduceFeature IceHand+CardHand"},
       {[] {
          Hub::ShowRateUs.OnNext({true, false});
        },
-       "hub 1 ShowRateUs true false"},
+       "hub 1 ShowRateUs settings=true lobby=false"},
       {[] {
          Hub::TrackRateUs.OnNext({"win", 5});
        },
        "hub 1 TrackRateUs \"win\" 5"},
       {[&] { Hub::ShowRewardedVideo.OnNext(&video); }, "hub 1 ShowRewardedVideo Skin"},
-      {[&] { Hub::ShowInterstitial.OnNext(&interstitial); }, "hub 1 ShowInterstitial"},
+      {[&] { Hub::ShowInterstitial.OnNext(&interstitial); },
+       "hub 1 ShowInterstitial \"Win screen\""},
+      {[] { Hub::ShowInterstitial.OnNext(nullptr); }, "hub 1 ShowInterstitial none"},
       {[] { Hub::TrackShowRewarded.OnNext({Data::Analytics::RVShowReason::Craft}); },
        "hub 1 TrackShowRewarded Craft"},
       {[] {
@@ -171,6 +184,31 @@ TEST(HubTrace, PrintsEachPayloadInItsShortForm) {
     form.fire();
     EXPECT_EQ(out.lines, std::vector<std::string>{form.line});
   }
+}
+
+TEST(HubTrace, PrintsEachAdAnswerBeforeItsListenerHearsIt) {
+  engine::World world;
+  engine::GameObject& ads = world.MainScene().CreateObject("Ads");
+  auto& service = ads.AddComponent<Services::AdService>();
+  service.SetPresenter(std::make_unique<Services::ScriptedAds>(
+      std::vector<Services::RewardedOutcome>{Services::RewardedOutcome::ClosedThenRewarded,
+                                             Services::RewardedOutcome::Failed},
+      2));
+  Lines out;
+  Autoplay::HubTrace trace(out.Sink());
+  trace.WatchAds(service);
+  SkinVideo video;
+  auto& interstitial = world.MainScene().CreateObject("Win screen").AddComponent<Interstitial>();
+  world.Step(0.02f);
+  Hub::ShowRewardedVideo.OnNext(&video);
+  Hub::ShowRewardedVideo.OnNext(&video);
+  Hub::ShowInterstitial.OnNext(&interstitial);  // inside the grace time
+  for (int i = 0; i < 3; ++i)
+    world.Step(0.02f);
+  EXPECT_EQ(out.lines, (std::vector<std::string>{
+                           "hub 1 ShowRewardedVideo Skin", "hub 1 ShowRewardedVideo Skin",
+                           "hub 1 ShowInterstitial \"Win screen\"", "ad 2 interstitial skipped",
+                           "ad 3 Skin closed+rewarded", "ad 3 Skin failed"}));
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/services/haptics.h"
 #include "engine/ui/button.h"
 #include "game/core/hub/hub.h"
 #include "game/core/tweening/progress_bar_ui.h"
+#include "game/core/tweening/scale_animation.h"
 #include "game/progression/player_profile.h"
 #include "game/ui/widgets/disabled_state_btn.h"
+#include "game/ui/widgets/indication.h"
 #include "game/ui/widgets/level_progress_bar_single.h"
 #include "game/ui/widgets/resizable_text.h"
 #include "game/ui/widgets/soft_currency_panel.h"
+#include "game/ui/widgets/track_target_ui.h"
 #include "game/ui/widgets/vibro_response_btn.h"
 #include "tests/game/ui/widgets_fixture.h"
 
@@ -167,6 +171,55 @@ TEST_F(HudWidgetsTest, AResizableTextWidensByLettersAndKeepsItsHeight) {
   resizable.SetText("Zoë 7");
   EXPECT_EQ(resizable._text->GetText(), "Zoë 7");
   EXPECT_EQ(resizable._rectTransform->SizeDelta(), engine::Vector2(150, 48));
+}
+
+TEST_F(HudWidgetsTest, AHiddenMarkerHoldsItsAnimationAndShowsAgainWhereItWas) {
+  engine::GameObject& object = Object("Marker", nullptr, false);
+  auto& animation = object.AddComponent<Tweening::ScaleAnimation>();
+  object.AddComponent<UI::PauseTweenersOnState>()._animation = &animation;
+  auto& indication = object.AddComponent<UI::Indication>();
+  indication._animation = &animation;
+  indication._indicator = &Object("Arrow", &object);
+  auto scale = [&] { return object.GetTransform().LocalScale().x; };
+
+  object.SetActive(true);  // plays while enabled
+  Frames(6);
+  const float midway = scale();
+  EXPECT_GT(midway, 1.0f);
+  object.SetActive(false);
+  Frames(30);
+  EXPECT_EQ(scale(), midway) << "paused while hidden";
+  object.SetActive(true);
+  Frames(30);
+  EXPECT_FLOAT_EQ(scale(), 1.2f) << "went on to its end";
+
+  indication.ToggleIndication(false);
+  EXPECT_FALSE(indication._indicator->ActiveSelf());
+  EXPECT_EQ(scale(), 1.0f);
+  indication.ToggleIndication(true);
+  EXPECT_TRUE(indication._indicator->ActiveSelf());
+  Frames(6);
+  EXPECT_GT(scale(), 1.0f) << "plays again";
+}
+
+TEST_F(HudWidgetsTest, ATrackingMarkerStandsWhereTheCameraSeesItsPoint) {
+  auto& camera = world.MainScene().CreateObject("Camera").AddComponent<engine::render::Camera>();
+  engine::GameObject& object = Object("Tracker");
+  auto& tracker = object.AddComponent<UI::TrackTargetUI>();
+  tracker._markerParent = object.GetComponent<engine::ui::RectTransform>();
+  tracker._targetMarker =
+      Object("Marker", &object, true, {0, 0}, {20, 20}).GetComponent<engine::ui::RectTransform>();
+  tracker._camera = &camera;
+  const engine::Vector3 ahead = camera.WorldToScreenPoint({0, 0, 10});
+  tracker.TrackPosition({0, 0, 10});
+  EXPECT_NEAR(tracker._targetMarker->Position().x, ahead.x, 1e-3f);
+  EXPECT_NEAR(tracker._targetMarker->Position().y, ahead.y, 1e-3f);
+  const engine::Vector3 aside = camera.WorldToScreenPoint({2, 1, 10});
+  tracker.TrackPosition({2, 1, 10});
+  EXPECT_NEAR(tracker._targetMarker->Position().x, aside.x, 1e-3f);
+  EXPECT_GT(aside.x, ahead.x);
+  tracker.Toggle(false);
+  EXPECT_FALSE(object.ActiveSelf());
 }
 
 }  // namespace
