@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "game/core/hub/hub.h"
 #include "game/services/ad_overlay.h"
 #include "game/services/analytics_log.h"
@@ -34,6 +35,13 @@ RemoteConfigValues AdService::Pacing() const {
 }
 
 void AdService::Awake() {
+  // A second service would answer every request a second time.
+  if (engine::World::Current()->FindFirstActive<AdService>() != this) {
+    engine::Log::Warning("AdService:: \"" + GetGameObject().Path() +
+                         "\" is a second ad service; it removes itself and the first one answers");
+    engine::Destroy(*this);
+    return;
+  }
   // Remote values belong to one run of the service.
   RemoteConfigValues::SetCurrent(std::nullopt);
   _startTime = engine::Time::UnscaledTime();
