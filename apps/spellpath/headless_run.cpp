@@ -43,7 +43,7 @@ int RunHeadless(const Options& options) {
   settings.seed = options.seed;
   settings.mainScene = "Main";
   engine::app::App app(settings, GameStartupHooks());
-  app.Boot();
+  if (auto exitCode = BootOrExitCode(app)) return *exitCode;
   if (options.hands) {
     const auto error = Autoplay::ChooseHands(
         options.hands->right, options.hands->left,

@@ -33,7 +33,7 @@ int RunWindow(const spellpath::Options& options,
   engine::app::StartupHooks hooks = spellpath::GameStartupHooks();
   engine::app::sdl::WindowBackend::AddStartupHooks(hooks);
   engine::app::App app(GameSettings(options), std::move(hooks));
-  app.Boot();
+  if (auto exitCode = spellpath::BootOrExitCode(app)) return *exitCode;
   AddEngineOptions(app);
   engine::app::sdl::RunSettings run;
   if (options.framesGiven) run.frames = options.frames;

@@ -16,6 +16,10 @@ struct FieldInfo {
   std::string name;
   std::string typeName;
   std::function<void(void* instance, const Json& value, ReadContext& context)> read;
+
+  // `read`, with what the JSON library throws on a value it cannot convert reported at the
+  // field's place instead of ending the load.
+  void ReadChecked(void* instance, const Json& value, ReadContext& context) const;
 };
 
 // The fields of one type, in the order it describes them.
