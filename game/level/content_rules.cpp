@@ -1,7 +1,6 @@
 #include "game/level/content_rules.h"
 
 #include <filesystem>
-#include <functional>
 
 #include "engine/core/game_object.h"
 #include "game/level/data/level_data.h"
@@ -25,13 +24,6 @@ std::string SceneName(const std::string& path) {
 
 std::string ScenePath(const std::string& name) {
   return kScenes + name + kSceneExtension;
-}
-
-template <class T>
-void ReportEmptyEntries(const std::vector<const T*>& entries, const std::string& what,
-                        const std::function<void(std::string)>& problem) {
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    if (entries[i] == nullptr) problem(what + " " + std::to_string(i) + " is empty");
 }
 
 }  // namespace
@@ -62,14 +54,10 @@ void LevelContentRules::SeeAsset(const std::string& path, const engine::assets::
     if (order->LocationsCount() == 0) {
       Problem(path, "_locations", "the location order has no locations: no level can be loaded");
     }
-    ReportEmptyEntries(order->Locations(), "location",
-                       [&](std::string m) { Problem(path, "_locations", std::move(m)); });
   } else if (const auto* location = dynamic_cast<const Data::Levels::LocationConfig*>(&asset)) {
     if (location->LevelsCount() == 0) {
       Problem(path, "_levels", "the location has no levels: no level can be loaded there");
     }
-    ReportEmptyEntries(location->Levels(), "level",
-                       [&](std::string m) { Problem(path, "_levels", std::move(m)); });
   } else if (const auto* level = dynamic_cast<const Data::Levels::LevelData*>(&asset)) {
     const std::string& scene = level->SceneName();
     std::error_code error;
@@ -103,6 +91,7 @@ void LevelContentRules::SeeScene(const std::string& path,
                         " stops; a level needs a start and a finish");
       continue;
     }
+    CheckContentRoots(path, stops);
     for (std::size_t i = 0; i < stops.size(); ++i) {
       const bool finish = i + 1 == stops.size();
       const std::size_t enemies = stops[i]->EnemiesUnderContent().size();
@@ -115,6 +104,34 @@ void LevelContentRules::SeeScene(const std::string& path,
                       "the finish holds " + std::to_string(enemies) +
                           (enemies == 1 ? " enemy" : " enemies") +
                           "; the level ends there, so it must hold none");
+      }
+    }
+  }
+}
+
+void LevelContentRules::CheckContentRoots(const std::string& path,
+                                          const std::vector<ControlPoint*>& stops) {
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    const engine::GameObject* root = stops[i]->ContentRoot();
+    if (root == nullptr) continue;
+    const engine::Transform& rootTransform = root->GetTransform();
+    for (std::size_t j = 0; j < stops.size(); ++j) {
+      const engine::Transform& stop = stops[j]->GetGameObject().GetTransform();
+      // A root holding stops holds the path's own objects, not this stop's enemies.
+      if (stop.IsChildOf(rootTransform)) {
+        ObjectProblem(path, stops[i]->GetGameObject(), "ControlPoint", "_contentRoot",
+                      "stop " + std::to_string(i) + "'s content root /" + root->Path() +
+                          " holds stop " + std::to_string(j) +
+                          ": it must be an object of enemies, not part of the path");
+        break;
+      }
+      const engine::GameObject* other = stops[j]->ContentRoot();
+      if (j > i && other != nullptr &&
+          (other->GetTransform().IsChildOf(rootTransform) ||
+           rootTransform.IsChildOf(other->GetTransform()))) {
+        ObjectProblem(path, stops[i]->GetGameObject(), "ControlPoint", "_contentRoot",
+                      "stops " + std::to_string(i) + " and " + std::to_string(j) +
+                          " share enemies: each stop needs content of its own");
       }
     }
   }

@@ -15,10 +15,13 @@ class GameObject;
 
 namespace Levels {
 
+class ControlPoint;
+
 // The rules of level content that single fields cannot show: every location has levels and
 // every location order has locations; every level names a scene that exists under scenes/, and
 // that scene has a level manager with a path of at least two stops, of which every one but the
-// finish holds at least one enemy and the finish holds none.
+// finish holds at least one enemy and the finish holds none; each stop's content root is an
+// object of its own, holding no stop.
 //
 // The validator shows it every asset it loads and every scene it builds (before the scene's
 // objects go, never woken), then asks for the problems.
@@ -31,6 +34,8 @@ class LevelContentRules {
   void Report(engine::assets::LoadReport& report) const;
 
  private:
+  // Each stop's content root is its own object of enemies: not one holding stops, not shared.
+  void CheckContentRoots(const std::string& path, const std::vector<ControlPoint*>& stops);
   void Problem(const std::string& path, std::string field, std::string message);
   void ObjectProblem(const std::string& path, const engine::GameObject& object,
                      std::string component, std::string field, std::string message);
