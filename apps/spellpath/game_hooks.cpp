@@ -1,6 +1,8 @@
 #include "apps/spellpath/game_hooks.h"
 
+#include <cstdio>
 #include <memory>
+
 #include "apps/spellpath/game_types.h"
 
 #include "engine/assets/asset_database.h"
@@ -9,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/physics/physics_config.h"
 #include "engine/physics/physics_world.h"
+#include "engine/services/app_events.h"
+#include "engine/services/exit_request.h"
 #include "game/core/tweening/update_system_tweens.h"
 #include "game/core/update/startup.h"
 #include "game/core/utility/material_block_lookup.h"
@@ -29,7 +33,7 @@ void ApplyPhysicsConfig(engine::World& world) {
           kPhysicsConfigPath, report);
   if (config == nullptr) {
     engine::Log::Error(std::string("GameStartup:: The physics settings \"") + kPhysicsConfigPath +
-                       "\" did not load; the defaults are used:\n" + report.ToString());
+                       "\" did not load:\n" + report.ToString());
     return;
   }
   config->ApplyTo(engine::physics::PhysicsWorld::For(world));
@@ -70,6 +74,28 @@ engine::app::StartupHooks GameStartupHooks(AdSetup ads) {
   hooks.afterFirstSceneLoad.emplace_back(&Utility::MaterialBlockLookup::Init);
   hooks.afterFirstSceneLoad.emplace_back([ads = std::move(ads)] { StartAdService(ads); });
   return hooks;
+}
+
+std::optional<int> BootOrExitCode(engine::app::App& app) {
+  engine::assets::AssetDatabase& assets = engine::assets::AssetDatabase::Default();
+  assets.SetStopRequest(&engine::services::ExitRequest::Requested);
+  const bool booted = app.Boot();
+  // Loaded by the boot already; asked again to learn whether it did.
+  engine::assets::LoadReport report;
+  const bool physics =
+      assets.Load<engine::physics::PhysicsConfig>(kPhysicsConfigPath, report) != nullptr;
+  if (booted && physics) return std::nullopt;
+  if (engine::services::ExitRequest::Requested()) {
+    // Ends as any asked-for exit does: the pause saves the profile.
+    engine::services::AppEvents::RaisePause(true);
+    std::fprintf(stderr, "spellpath: asked to end while the game was loading; it ends\n");
+    return 0;
+  }
+  std::fprintf(stderr,
+               "spellpath: the game's %s failed to load (every problem is listed above); it "
+               "cannot run without it and exits\n",
+               booted ? "physics settings" : "main scene");
+  return 1;
 }
 
 }  // namespace spellpath

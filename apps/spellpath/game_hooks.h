@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/app.h"
 #include "engine/app/startup_hooks.h"
 #include "game/services/ad_presenter.h"
 
@@ -29,5 +30,10 @@ struct AdSetup {
 
 // The game's static start-up work, in the order it has to run.
 engine::app::StartupHooks GameStartupHooks(AdSetup ads = {});
+
+// Boots the app; when its main scene fails to load, says so (the load has logged every problem)
+// and gives the exit code, since the game cannot run without it: 1, or 0 when the load stopped
+// because the game was asked to end.
+std::optional<int> BootOrExitCode(engine::app::App& app);
 
 }  // namespace spellpath

@@ -45,7 +45,7 @@ int RunHeadless(const Options& options) {
   settings.mainScene = "Main";
   engine::app::App app(settings, GameStartupHooks({false, options.adAnswers, options.adDelay,
                                                    options.remoteConfig}));
-  app.Boot();
+  if (auto exitCode = BootOrExitCode(app)) return *exitCode;
   if (trace) {
     if (auto* ads = app.GetWorld().FindFirstActive<Services::AdService>()) trace->WatchAds(*ads);
   }

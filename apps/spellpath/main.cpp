@@ -10,6 +10,8 @@
 #include "engine/app/sdl/window_backend.h"
 #include "engine/core/time.h"
 #include "engine/services/data_folder.h"
+#include "engine/services/exit_request.h"
+#include "engine/services/folder_lock.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ int RunWindow(const spellpath::Options& options,
       spellpath::GameStartupHooks({true, {}, 1, options.remoteConfig});
   engine::app::sdl::WindowBackend::AddStartupHooks(hooks);
   engine::app::App app(GameSettings(options), std::move(hooks));
-  app.Boot();
+  if (auto exitCode = spellpath::BootOrExitCode(app)) return *exitCode;
   AddEngineOptions(app);
   engine::app::sdl::RunSettings run;
   if (options.framesGiven) run.frames = options.frames;
@@ -70,6 +72,19 @@ int main(int argc, char** argv) {
   if (options.showVersion) {
     std::printf("spellpath %s\n", SPELLPATH_VERSION);
     return 0;
+  }
+  // From here on a termination request is heard, even while the first scenes load.
+  engine::services::ExitRequest::InstallSignalHandlers();
+  const engine::services::FolderLockResult lock =
+      engine::services::FolderLock::Acquire(engine::services::DataFolder::Persistent());
+  if (!lock.lock) {
+    if (lock.heldElsewhere) {
+      std::fprintf(stderr, "spellpath: %s; this one exits and leaves the folder's files alone\n",
+                   lock.error.c_str());
+      return 1;
+    }
+    std::fprintf(stderr, "spellpath: warning: %s; the game plays without the lock\n",
+                 lock.error.c_str());
   }
   if (!options.headless) {
     engine::app::sdl::WindowSettings window;

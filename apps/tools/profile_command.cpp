@@ -24,7 +24,11 @@ int Dump(const std::filesystem::path& path, std::ostream& out, std::ostream& err
   auto status =
       engine::services::RealFileSystem().ReadFile(path, Profile::MaxPlayerDataBytes(), bytes);
   if (!status) {
-    err << "error: " << status.error << " at offset 0\n";
+    // Read failures keep the reader's "at offset" form; a thing that is not a profile file at all
+    // is said as it is.
+    const bool opened = status.outcome == engine::services::ReadOutcome::NotRegular ||
+                        status.outcome == engine::services::ReadOutcome::TooLarge;
+    err << "error: " << status.error << (opened ? "" : " at offset 0") << "\n";
     return 1;
   }
   auto record = Profile::DeserializePlayerData(bytes);

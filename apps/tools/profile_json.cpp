@@ -275,11 +275,21 @@ std::optional<Failure> DecodeRecord(const Json& json, T& out, const std::string&
     }
   }
   std::optional<Failure> failure;
+  std::string missing;
   Members<T>::Visit(out, [&](const char* name, auto& member) {
-    if (failure || !json.contains(name)) return;
-    failure = DecodeMember(json.at(name), member, prefix + name);
+    if (!json.contains(name)) {
+      missing += (missing.empty() ? "" : ", ") + std::string(name);
+    } else if (!failure) {
+      failure = DecodeMember(json.at(name), member, prefix + name);
+    }
   });
-  return failure;
+  if (failure) return failure;
+  // Every member, as a dump writes them: a key left out is more likely a mistake than a wish
+  // for the new-record value.
+  if (!missing.empty()) {
+    return Failure{path.empty() ? "the profile" : path, "missing members: " + missing};
+  }
+  return std::nullopt;
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ namespace spellpath_tool {
 // absent members as null.
 nlohmann::ordered_json ProfileToJson(const Profile::PlayerData& data);
 
-// The reverse. A missing key keeps the new-record value; an unknown key, a value of the wrong
-// kind or out of range for its member is an error naming the member (e.g. "SkinDatas[2].Id").
+// The reverse, of exactly that shape: a missing key (the error names every one), an unknown key,
+// a value of the wrong kind or out of range for its member is an error naming the member (e.g.
+// "SkinDatas[2].Id").
 struct ProfileFromJsonResult {
   std::optional<Profile::PlayerData> data;
   std::string error;

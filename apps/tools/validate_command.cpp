@@ -116,11 +116,20 @@ int RunValidateCommand(const std::vector<std::string>& args, std::ostream& out, 
   const std::filesystem::path root = args.empty() ? engine::assets::AssetDatabase::Default().Root()
                                                   : std::filesystem::path(args[0]);
   std::error_code error;
+  if (!std::filesystem::exists(root, error)) {
+    err << "error: there is no folder " << root.string() << "; nothing was checked\n";
+    return 2;
+  }
   if (!std::filesystem::is_directory(root, error)) {
-    err << "error: " << root.string() << " is not a folder\n";
-    return 1;
+    err << "error: " << root.string() << " is not a folder; nothing was checked\n";
+    return 2;
   }
   const ValidationResult result = ValidateContent(root);
+  if (result.files == 0) {
+    // Most likely a wrong path: an empty folder is no content to pass.
+    err << "error: " << root.string() << " holds no content files (*.json); nothing was checked\n";
+    return 2;
+  }
   for (const auto& diagnostic : result.report.Diagnostics())
     out << diagnostic.ToString() << '\n';
   for (const auto& diagnostic : result.warnings.Diagnostics())

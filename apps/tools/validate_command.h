@@ -21,8 +21,8 @@ struct ValidationResult {
 ValidationResult ValidateContent(const std::filesystem::path& root);
 
 // `validate [DIR]`: DIR defaults to the game's own content. Prints each problem, each warning
-// (after "warning: ") and a summary;
-// returns 0 if there were none, 1 if there were, 2 for a wrong command line.
+// (after "warning: ") and a summary; returns 0 if there were none, 1 if there were, 2 for a wrong
+// command line or a folder that does not exist or holds no content.
 int RunValidateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace spellpath_tool

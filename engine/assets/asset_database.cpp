@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/assets/builder.h"
+#include "engine/assets/content_limits.h"
 #include "engine/assets/field_codec.h"
+#include "engine/assets/json_reader.h"
 #include "engine/assets/template.h"
 #include "engine/assets/type_registry.h"
 #include "engine/core/object_batch.h"
@@ -67,29 +68,48 @@ std::shared_ptr<const SourceFile> AssetDatabase::ReadSource(std::string_view pat
     report.Add(FileProblem(display, problem));
     return nullptr;
   }
-  std::ifstream in(root_ / std::filesystem::path(path), std::ios::binary);
-  if (!in) {
+  const std::filesystem::path fullPath = root_ / std::filesystem::path(path);
+  std::error_code error;
+  const auto status = std::filesystem::status(fullPath, error);
+  if (!std::filesystem::exists(status)) {
     report.Add(FileProblem(display, "no such file in " + root_.string()));
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
+  if (!std::filesystem::is_regular_file(status)) {
+    report.Add(FileProblem(display, "not a regular file"));
+    return nullptr;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(fullPath, error);
+  if (!error && size > ContentLimits::MaxFileBytes) {
+    report.Add(FileProblem(display, "a file of " + std::to_string(size) +
+                                        " bytes, more than the limit of " +
+                                        std::to_string(ContentLimits::MaxFileBytes)));
+    return nullptr;
+  }
+  std::ifstream in(fullPath, std::ios::binary);
+  if (!in) {
+    report.Add(FileProblem(display, "could not be opened"));
+    return nullptr;
+  }
   auto file = std::make_shared<SourceFile>();
   file->path = std::string(path);
   file->display = display;
-  file->text = std::move(text).str();
-  try {
-    file->document = Json::parse(file->text);
-  } catch (const Json::parse_error& e) {
-    Diagnostic d = FileProblem(display, "");
-    d.location = LocationOfOffset(file->text, e.byte > 0 ? e.byte - 1 : 0);
-    // The library's message starts with its own codes; keep the part that explains.
-    const std::string what = e.what();
-    const auto at = what.find("syntax error");
-    d.message = "not valid JSON: " + (at == std::string::npos ? what : what.substr(at));
-    report.Add(std::move(d));
+  file->text.resize(static_cast<std::size_t>(size));
+  in.read(file->text.data(), static_cast<std::streamsize>(file->text.size()));
+  if (in.gcount() != static_cast<std::streamsize>(file->text.size()) || in.peek() != EOF) {
+    report.Add(FileProblem(display, "changed while it was read"));
     return nullptr;
   }
+  std::vector<JsonProblem> problems;
+  file->document = ParseContentJson(file->text, problems);
+  for (JsonProblem& problem : problems) {
+    Diagnostic d = FileProblem(display, std::move(problem.message));
+    d.pointer = std::move(problem.pointer);
+    d.location = problem.offset ? LocationOfOffset(file->text, *problem.offset)
+                                : LocateJsonPointer(file->text, d.pointer);
+    report.Add(std::move(d));
+  }
+  if (!problems.empty()) return nullptr;
   return file;
 }
 
@@ -103,7 +123,13 @@ const Asset* AssetDatabase::Load(std::string_view path, LoadReport& report) {
   const std::string key(path);
   // In the table before it is read, so that assets may refer to each other.
   entries_[key];
-  std::unique_ptr<Asset> asset = Read(key, report);
+  std::unique_ptr<Asset> asset;
+  try {
+    asset = Read(key, report);
+  } catch (const Json::exception& e) {
+    // A reader of a kind of asset that converts a value without checking it first.
+    report.Add(FileProblem(Display(path), "cannot be read: " + std::string(e.what())));
+  }
   Entry& entry = entries_[key];
   if (asset == nullptr) {
     entry.asset.reset();

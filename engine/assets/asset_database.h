@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,13 @@ class AssetDatabase {
   // A JSON file read and parsed, for scenes; null (reported) if it cannot be.
   std::shared_ptr<const SourceFile> ReadSource(std::string_view path, LoadReport& report) const;
 
+  // Asked between the objects of a load: true ends the load there, reported as failed, so that
+  // a termination request is heard even during a long load.
+  void SetStopRequest(std::function<bool()> stopRequested) {
+    stopRequested_ = std::move(stopRequested);
+  }
+  bool StopRequested() const { return stopRequested_ && stopRequested_(); }
+
   // Every file below `folder` ("" for all) whose name ends in `extension`, sorted.
   std::vector<std::string> ListFiles(std::string_view folder, std::string_view extension) const;
 
@@ -56,6 +64,7 @@ class AssetDatabase {
   std::filesystem::path root_;
   std::string display_;
   std::map<std::string, Entry, std::less<>> entries_;
+  std::function<bool()> stopRequested_;
 };
 
 // Checks that a content path is relative, uses '/' and stays inside the folder; the reason if not.

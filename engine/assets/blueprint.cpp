@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/assets/asset_database.h"
+#include "engine/assets/content_limits.h"
 #include "engine/assets/field_codec.h"
 #include "engine/assets/template.h"
 
@@ -36,12 +37,21 @@ class Parser {
   void ParseFile(const std::shared_ptr<const SourceFile>& file) {
     out_.files.push_back(file);
     ReadContext context = ContextFor(*file);
-    const Json& doc = file->document;
+    try {
+      ParseDocument(*file, context);
+    } catch (const Json::exception& e) {
+      context.Error("the file cannot be read: " + std::string(e.what()));
+    }
+  }
+
+ private:
+  void ParseDocument(const SourceFile& file, ReadContext& context) {
+    const Json& doc = file.document;
     if (!doc.is_object()) return context.Mismatch("an object with \"objects\" or \"root\"", doc);
     const int scope = 0;
     if (doc.contains("root")) {
       CheckKeys(doc, {"root"}, context, "template");
-      ParseObject(*file, doc["root"], "/root", -1, scope);
+      ParseObject(file, doc["root"], "/root", -1, scope);
     } else if (doc.contains("objects")) {
       CheckKeys(doc, {"objects"}, context, "scene");
       const Json& objects = doc["objects"];
@@ -49,15 +59,14 @@ class Parser {
         ReadContext::Place place(context, "objects", "");
         return context.Mismatch("a list of objects", objects);
       }
-      for (std::size_t i = 0; i < objects.size(); ++i) {
-        ParseObject(*file, objects[i], "/objects/" + std::to_string(i), -1, scope);
+      for (std::size_t i = 0; i < objects.size() && !stopped_; ++i) {
+        ParseObject(file, objects[i], "/objects/" + std::to_string(i), -1, scope);
       }
     } else {
       context.Error("a scene needs \"objects\" and a template needs \"root\"");
     }
   }
 
- private:
   ReadContext ContextFor(const SourceFile& file) {
     return ReadContext(report_, file.display, file.text, &assets_);
   }
@@ -66,6 +75,11 @@ class Parser {
                    int parent, int scope) {
     ReadContext context = ContextFor(file);
     context.SetPointer(pointer);
+    if (stopped_) return;
+    if (assets_.StopRequested()) {
+      stopped_ = true;
+      return context.Error("the load stopped: the game was asked to end");
+    }
     if (!object.is_object()) return context.Mismatch("an object", object);
     CheckKeys(object, kObjectKeys, context, "object");
 
@@ -84,6 +98,7 @@ class Parser {
       index = Instantiate(file, object, context, parent, scope, parentPath, name);
       if (index < 0) return;
     } else {
+      if (!RoomFor(1, context)) return;
       index = static_cast<int>(out_.objects.size());
       Blueprint::ObjectEntry& entry = out_.objects.emplace_back();
       entry.parent = parent;
@@ -229,6 +244,7 @@ class Parser {
       }
     }
     const Blueprint& copied = source->GetBlueprint();
+    if (!RoomFor(copied.objects.size(), context)) return -1;
     const int base = static_cast<int>(out_.objects.size());
     const int scopeBase = out_.scopeCount;
     out_.scopeCount += copied.scopeCount;
@@ -326,8 +342,22 @@ class Parser {
     return at;
   }
 
+  // False (reported once, and the rest of the file is skipped) when `count` more objects would
+  // pass the limit.
+  bool RoomFor(std::size_t count, ReadContext& context) {
+    if (out_.objects.size() + count <= ContentLimits::MaxObjectsPerScene) return true;
+    if (!stopped_) {
+      context.Error("more than " + std::to_string(ContentLimits::MaxObjectsPerScene) +
+                    " objects, the limit for one scene or template");
+    }
+    stopped_ = true;
+    return false;
+  }
+
   AssetDatabase& assets_;
   Blueprint& out_;
+  // A limit or a termination request ended the parse.
+  bool stopped_ = false;
   LoadReport& report_;
   std::map<std::pair<int, std::int64_t>, std::string> ids_;
 };

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/assets/asset_database.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_batch.h"
 
@@ -18,6 +19,13 @@ struct ScopedIdHash {
     return std::hash<std::int64_t>()(s.id) ^ (std::hash<int>()(s.scope) << 1);
   }
 };
+void ReportStopped(const Blueprint& blueprint, LoadReport& report) {
+  Diagnostic d;
+  d.file = blueprint.files.empty() ? std::string() : blueprint.files.front()->display;
+  d.message = "the load stopped: the game was asked to end";
+  report.Add(std::move(d));
+}
+
 }  // namespace
 
 std::vector<GameObject*> BuildBlueprint(const Blueprint& blueprint, ObjectBatch& batch,
@@ -28,6 +36,10 @@ std::vector<GameObject*> BuildBlueprint(const Blueprint& blueprint, ObjectBatch&
   std::vector<GameObject*> roots;
   std::unordered_map<ScopedId, GameObject*, ScopedIdHash> ids;
   for (const Blueprint::ObjectEntry& entry : blueprint.objects) {
+    if (assets.StopRequested()) {
+      ReportStopped(blueprint, report);
+      return roots;
+    }
     Transform* under =
         entry.parent < 0 ? parent : &built[static_cast<std::size_t>(entry.parent)]->GetTransform();
     GameObject& object = batch.CreateObject(entry.name, under, entry.active);
@@ -67,6 +79,10 @@ std::vector<GameObject*> BuildBlueprint(const Blueprint& blueprint, ObjectBatch&
   const SourceFile* file = nullptr;
   std::optional<ReadContext> context;
   for (const Made& m : made) {
+    if (assets.StopRequested()) {
+      ReportStopped(blueprint, report);
+      return roots;
+    }
     for (const Blueprint::FieldValue& value : m.entry->fields) {
       if (value.file != file) {
         file = value.file;
@@ -78,7 +94,7 @@ std::vector<GameObject*> BuildBlueprint(const Blueprint& blueprint, ObjectBatch&
       context->SetComponent(m.entry->type->name);
       context->SetPointer(value.pointer);
       context->SetField(value.field->name);
-      value.field->read(m.described, *value.value, *context);
+      value.field->ReadChecked(m.described, *value.value, *context);
     }
   }
   return roots;

@@ -168,6 +168,15 @@ struct FieldCodec<E> {
   }
 };
 
+namespace detail {
+template <class T>
+inline constexpr bool kIsReference = false;
+template <class T>
+inline constexpr bool kIsReference<Ref<T>> = true;
+template <class A>
+inline constexpr bool kIsReference<const A*> = std::is_base_of_v<Asset, A>;
+}  // namespace detail
+
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static std::string Name() { return "list of " + FieldCodec<T>::Name(); }
@@ -177,6 +186,16 @@ struct FieldCodec<std::vector<T>> {
     out.reserve(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
       ReadContext::Place place(context, i);
+      // A single reference may be unset, but a list holds the things it lists: a null in one is
+      // a slot the game would find empty when it comes to it.
+      if constexpr (detail::kIsReference<T>) {
+        if (v[i].is_null()) {
+          context.Error("expected " + FieldCodec<T>::Name() +
+                        ", found null: a list of references "
+                        "holds no empty slots");
+          continue;
+        }
+      }
       FieldCodec<T>::Read(v[i], out.emplace_back(), context);
     }
   }

@@ -19,6 +19,14 @@ std::vector<std::string> TypeInfo::Names() const {
   return names;
 }
 
+void FieldInfo::ReadChecked(void* instance, const Json& value, ReadContext& context) const {
+  try {
+    read(instance, value, context);
+  } catch (const Json::exception& e) {
+    context.Error("the value cannot be read: " + std::string(e.what()));
+  }
+}
+
 void TypeInfo::ReadFields(void* instance, const Json& object, ReadContext& context,
                           bool nested) const {
   if (!object.is_object()) {
@@ -32,7 +40,7 @@ void TypeInfo::ReadFields(void* instance, const Json& object, ReadContext& conte
       context.Error("unknown field \"" + name + "\"", DidYouMean(name, Names()));
       continue;
     }
-    field->read(instance, value, context);
+    field->ReadChecked(instance, value, context);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/read_context.h"
 
 namespace engine::assets {
@@ -16,6 +18,10 @@ struct FieldInfo {
   std::string name;
   std::string typeName;
   std::function<void(void* instance, const Json& value, ReadContext& context)> read;
+
+  // `read`, with what the JSON library throws on a value it cannot convert reported at the
+  // field's place instead of ending the load.
+  void ReadChecked(void* instance, const Json& value, ReadContext& context) const;
 };
 
 // The fields of one type, in the order it describes them.
@@ -65,6 +71,31 @@ class TypeDescription {
     return *this;
   }
 
+  // A field whose value must also pass `check`, which returns what is wrong with a value (empty
+  // when nothing is): such a value is reported at the field and the member keeps what it held.
+  // For numbers that become sizes, counts and amounts (see InRange), and lists whose elements
+  // refer to one another.
+  template <class M, class C>
+  requires std::is_base_of_v<C, T> TypeDescription& Field(
+      std::string name, M C::*member,
+      std::type_identity_t<std::function<std::string(const M&)>> check) {
+    info_->fields.push_back({std::move(name), FieldCodec<M>::Name(),
+                             [member, check = std::move(check)](void* instance, const Json& value,
+                                                                ReadContext& context) {
+                               M& stored = static_cast<C&>(*static_cast<T*>(instance)).*member;
+                               M read = stored;
+                               const std::size_t before = context.ErrorCount();
+                               FieldCodec<M>::Read(value, read, context);
+                               if (context.ErrorCount() != before) return;
+                               if (std::string problem = check(read); !problem.empty()) {
+                                 context.Error(std::move(problem));
+                                 return;
+                               }
+                               stored = std::move(read);
+                             }});
+    return *this;
+  }
+
   // Every field of a base type that describes its own.
   template <class B>
   requires std::is_base_of_v<B, T> && Described<B> TypeDescription& Inherit() {
@@ -81,6 +112,16 @@ class TypeDescription {
  private:
   TypeInfo* info_;
 };
+
+// A check for Field: the number lies from `min` to `max` (NaN never does).
+template <class M>
+requires std::is_arithmetic_v<M> std::function<std::string(const M&)> InRange(M min, M max) {
+  return [min, max](const M& value) -> std::string {
+    if (value >= min && value <= max) return {};
+    return "expected a value from " + Json(min).dump() + " to " + Json(max).dump() + ", found " +
+           Json(value).dump();
+  };
+}
 
 template <class T>
 const TypeInfo& DescriptionOf() {

@@ -19,12 +19,15 @@ Vector3 Apply(const Matrix4& m, const Vector3& p) {
 }  // namespace
 
 void NavMeshBuildSettings::Describe(assets::TypeDescription<NavMeshBuildSettings>& d) {
-  d.Field("agentRadius", &NavMeshBuildSettings::agentRadius)
-      .Field("agentHeight", &NavMeshBuildSettings::agentHeight)
-      .Field("agentMaxClimb", &NavMeshBuildSettings::agentMaxClimb)
-      .Field("agentMaxSlope", &NavMeshBuildSettings::agentMaxSlope)
-      .Field("cellSize", &NavMeshBuildSettings::cellSize)
-      .Field("cellHeight", &NavMeshBuildSettings::cellHeight);
+  // The bake's grid is sized by these: out of range they would ask for absurd amounts of memory.
+  const auto size = assets::InRange(0.0f, MaxAgentSize);
+  const auto cell = assets::InRange(MinCellSize, MaxAgentSize);
+  d.Field("agentRadius", &NavMeshBuildSettings::agentRadius, size)
+      .Field("agentHeight", &NavMeshBuildSettings::agentHeight, size)
+      .Field("agentMaxClimb", &NavMeshBuildSettings::agentMaxClimb, size)
+      .Field("agentMaxSlope", &NavMeshBuildSettings::agentMaxSlope, assets::InRange(0.0f, 90.0f))
+      .Field("cellSize", &NavMeshBuildSettings::cellSize, cell)
+      .Field("cellHeight", &NavMeshBuildSettings::cellHeight, cell);
 }
 
 void NavMeshGeometry::AddBox(const Matrix4& boxToWorld, const Vector3& h) {

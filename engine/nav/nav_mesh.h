@@ -24,6 +24,10 @@ struct NavMeshBuildSettings {
   float cellSize = 0.15f;
   float cellHeight = 0.1f;
 
+  // Content limits: sizes in metres up to this, cells no finer than that.
+  static constexpr float MaxAgentSize = 100.0f;
+  static constexpr float MinCellSize = 0.01f;
+
   static void Describe(assets::TypeDescription<NavMeshBuildSettings>& d);
 
   friend bool operator==(const NavMeshBuildSettings&, const NavMeshBuildSettings&) = default;

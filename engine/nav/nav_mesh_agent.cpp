@@ -41,8 +41,10 @@ void NavMeshAgent::Describe(assets::TypeDescription<NavMeshAgent>& d) {
       .Field("acceleration", &NavMeshAgent::acceleration_)
       .Field("angularSpeed", &NavMeshAgent::angularSpeed_)
       .Field("stoppingDistance", &NavMeshAgent::stoppingDistance_)
-      .Field("radius", &NavMeshAgent::radius_)
-      .Field("height", &NavMeshAgent::height_);
+      .Field("radius", &NavMeshAgent::radius_,
+             assets::InRange(0.0f, NavMeshBuildSettings::MaxAgentSize))
+      .Field("height", &NavMeshAgent::height_,
+             assets::InRange(0.0f, NavMeshBuildSettings::MaxAgentSize));
 }
 
 NavMeshAgent::NavMeshAgent() : state_(std::make_unique<detail::AgentState>()) {}

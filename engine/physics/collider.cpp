@@ -30,13 +30,14 @@ void BoxCollider::Describe(assets::TypeDescription<BoxCollider>& d) {
 }
 
 void SphereCollider::Describe(assets::TypeDescription<SphereCollider>& d) {
-  d.Inherit<Collider>().Field("radius", &SphereCollider::radius_);
+  d.Inherit<Collider>().Field("radius", &SphereCollider::radius_,
+                              assets::InRange(0.0f, Collider::MaxExtent));
 }
 
 void CapsuleCollider::Describe(assets::TypeDescription<CapsuleCollider>& d) {
   d.Inherit<Collider>()
-      .Field("radius", &CapsuleCollider::radius_)
-      .Field("height", &CapsuleCollider::height_)
+      .Field("radius", &CapsuleCollider::radius_, assets::InRange(0.0f, Collider::MaxExtent))
+      .Field("height", &CapsuleCollider::height_, assets::InRange(0.0f, Collider::MaxExtent))
       .Field("direction", &CapsuleCollider::direction_);
 }
 

@@ -36,6 +36,8 @@ class Collider : public Component {
 
   // Content fields: "isTrigger", "center" (and each shape's own below).
   static void Describe(assets::TypeDescription<Collider>& d);
+  // The largest radius or height content may give a shape, in metres; none is negative.
+  static constexpr float MaxExtent = 10'000.0f;
 
   bool IsTrigger() const noexcept { return isTrigger_; }
   void SetIsTrigger(bool trigger);

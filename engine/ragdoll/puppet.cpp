@@ -33,22 +33,37 @@ int StepsOf(float seconds) {
 constexpr float kMaxSpeed = 10.0f;  // m/s
 constexpr float kMaxSpin = 20.0f;   // rad/s
 
+// Content limits of one segment: metres and kilograms.
+constexpr float kMaxSegmentSize = 100.0f;
+constexpr float kMaxSegmentMass = 10'000.0f;
+
+// A segment hangs from one listed before it, so that the chain is built parents first.
+std::string ParentsComeFirst(const std::vector<SegmentDefinition>& segments) {
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const int parent = segments[i].parent;
+    if (parent == -1 || (parent >= 0 && static_cast<std::size_t>(parent) < i)) continue;
+    return "segment " + std::to_string(i) + " names the parent " + std::to_string(parent) +
+           ", which is not a segment listed before it (-1 for the root)";
+  }
+  return {};
+}
+
 }  // namespace
 
 void SegmentDefinition::Describe(assets::TypeDescription<SegmentDefinition>& d) {
   d.Field("bone", &SegmentDefinition::bone)
       .Field("parent", &SegmentDefinition::parent)
       .Field("shape", &SegmentDefinition::shape)
-      .Field("length", &SegmentDefinition::length)
-      .Field("radius", &SegmentDefinition::radius)
-      .Field("mass", &SegmentDefinition::mass)
+      .Field("length", &SegmentDefinition::length, assets::InRange(0.0f, kMaxSegmentSize))
+      .Field("radius", &SegmentDefinition::radius, assets::InRange(0.0f, kMaxSegmentSize))
+      .Field("mass", &SegmentDefinition::mass, assets::InRange(0.0f, kMaxSegmentMass))
       .Field("swingLimit", &SegmentDefinition::swingLimit)
       .Field("twistLimit", &SegmentDefinition::twistLimit)
       .Field("body", &SegmentDefinition::body);
 }
 
 void Puppet::Describe(assets::TypeDescription<Puppet>& d) {
-  d.Field("segments", &Puppet::segments_)
+  d.Field("segments", &Puppet::segments_, &ParentsComeFirst)
       .Field("knockOutDistance", &Puppet::knockOutDistance_)
       .Field("getUpDelay", &Puppet::getUpDelay_)
       .Field("blendTime", &Puppet::blendTime_)

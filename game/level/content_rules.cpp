@@ -1,7 +1,6 @@
 #include "game/level/content_rules.h"
 
 #include <filesystem>
-#include <functional>
 
 #include "engine/core/game_object.h"
 #include "game/environment/finish/finish_animation.h"
@@ -26,13 +25,6 @@ std::string SceneName(const std::string& path) {
 
 std::string ScenePath(const std::string& name) {
   return kScenes + name + kSceneExtension;
-}
-
-template <class T>
-void ReportEmptyEntries(const std::vector<const T*>& entries, const std::string& what,
-                        const std::function<void(std::string)>& problem) {
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    if (entries[i] == nullptr) problem(what + " " + std::to_string(i) + " is empty");
 }
 
 }  // namespace
@@ -63,14 +55,10 @@ void LevelContentRules::SeeAsset(const std::string& path, const engine::assets::
     if (order->LocationsCount() == 0) {
       Problem(path, "_locations", "the location order has no locations: no level can be loaded");
     }
-    ReportEmptyEntries(order->Locations(), "location",
-                       [&](std::string m) { Problem(path, "_locations", std::move(m)); });
   } else if (const auto* location = dynamic_cast<const Data::Levels::LocationConfig*>(&asset)) {
     if (location->LevelsCount() == 0) {
       Problem(path, "_levels", "the location has no levels: no level can be loaded there");
     }
-    ReportEmptyEntries(location->Levels(), "level",
-                       [&](std::string m) { Problem(path, "_levels", std::move(m)); });
   } else if (const auto* level = dynamic_cast<const Data::Levels::LevelData*>(&asset)) {
     const std::string& scene = level->SceneName();
     std::error_code error;
@@ -105,6 +93,7 @@ void LevelContentRules::SeeScene(const std::string& path,
       continue;
     }
     CheckFinish(path, *object, objects, *stops.back());
+    CheckContentRoots(path, stops);
     for (std::size_t i = 0; i < stops.size(); ++i) {
       const bool finish = i + 1 == stops.size();
       const std::size_t enemies = stops[i]->EnemiesUnderContent().size();
@@ -140,6 +129,32 @@ void LevelContentRules::CheckFinish(const std::string& path, const engine::GameO
   ObjectProblem(path, *pieces.front(), "FinishAnimation", "",
                 "the finish set piece is not under the last stop \"" + last.GetGameObject().Name() +
                     "\", where the level ends");
+void LevelContentRules::CheckContentRoots(const std::string& path,
+                                          const std::vector<ControlPoint*>& stops) {
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    const engine::GameObject* root = stops[i]->ContentRoot();
+    if (root == nullptr) continue;
+    const engine::Transform& rootTransform = root->GetTransform();
+    for (std::size_t j = 0; j < stops.size(); ++j) {
+      const engine::Transform& stop = stops[j]->GetGameObject().GetTransform();
+      // A root holding stops holds the path's own objects, not this stop's enemies.
+      if (stop.IsChildOf(rootTransform)) {
+        ObjectProblem(path, stops[i]->GetGameObject(), "ControlPoint", "_contentRoot",
+                      "stop " + std::to_string(i) + "'s content root /" + root->Path() +
+                          " holds stop " + std::to_string(j) +
+                          ": it must be an object of enemies, not part of the path");
+        break;
+      }
+      const engine::GameObject* other = stops[j]->ContentRoot();
+      if (j > i && other != nullptr &&
+          (other->GetTransform().IsChildOf(rootTransform) ||
+           rootTransform.IsChildOf(other->GetTransform()))) {
+        ObjectProblem(path, stops[i]->GetGameObject(), "ControlPoint", "_contentRoot",
+                      "stops " + std::to_string(i) + " and " + std::to_string(j) +
+                          " share enemies: each stop needs content of its own");
+      }
+    }
+  }
 }
 
 void LevelContentRules::Report(engine::assets::LoadReport& report) const {

@@ -20,8 +20,9 @@ class ControlPoint;
 // The rules of level content that single fields cannot show: every location has levels and
 // every location order has locations; every level names a scene that exists under scenes/, and
 // that scene has a level manager with a path of at least two stops, of which every one but the
-// finish holds at least one enemy and the finish holds none; the scene has one finish set piece
-// (`FinishAnimation`), under its last stop.
+// finish holds at least one enemy and the finish holds none; each stop's content root is an
+// object of its own, holding no stop; the scene has one finish set piece (`FinishAnimation`),
+// under its last stop.
 //
 // The validator shows it every asset it loads and every scene it builds (before the scene's
 // objects go, never woken), then asks for the problems.
@@ -36,6 +37,8 @@ class LevelContentRules {
  private:
   void CheckFinish(const std::string& path, const engine::GameObject& manager,
                    const std::vector<engine::GameObject*>& objects, const ControlPoint& last);
+  // Each stop's content root is its own object of enemies: not one holding stops, not shared.
+  void CheckContentRoots(const std::string& path, const std::vector<ControlPoint*>& stops);
   void Problem(const std::string& path, std::string field, std::string message);
   void ObjectProblem(const std::string& path, const engine::GameObject& object,
                      std::string component, std::string field, std::string message);

@@ -16,9 +16,11 @@ struct CommandResult {
   std::string out;
 };
 
-// Runs the game's executable with `args`, capturing stdout and stderr together.
-CommandResult Spellpath(const std::string& args) {
-  const std::string command = std::string(SPELLPATH_EXECUTABLE) + " " + args + " 2>&1";
+// Runs the game's executable with `args` (or the whole command line), capturing stdout and
+// stderr together.
+CommandResult Spellpath(const std::string& args, bool withExecutable = true) {
+  const std::string command =
+      (withExecutable ? std::string(SPELLPATH_EXECUTABLE) + " " : std::string()) + args + " 2>&1";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string out;
   std::array<char, 256> buffer{};
@@ -153,6 +155,33 @@ TEST(SpellpathCli, AnUnknownHandIsAnError) {
   EXPECT_NE(run.out.find("--hands: no hand has the id 'FistHand'; the hands are: AirHand,"),
             std::string::npos)
       << run.out;
+}
+
+// Content whose main scene cannot load: the game lists the problem and exits, in every mode,
+// instead of playing an empty world.
+TEST(SpellpathCli, AMainSceneThatFailsToLoadEndsTheGame) {
+  const std::filesystem::path content = std::filesystem::path(testing::TempDir()) / "broken_main";
+  std::filesystem::remove_all(content);
+  std::filesystem::create_directories(content / "scenes");
+  std::ofstream(content / "scenes" / "Main.json")
+      << R"({"objects": [{"name": "Game", "name": "Loop"}, {"layer": 1e999}]})";
+  for (const char* mode : {"--headless --levels 3", "--headless --frames 5", "--frames 5"}) {
+    SCOPED_TRACE(mode);
+    const CommandResult run =
+        Spellpath("env -u DISPLAY -u WAYLAND_DISPLAY SPELLPATH_ASSETS=" + content.string() + " " +
+                      SPELLPATH_EXECUTABLE + " " + mode + " --data-dir " + testing::TempDir() +
+                      "spellpath_cli_broken_main",
+                  false);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("scenes/Main.json:1:23: the key \"name\" appears twice"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("the game's main scene failed to load (every problem is listed "
+                           "above); it cannot run without it"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("no level has ended"), std::string::npos) << run.out;
+  }
 }
 
 }  // namespace

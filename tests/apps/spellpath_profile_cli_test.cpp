@@ -145,6 +145,45 @@ TEST(SpellpathProfileCli, AKillAfterALevelEndsKeepsThatLevelsReward) {
   std::filesystem::remove_all(folder);
 }
 
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST(SpellpathProfileCli, ASecondGameOnTheSameFolderSaysWhoHoldsItAndExits) {
+  auto folder = FreshFolder("spellpath_two_games");
+  ASSERT_EQ(Wait(Start({"--headless", "--frames", "5", "--data-dir", folder.string()})), 0);
+  const std::string profile = ReadText(folder / "Data" / "PlayerData.dat");
+  ASSERT_FALSE(profile.empty());
+
+  pid_t first = Start({"--headless", "--frames", "1000000000", "--data-dir", folder.string()});
+  const std::string holder = std::to_string(first) + "\n";
+  for (int wait = 0; wait < 1000 && ReadText(folder / "spellpath.lock") != holder; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(ReadText(folder / "spellpath.lock"), holder);
+
+  const std::string command = std::string(SPELLPATH_EXECUTABLE) +
+                              " --headless --frames 5 --pause-every 1 --data-dir " +
+                              folder.string() + " 2>&1";
+  FILE* second = popen(command.c_str(), "r");
+  ASSERT_NE(second, nullptr);
+  std::string said;
+  for (std::string line = ReadLine(second); !line.empty(); line = ReadLine(second))
+    said += line + "\n";
+  const int status = pclose(second);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << said;
+  EXPECT_NE(said.find("is in use by another game (process " + std::to_string(first) + ")"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(ReadText(folder / "Data" / "PlayerData.dat"), profile) << "untouched";
+  EXPECT_FALSE(std::filesystem::exists(folder / "Data" / "PlayerData.dat.tmp"));
+
+  kill(first, SIGTERM);
+  EXPECT_EQ(Wait(first), 0);
+  EXPECT_TRUE(HoldsAProfile(folder));
+  std::filesystem::remove_all(folder);
+}
+
 TEST(SpellpathProfileCli, ParsesTheDataFolderAndPauseOptions) {
   auto ok = spellpath::ParseOptions({"--data-dir", "/tmp/x", "--pause-every", "30"});
   ASSERT_TRUE(ok.options);

@@ -45,7 +45,9 @@ std::optional<Image> Screenshot(const fs::path& content, int frames, std::string
     command += std::string(XVFB_RUN) + " -a -s '-screen 0 1280x1024x24' ";
   command += std::string(SPELLPATH_EXECUTABLE) + " --frames " + std::to_string(frames) +
              " --seed 11 --screenshot " + file.string() + " --data-dir " + testing::TempDir() +
-             "spellpath_window_data" + (splash ? "" : " --no-splash");
+             "spellpath_window_data_" +
+             testing::UnitTest::GetInstance()->current_test_info()->name() +
+             (splash ? "" : " --no-splash");
   const CommandResult run = Shell(command);
   if (run.out.find("a screenshot needs a window, and there is none") != std::string::npos) {
     skip = run.out;
@@ -135,7 +137,8 @@ TEST(SpellpathWindow, TheSplashCoversTheFirstSecondAndThenTheGameShows) {
 TEST(SpellpathWindow, WithoutADisplayTheGameSaysSoAndPlaysHeadlessButAScreenshotFails) {
   const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
                                 std::string(SPELLPATH_EXECUTABLE) + " --data-dir " +
-                                testing::TempDir() + "spellpath_window_data";
+                                testing::TempDir() + "spellpath_window_data_" +
+                                testing::UnitTest::GetInstance()->current_test_info()->name();
   const CommandResult demo = Shell(noDisplay + " --frames 3");
   EXPECT_EQ(demo.exitCode, 0) << demo.out;
   EXPECT_NE(demo.out.find("running the headless demo instead"), std::string::npos) << demo.out;

@@ -4,7 +4,8 @@ namespace Pooling {
 
 void PoolData::Describe(engine::assets::TypeDescription<PoolData>& d) {
   d.Field("Template", &PoolData::Template)
-      .Field("NumberOfObjects", &PoolData::NumberOfObjects)
+      .Field("NumberOfObjects", &PoolData::NumberOfObjects,
+             engine::assets::InRange(0, MaxNumberOfObjects))
       .Field("PoolType", &PoolData::PoolType);
 }
 

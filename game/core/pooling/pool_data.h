@@ -14,6 +14,8 @@ struct PoolData {
   Pooling::PoolType PoolType = PoolType::None;
 
   static void Describe(engine::assets::TypeDescription<PoolData>& d);
+  // Content limit: each copy is built when the scene starts, so the count is bounded.
+  static constexpr int MaxNumberOfObjects = 10'000;
 };
 
 }  // namespace Pooling

@@ -12,6 +12,8 @@ namespace Data::Levels {
 class LevelData final : public engine::assets::Asset {
  public:
   static void Describe(engine::assets::TypeDescription<LevelData>& d);
+  // Content limit: a reward is from 0 to this many coins.
+  static constexpr int MaxCompletionReward = 1'000'000;
 
   int CompletionReward() const noexcept { return _completionReward; }
   // The scene's name: scenes/<name>.json of the content.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -93,16 +94,34 @@ TEST(ProfileTool, WritesTheSameFileFromItsOwnDump) {
   }
 }
 
-TEST(ProfileTool, AMissingMemberKeepsTheNewRecordValue) {
-  fs::path input = Scratch("partial.json");
-  fs::path out = Scratch("partial.dat");
-  std::ofstream(input) << R"({"SoftCurrency": 9223372036854775807, "UnlockedHandsIds": ["A"]})";
-  ASSERT_EQ(Tool("profile write " + out.string() + " " + input.string()).exitCode, 0);
-  Profile::PlayerData expected;
-  expected.SoftCurrency = INT64_MAX;
-  expected.UnlockedHandsIds.emplace();
-  expected.UnlockedHandsIds->Add("A");
-  EXPECT_EQ(ReadBytes(out), Profile::SerializePlayerData(expected));
+// The dump of a new record with `change` applied to its JSON.
+fs::path EditedDump(const std::string& name,
+                    const std::function<void(nlohmann::ordered_json&)>& change) {
+  auto json = nlohmann::ordered_json::parse(Tool("profile dump " + Reference("new.dat")).out);
+  change(json);
+  fs::path input = Scratch(name);
+  std::ofstream(input) << json.dump(2);
+  return input;
+}
+
+TEST(ProfileTool, EveryMissingMemberIsNamedAndNothingIsWritten) {
+  const std::pair<std::function<void(nlohmann::ordered_json&)>, const char*> cases[] = {
+      {[](auto& j) {
+         j.erase("Killings");
+         j.erase("SoftCurrency");
+       },
+       ": the profile: missing members: SoftCurrency, Killings\n"},
+      {[](auto& j) { j["RateUsData"].erase("LastCancelTime"); },
+       ": RateUsData: missing members: LastCancelTime\n"},
+  };
+  for (const auto& [change, message] : cases) {
+    fs::path input = EditedDump("partial.json", change);
+    fs::path out = Scratch("partial.dat");
+    ToolRun run = Tool("profile write " + out.string() + " " + input.string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(out));
+  }
 }
 
 TEST(ProfileTool, AFileThatCannotBeReadIsOneErrorLine) {
@@ -119,6 +138,16 @@ TEST(ProfileTool, AFileThatCannotBeReadIsOneErrorLine) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.err.rfind("error: could not open ", 0), 0u) << missing.err;
   EXPECT_NE(missing.err.find(" at offset 0\n"), std::string::npos) << missing.err;
+
+  // Something that is not a file is said to be what it is, and never read.
+  for (const auto& [path, what] :
+       {std::pair<std::string, std::string>{Scratch("folder.dat").string(), "a directory"},
+        {"/dev/zero", "a character device"}}) {
+    fs::create_directories(Scratch("folder.dat"));
+    ToolRun refused = Tool("profile dump " + path);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "error: " + path + " is " + what + ", not a regular file\n");
+  }
 }
 
 TEST(ProfileTool, BadJsonNamesTheMemberAndWritesNothing) {
@@ -133,7 +162,8 @@ TEST(ProfileTool, BadJsonNamesTheMemberAndWritesNothing) {
        "SoftCurrency: 9223372036854775808 is out of range for int64"},
       {R"({"TutorialPassed": 1})", "TutorialPassed: expected true or false"},
       {R"({"RateUsData": {"Levels": 1}})", "RateUsData.Levels: unknown member"},
-      {R"({"SkinDatas": [{"Id": "a"}, {"Id": 3}]})", "SkinDatas[1].Id: expected a string or null"},
+      {R"({"SkinDatas": [{"Id": "a", "Unlocked": false, "AdsWatched": 0}, {"Id": 3}]})",
+       "SkinDatas[1].Id: expected a string or null"},
       {R"({"SkinSelectionDatas": [{"SkinId": null}]})",
        "SkinSelectionDatas[0].SkinId: expected a string"},
       {R"({"NewHandsIds": ["a", "a"]})", "NewHandsIds: holds \"a\" twice"},
@@ -153,8 +183,7 @@ TEST(ProfileTool, BadJsonNamesTheMemberAndWritesNothing) {
 
 TEST(ProfileTool, TheDataFolderHoldsTheDefaultProfile) {
   fs::path folder = Scratch("data");
-  fs::path input = Scratch("default.json");
-  std::ofstream(input) << R"({"Killings": 5})";
+  fs::path input = EditedDump("default.json", [](auto& j) { j["Killings"] = 5; });
   ASSERT_EQ(Tool("--data-dir " + folder.string() + " profile write " + input.string()).exitCode, 0);
   EXPECT_TRUE(fs::exists(folder / "Data" / "PlayerData.dat"));
   ToolRun run = Tool("--data-dir " + folder.string() + " profile dump");

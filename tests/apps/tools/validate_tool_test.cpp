@@ -98,8 +98,51 @@ TEST_F(ValidateTool, AnEnemyPairThatIsBothFatalAndCancellingIsAProblem) {
 TEST_F(ValidateTool, BadCommandLinesAndFolders) {
   std::ostringstream o, e;
   EXPECT_EQ(spellpath_tool::RunValidateCommand({"a", "b"}, o, e), 2);
-  EXPECT_EQ(spellpath_tool::RunValidateCommand({(root / "nothing").string()}, o, e), 1);
+  EXPECT_EQ(spellpath_tool::RunValidateCommand({(root / "nothing").string()}, o, e), 2);
+  EXPECT_NE(e.str().find("there is no folder " + (root / "nothing").string()), std::string::npos);
+  fs::create_directories(root / "empty" / "scenes");
+  std::ofstream(root / "empty" / "notes.txt") << "not content";
+  EXPECT_EQ(spellpath_tool::RunValidateCommand({(root / "empty").string()}, o, e), 2);
+  EXPECT_NE(e.str().find("holds no content files (*.json)"), std::string::npos) << e.str();
+  EXPECT_EQ(spellpath_tool::RunValidateCommand({(root / "empty" / "notes.txt").string()}, o, e), 2);
   EXPECT_NE(e.str().find("is not a folder"), std::string::npos);
+}
+
+// Mistakes that loaded before and stalled or exhausted the game, each reported at its file and
+// field.
+TEST_F(ValidateTool, ReportsContentThatWouldStallTheGame) {
+  Replace("config/levels/first.json", "\"_completionReward\": 50", "\"_completionReward\": -5");
+  Replace("scenes/Main.json", "\"NumberOfObjects\": 30", "\"NumberOfObjects\": 2000000000");
+  Replace("templates/enemies/grunt.json", "\"parent\": 7,", "\"parent\": 40,");
+  Replace("templates/enemies/helmet.json", "\"radius\": 0.35", "\"radius\": 1e38");
+  Replace("scenes/Level_First.json", "\"radius\": 0.5", "\"radius\": -0.5");
+  Replace("scenes/Level_First.json", "\"_contentRoot\": 40", "\"_contentRoot\": 10");
+  Replace("scenes/Level_Street.json", "\"name\": \"Environment\"",
+          "\"name\": \"Environment\", \"name\": \"Ground\"");
+  Replace("config/levels/location_1.json", "[", "[null, ");
+  Replace("scenes/Level_Yard.json", "\"position\": [", "\"position\": [1e999, ");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected :
+       {"assets/config/levels/first.json:1:57: field \"_completionReward\": expected a value "
+        "from 0 to 1000000, found -5",
+        "assets/scenes/Main.json:31:84: /Pooling/PoolingPreWarmer: field "
+        "\"_cookObjects[18].NumberOfObjects\": expected a value from 0 to 10000, found "
+        "2000000000",
+        "assets/templates/enemies/grunt.json:10:64: /Grunt/Puppet: field \"segments\": "
+        "segment 8 names the parent 40, which is not a segment listed before it",
+        "assets/templates/enemies/helmet.json:6:",
+        "/NavMeshAgent: field \"radius\": expected a value from 0.0 to 100.0",
+        "/CapsuleCollider: field \"radius\": expected a value from 0.0 to 10000.0, found -0.5",
+        "assets/scenes/Level_First.json:1:1: /Path/Stop 0/ControlPoint: field \"_contentRoot\": "
+        "stop 0's content root /Path holds stop 0: it must be an object of enemies",
+        "assets/scenes/Level_Street.json:5:", "the key \"name\" appears twice in this object",
+        "assets/config/levels/location_1.json:",
+        "found null: a list of references holds no "
+        "empty slots",
+        "assets/scenes/Level_Yard.json:", "a number out of range: 1e999"}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
 }
 
 // A beam hand as the hand issues will write one: it reads a beam configuration.
@@ -250,7 +293,9 @@ TEST_F(ValidateTool, ReportsLevelsThatCannotBePlayed) {
   for (const char* expected : {
            "assets/config/levels/no_locations.json:1:1: field \"_locations\": the location order "
            "has no locations: no level can be loaded",
-           "assets/config/levels/order.json:1:1: field \"_locations\": location 2 is empty",
+           "assets/config/levels/order.json:2:79: field \"_locations[2]\": expected path of a "
+           "Data::Levels::LocationConfig asset, found null: a list of references holds no empty "
+           "slots",
            "assets/config/levels/empty.json:1:1: field \"_levels\": the location has no levels",
            "assets/config/levels/lost.json:1:1: field \"_sceneName\": there is no scene "
            "\"Nowhere\" (assets/scenes/Nowhere.json)",

@@ -29,8 +29,48 @@ std::string Scene(const std::string& components, const std::string& extra = "") 
 ]})";
 }
 
+// `depth` objects, each the only child of the one before.
+std::string NestedChildren(int depth) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < depth; ++i)
+    text += R"({"children": [)";
+  for (int i = 0; i < depth; ++i)
+    text += "]}";
+  return text + "]}";
+}
+
+std::string ManyObjects(int count) {
+  std::string text = R"({"objects": [{})";
+  for (int i = 1; i < count; ++i)
+    text += ", {}";
+  return text + "]}";
+}
+
+std::string Repeated(const std::string& part, int count, const std::string& separator = "") {
+  std::string text;
+  for (int i = 0; i < count; ++i)
+    text += (i > 0 ? separator : "") + part;
+  return text;
+}
+
 const BrokenCase kCases[] = {
     {"MalformedJson", "{\"objects\": [ {\"name\": \"A\",, } ]}", "not valid JSON", ", }"},
+    // Hostile files: each stops at its limit with the place and the limit named.
+    {"NumberBeyondDoubleRange", Scene(R"({"type": "Probe", "fields": {"_speed": 1e999}})"),
+     "a number out of range: 1e999", "1e999"},
+    {"DuplicateKey", R"({"objects": [{"id": 1, "name": "A", "name": "B"}]})",
+     R"(the key "name" appears twice in this object; only one can count (at /objects/0/name))",
+     "\"A\""},
+    {"NestingTooDeep", NestedChildren(12000), "lists and objects nest more than 256 deep", ""},
+    {"TooManyObjects", ManyObjects(20001),
+     "more than 20000 objects, the limit for one scene or template (at /objects/20000)", ""},
+    {"ListTooLong",
+     Scene(R"({"type": "Probe", "fields": {"_points": [)" + Repeated("1", 100001, ",") + "]}}"),
+     "more than 100000 elements, the limit (at /objects/0/components/0/fields/_points/100000)", ""},
+    {"StringTooLong", R"({"objects": [{"name": ")" + std::string(70000, 'x') + R"("}]})",
+     "a string of 70000 characters, more than the limit of 65536 (at /objects/0/name)", ""},
+    {"FileTooLarge", R"({"objects": []})" + std::string(9 << 20, ' '),
+     "data/scenes/broken.json:1:1: a file of 9437199 bytes, more than the limit of 8388608", ""},
     {"UnknownComponent", Scene(R"({"type": "Prob"})"),
      R"(/A: unknown component "Prob" (at /objects/0/components/0/type); did you mean "Probe"?)",
      "\"Prob\""},
@@ -148,6 +188,22 @@ TEST(LoaderErrorsAll, AFileReportsEveryProblemInOnePass) {
   ASSERT_EQ(report.Diagnostics().size(), 2u) << report.ToString();  // the unknown names
   EXPECT_NE(report.ToString().find("did you mean \"_count\"?"), std::string::npos);
   EXPECT_NE(report.ToString().find("did you mean \"Probe\"?"), std::string::npos);
+}
+
+TEST(LoaderStop, ATerminationRequestEndsALoadBetweenObjects) {
+  const auto root = std::filesystem::path(::testing::TempDir()) / "loader_stop";
+  std::filesystem::create_directories(root / "scenes");
+  std::ofstream(root / "scenes" / "many.json") << ManyObjects(1000);
+  engine::assets::AssetDatabase assets(root, "data/");
+  int asked = 0;
+  assets.SetStopRequest([&] { return ++asked > 3; });
+  engine::World world;
+  auto& scenes = world.AddSystem(std::make_unique<engine::assets::SceneManager>(world, assets));
+  engine::ScopedLogCapture log;
+  EXPECT_EQ(scenes.LoadScene("many"), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "the load stopped: the game was asked to end"), 1);
+  EXPECT_LT(asked, 10) << "it stops at the next object";
+  EXPECT_EQ(world.Scenes().size(), 1u);
 }
 
 }  // namespace
