@@ -129,6 +129,8 @@ void LevelContentRules::CheckFinish(const std::string& path, const engine::GameO
   ObjectProblem(path, *pieces.front(), "FinishAnimation", "",
                 "the finish set piece is not under the last stop \"" + last.GetGameObject().Name() +
                     "\", where the level ends");
+}
+
 void LevelContentRules::CheckContentRoots(const std::string& path,
                                           const std::vector<ControlPoint*>& stops) {
   for (std::size_t i = 0; i < stops.size(); ++i) {

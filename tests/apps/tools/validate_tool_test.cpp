@@ -136,7 +136,7 @@ TEST_F(ValidateTool, ReportsContentThatWouldStallTheGame) {
         "/CapsuleCollider: field \"radius\": expected a value from 0.0 to 10000.0, found -0.5",
         "assets/scenes/Level_First.json:1:1: /Path/Stop 0/ControlPoint: field \"_contentRoot\": "
         "stop 0's content root /Path holds stop 0: it must be an object of enemies",
-        "assets/scenes/Level_Street.json:5:", "the key \"name\" appears twice in this object",
+        "assets/scenes/Level_Street.json:12:", "the key \"name\" appears twice in this object",
         "assets/config/levels/location_1.json:",
         "found null: a list of references holds no "
         "empty slots",
