@@ -19,6 +19,7 @@
 #include "game/enemies/content_rules.h"
 #include "game/environment/content_rules.h"
 #include "game/level/content_rules.h"
+#include "game/ui/widgets/widget_content_rules.h"
 
 namespace spellpath_tool {
 
@@ -66,6 +67,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
                                      result.warnings);
+      UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
       hands.SeeObjects(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
       levels.SeeSceneObjects(assets.Display(path), batch.Objects());
@@ -86,6 +88,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
         Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
         Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
                                        result.warnings);
+        UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
         pools.SeeTemplate(assets.Display(path), *made, batch.Objects());
         batch.Discard();
       }

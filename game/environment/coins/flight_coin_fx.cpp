@@ -28,10 +28,13 @@ void FlightCoinFX::Awake() {
   BindToLifetime(Data::Hub::Cleanup.Subscribe([this] { ReturnCoins(); }));
 }
 
-bool FlightCoinFX::OnCallback(std::string_view method) {
-  if (method != "DoAnimation") return false;
+std::span<const std::string_view> FlightCoinFX::CallbackMethods() const {
+  static constexpr std::string_view kMethods[] = {"DoAnimation"};
+  return kMethods;
+}
+
+void FlightCoinFX::OnCallback(std::string_view) {
   DoAnimation();
-  return true;
 }
 
 void FlightCoinFX::DoAnimation() {

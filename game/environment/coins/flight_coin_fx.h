@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,8 @@ class FlightCoinFX final : public engine::Component,
   engine::rx::Subject<engine::rx::Unit> Complete;
 
   void DoAnimation();
-  bool OnCallback(std::string_view method) override;
+  std::span<const std::string_view> CallbackMethods() const override;
+  void OnCallback(std::string_view method) override;
 
   void OnSystemUpdate(float deltaTime) override;
 

@@ -389,4 +389,27 @@ TEST_F(ValidateTool, EveryScenePlayedHasAMusicEntry) {
   EXPECT_NE(out.find(", 1 problem\n"), std::string::npos) << out;
 }
 
+TEST_F(ValidateTool, ACoinCounterCountsForAPositiveTimeAndALocationBarHasACellPerLevel) {
+  Write("templates/hud.json", R"({ "root": { "name": "Hud", "children": [
+    { "name": "Coins", "components": [ { "type": "RectTransform" },
+      { "type": "SoftCurrencyPanel", "fields": { "_allocateDuration": 0 } } ] },
+    { "name": "Bar", "components": [ { "type": "RectTransform" },
+      { "type": "LocationBarUI", "fields": {
+        "_locationOrder": "config/levels/location_order.json", "_cells": [ 11, 12, 13 ] } } ],
+      "children": [
+        { "id": 11, "name": "Cell", "components": [ { "type": "RectTransform" }, { "type": "Image" } ] },
+        { "id": 12, "name": "Cell", "components": [ { "type": "RectTransform" }, { "type": "Image" } ] },
+        { "id": 13, "name": "Cell", "components": [ { "type": "RectTransform" }, { "type": "Image" } ] }
+      ] } ] } })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected :
+       {"/Hud/Coins/SoftCurrencyPanel: field \"_allocateDuration\": the counting time is 0",
+        "/Hud/Bar/LocationBarUI: field \"_cells\": the bar has 3 cells, and a location of "
+        "config/levels/location_order.json has 4 levels"}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+  EXPECT_NE(out.find(", 2 problems\n"), std::string::npos) << out;
+}
+
 }  // namespace

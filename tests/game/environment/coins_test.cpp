@@ -117,8 +117,8 @@ class FlyingCoins : public testing_support::EnvironmentFixture {
 
 TEST_F(FlyingCoins, ARunSendsItsCoinsInBatchesCompletesOnTheLastAndEveryCoinArrives) {
   FlightCoinFX& fx = Effect();
-  EXPECT_TRUE(fx.OnCallback("DoAnimation")) << "a scene wires the run by name";
-  EXPECT_FALSE(fx.OnCallback("Explode"));
+  EXPECT_TRUE(fx.OffersCallback("DoAnimation")) << "a scene wires the run by name";
+  fx.OnCallback("DoAnimation");
   // The frame of each batch: the first at once, then one every 0.1 s.
   std::vector<int> batchFrames;
   for (int frame = 0; frame < 40 && completed == 0; ++frame) {
