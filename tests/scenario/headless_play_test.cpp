@@ -106,6 +106,7 @@ const std::vector<std::string> kCompletedRoad = {"LevelGenerationStarted",
                                                  "SoftCurrencyChanged",
                                                  "LevelComplete",
                                                  "PlayFinishAnimation",
+                                                 "FinishAnimationStarted",
                                                  "RequestLobbyTransition",
                                                  "LoadLevel",
                                                  "Cleanup"};
