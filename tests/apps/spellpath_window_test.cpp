@@ -69,7 +69,7 @@ Comparison Compare(const Image& early, const Image& late) {
   Comparison c;
   for (std::size_t i = 0; i + 3 < early.pixels.size() && i + 3 < late.pixels.size(); i += 4) {
     const std::uint8_t* p = &early.pixels[i];
-    colours.insert(static_cast<std::uint32_t>(p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+    colours.insert(static_cast<std::uint32_t>((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3)));
     const std::uint8_t* q = &late.pixels[i];
     c.changed += (p[0] != q[0] || p[1] != q[1] || p[2] != q[2]) ? 1 : 0;
     ++c.total;
