@@ -103,7 +103,7 @@ void BM_ParseOnly(benchmark::State& state) {
     nlohmann::json document = nlohmann::json::parse(text);
     benchmark::DoNotOptimize(document);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ParseOnly)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -128,7 +128,7 @@ void BM_LoadScene(benchmark::State& state) {
     content.world.DestroyScene(scene);
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_LoadScene)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -66,10 +66,10 @@ class Stop {
         card_(Load<engine::assets::Template>(assets, "templates/projectiles/card.json")),
         dove_(Load<engine::assets::Template>(assets, "templates/projectiles/dove.json")),
         flower_(Load<engine::assets::Template>(assets, "templates/projectiles/flower_bomb.json")),
-        knives_(perKind),
-        cards_(perKind),
-        doves_(perKind),
-        flowers_(perKind) {
+        knives_(static_cast<std::size_t>(perKind)),
+        cards_(static_cast<std::size_t>(perKind)),
+        doves_(static_cast<std::size_t>(perKind)),
+        flowers_(static_cast<std::size_t>(perKind)) {
     UpdateSys::StartUpdatePasses();
     Load<engine::physics::PhysicsConfig>(assets, "config/physics.json")
         .ApplyTo(engine::physics::PhysicsWorld::For(world));

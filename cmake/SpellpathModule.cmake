@@ -5,9 +5,18 @@ set(SPELLPATH_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
 option(SPELLPATH_PRECOMPILED_HEADERS "Compile the common library headers once for all targets" OFF)
 
+option(SPELLPATH_WERROR "Treat warnings as errors (CI turns this on)" OFF)
+
+# The same warnings on g++ and clang. Library headers come in as system headers (imported
+# targets, or SYSTEM include folders), so only our own code answers to these.
 function(spellpath_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                                           -Wold-style-cast -Woverloaded-virtual)
+  target_compile_options(
+    ${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+                      -Wimplicit-fallthrough -Wnon-virtual-dtor -Wold-style-cast
+                      -Woverloaded-virtual)
+  if(SPELLPATH_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(SPELLPATH_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)

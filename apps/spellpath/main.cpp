@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fullscreen = options.fullscreen;
+    window.acceptInvisible = options.screenshot.has_value();
     // Runs of a set number of frames go as fast as they can.
     window.vsync = !options.framesGiven;
     std::string error;

@@ -1,10 +1,10 @@
 #include "engine/app/app.h"
 
-#include <cassert>
 #include <random>
 
 #include "engine/assets/asset_database.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/core/assert.h"
 #include "engine/core/random.h"
 
 namespace engine::app {
@@ -15,7 +15,7 @@ App::App(AppSettings settings, StartupHooks hooks)
 App::~App() = default;
 
 bool App::Boot(const SceneBuilder& buildMainScene) {
-  assert(world_ == nullptr && "an app boots once");
+  ENGINE_ASSERT(world_ == nullptr, "an app boots once");
   seed_ = settings_.seed ? *settings_.seed
                          : (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
   Random::InitState(seed_);
@@ -34,7 +34,7 @@ bool App::Boot(const SceneBuilder& buildMainScene) {
 }
 
 void App::Frame(float deltaTime) {
-  assert(world_ != nullptr && "boot the app before stepping it");
+  ENGINE_ASSERT(world_ != nullptr, "boot the app before stepping it");
   world_->Step(deltaTime);
 }
 

@@ -27,7 +27,7 @@ class Scanner {
   std::string_view ReadString() {
     const std::size_t start = ++at_;
     while (at_ < text_.size() && text_[at_] != '"')
-      at_ += text_[at_] == '\\' ? 2 : 1;
+      at_ += text_[at_] == '\\' ? 2u : 1u;
     const std::string_view raw = text_.substr(start, at_ - start);
     ++at_;
     return raw;

@@ -1,6 +1,5 @@
 #include "engine/audio/audio_clip.h"
-
-#include <cassert>
+#include "engine/core/assert.h"
 
 namespace engine::audio {
 
@@ -10,8 +9,8 @@ AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<
       channels_(channels),
       samples_(std::move(samples)),
       frames_(0) {
-  assert(channels_ >= 1 && channels_ <= kMaxChannels && "a clip has one or two channels");
-  assert(frequency_ > 0 && "a clip's sample rate is positive");
+  ENGINE_ASSERT(channels_ >= 1 && channels_ <= kMaxChannels, "a clip has one or two channels");
+  ENGINE_ASSERT(frequency_ > 0, "a clip's sample rate is positive");
   frames_ = samples_.size() / static_cast<std::size_t>(channels_);
   samples_.resize(frames_ * static_cast<std::size_t>(channels_));
 }

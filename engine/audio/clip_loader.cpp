@@ -55,14 +55,15 @@ std::optional<Decoded> DecodeWav(const std::string& name, std::span<const std::u
     return std::nullopt;
   }
   std::unique_ptr<Uint8, void (*)(Uint8*)> wav(buffer, SDL_FreeWAV);
-  const int channels = std::min<int>(header.channels, AudioClip::kMaxChannels);
+  const auto channels = static_cast<Uint8>(std::min<int>(header.channels, AudioClip::kMaxChannels));
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, header.format, header.channels, header.freq, AUDIO_F32SYS, channels,
                         header.freq) < 0) {
     fail(name, std::string("unsupported WAV format (") + SDL_GetError() + ")");
     return std::nullopt;
   }
-  std::vector<std::uint8_t> work(static_cast<std::size_t>(length) * std::max(cvt.len_mult, 1));
+  std::vector<std::uint8_t> work(static_cast<std::size_t>(length) *
+                                 static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
   std::memcpy(work.data(), wav.get(), length);
   cvt.buf = work.data();
   cvt.len = static_cast<int>(length);
@@ -90,10 +91,11 @@ std::optional<Decoded> DecodeVorbis(const std::string& name, std::span<const std
   }
   const int kept = std::min(channels, AudioClip::kMaxChannels);
   Decoded out{rate, kept, {}};
-  out.samples.reserve(static_cast<std::size_t>(frames) * kept);
-  for (int f = 0; f < frames; ++f) {
-    for (int c = 0; c < kept; ++c)
-      out.samples.push_back(pcm[static_cast<std::size_t>(f) * channels + c] / 32768.0f);
+  const auto stride = static_cast<std::size_t>(channels);
+  out.samples.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(kept));
+  for (std::size_t f = 0; f < static_cast<std::size_t>(frames); ++f) {
+    for (std::size_t c = 0; c < static_cast<std::size_t>(kept); ++c)
+      out.samples.push_back(pcm[f * stride + c] / 32768.0f);
   }
   return out;
 }

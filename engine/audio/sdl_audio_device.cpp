@@ -8,34 +8,44 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/log.h"
+#include "engine/core/quiet_stderr.h"
 
 namespace engine::audio {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Error(std::string("AudioDevice:: cannot start SDL audio: ") + SDL_GetError() +
-               "; the game runs without sound");
-    return nullptr;
-  }
   std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
+  std::string problem;
+  {
+    // The sound systems SDL tries print their own lines when there is no card; one line of ours
+    // says what it means instead.
+    const QuietStderr quiet;
+    problem = device->Start();
+  }
+  if (problem.empty()) return device;
+  Log::Warning("AudioDevice:: sound is off (" + problem + "); the game plays silent");
+  return nullptr;
+}
+
+std::string SdlAudioDevice::Start() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    return std::string("no sound system: ") + SDL_GetError();
   SDL_AudioSpec want{};
   want.freq = 48000;
   want.format = AUDIO_F32SYS;
   want.channels = kOutputChannels;
   want.samples = 512;
   want.callback = &SdlAudioDevice::Callback;
-  want.userdata = device.get();
+  want.userdata = this;
   SDL_AudioSpec have{};
-  device->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device->device_ == 0) {
-    Log::Error(std::string("AudioDevice:: cannot open the sound output: ") + SDL_GetError() +
-               "; the game runs without sound");
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) {
+    std::string problem = std::string("no sound output: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return problem;
   }
-  device->rate_ = have.freq;
-  SDL_PauseAudioDevice(device->device_, 0);
-  return device;
+  rate_ = have.freq;
+  SDL_PauseAudioDevice(device_, 0);
+  return {};
 }
 
 SdlAudioDevice::~SdlAudioDevice() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -22,8 +23,9 @@ namespace engine::audio {
 class SdlAudioDevice final : public AudioDevice {
  public:
   // Opens the default output as 48 kHz float stereo (the rate may come back different; the
-  // mixer follows it). Null, with the reason logged, when there is no sound output: the caller
-  // then runs silent on a null device.
+  // mixer follows it). Null when there is no sound output, logged as one warning that sound is
+  // off (the sound systems' own complaints are kept quiet): the caller then runs silent on a
+  // null device.
   static std::unique_ptr<SdlAudioDevice> Open();
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -35,6 +37,8 @@ class SdlAudioDevice final : public AudioDevice {
 
  private:
   SdlAudioDevice() = default;
+  // Opens the output; what failed, or empty.
+  std::string Start();
   static void Callback(void* device, std::uint8_t* stream, int bytes);
   void Fill(float* out, std::size_t frames);
 

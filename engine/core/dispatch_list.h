@@ -1,10 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/assert.h"
 #include "engine/core/ref.h"
 #include "engine/core/trackable.h"
 
@@ -72,7 +72,7 @@ class DispatchList {
 
 template <class T>
 void DispatchList<T>::Flush() {
-  assert(visiting_ == 0 && "a dispatch list is not flushed from inside its own visit");
+  ENGINE_ASSERT(visiting_ == 0, "a dispatch list is not flushed from inside its own visit");
   if (pending_.empty()) return;
   std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
     return a.id != b.id ? a.id < b.id : a.seq < b.seq;

@@ -13,9 +13,23 @@ std::string_view ToString(LogLevel level);
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
-// The engine's one log. Warnings are problems the game recovers from; errors are failures of an
-// operation (a callback that threw, a file that would not load). By default messages go to stderr;
-// tests capture them with `ScopedLogCapture`.
+// The engine's one log. By default messages go to stderr; tests capture them with
+// `ScopedLogCapture`.
+//
+// How the engine and the game report what went wrong, in four tiers:
+// 1. Warning (`Log::Warning`): bad content or a caller's misuse that the game recovers from: an
+//    unknown field, a command to a disabled component, a missing sound card. Say what was wrong,
+//    where, and what happens instead; carry on.
+// 2. Error (`Log::Error`, and a `Result` holding the error for the caller, see result.h): an
+//    operation that failed: a file that would not load, a window that would not open, a bake
+//    that found no ground. The caller decides what comes next; nothing the player owns is lost.
+// 3. Exception to the frame loop (`engine::Error`, error.h): a callback that failed in the middle
+//    of a frame. The loop that called it (the update passes, a signal's delivery, a routine)
+//    catches it, logs it as an error with its stack and goes on with the next callback.
+// 4. Fatal (`ENGINE_ASSERT`, `Fatal`, assert.h): a broken invariant, a programmer's mistake.
+//    The message and the stack go to stderr and the process aborts, in every build type.
+// Content that cannot be honoured is found at load time (tier 1, reported by the validator),
+// never by a throw in the middle of play.
 class Log {
  public:
   static void Write(LogLevel level, std::string_view message);

@@ -1,8 +1,8 @@
 #include "engine/core/object_batch.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
@@ -13,7 +13,7 @@ ObjectBatch::~ObjectBatch() {
 }
 
 GameObject& ObjectBatch::CreateObject(std::string name, Transform* parent, bool active) {
-  assert(open_ && "a released batch takes no more objects");
+  ENGINE_ASSERT(open_, "a released batch takes no more objects");
   GameObject& object = scene_->CreateObject(std::move(name), parent, active);
   object.asleep_ = true;
   objects_.push_back(&object);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/assert.h"
 #include "engine/core/trackable.h"
 
 namespace engine {
@@ -42,17 +42,19 @@ class Ref {
   // For hot loops over handles that were all made from a target: whether it is still there, and
   // the target itself, without the checks an empty handle needs.
   bool BoundTargetAlive() const noexcept {
-    assert(anchor_ != nullptr && "the handle was made empty");
+    ENGINE_ASSERT(anchor_ != nullptr, "the handle was made empty");
     return anchor_->alive;
   }
   T& BoundTarget() const noexcept { return *target_; }
+  // Dereferencing a handle whose target is gone is fatal in every build type; it never reaches
+  // the freed memory.
   T* operator->() const noexcept {
-    assert(Get() != nullptr && "dereferencing a handle whose target is gone");
-    return target_;
+    ENGINE_ASSERT(Get() != nullptr, "dereferencing a handle whose target is gone");
+    return Get();
   }
   T& operator*() const noexcept {
-    assert(Get() != nullptr && "dereferencing a handle whose target is gone");
-    return *target_;
+    ENGINE_ASSERT(Get() != nullptr, "dereferencing a handle whose target is gone");
+    return *Get();
   }
 
   // Equal when both point at the same live target, or both are null (a handle to a destroyed

@@ -1,8 +1,8 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/assert.h"
 #include "engine/core/callbacks.h"
 #include "engine/core/detail/guarded_call.h"
 #include "engine/core/game_object.h"
@@ -15,7 +15,7 @@ World* g_current = nullptr;
 }  // namespace
 
 World::World(WorldSettings settings) {
-  assert(g_current == nullptr && "one world at a time");
+  ENGINE_ASSERT(g_current == nullptr, "one world at a time");
   g_current = this;
   clock_.fixedDelta = settings.fixedDeltaTime;
   clock_.maximumDelta = settings.maximumDeltaTime;

@@ -1,9 +1,9 @@
 #include "engine/input/touch_script.h"
 
 #include <algorithm>
-#include <cassert>
 #include <charconv>
 #include <map>
+#include "engine/core/assert.h"
 
 namespace engine::input {
 
@@ -34,7 +34,8 @@ TouchScript& TouchScript::Press(int finger, Vector2 at, int frame) {
 }
 
 TouchScript::Stroke* TouchScript::Open() {
-  assert(!strokes_.empty() && strokes_.back().end == End::None && "press before moving a finger");
+  ENGINE_ASSERT(!strokes_.empty() && strokes_.back().end == End::None,
+                "press before moving a finger");
   if (strokes_.empty() || strokes_.back().end != End::None) return nullptr;
   return &strokes_.back();
 }

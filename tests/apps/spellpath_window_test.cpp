@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -74,7 +75,7 @@ Comparison Compare(const Image& early, const Image& late) {
   Comparison c;
   for (std::size_t i = 0; i + 3 < early.pixels.size() && i + 3 < late.pixels.size(); i += 4) {
     const std::uint8_t* p = &early.pixels[i];
-    colours.insert(static_cast<std::uint32_t>(p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+    colours.insert(static_cast<std::uint32_t>((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3)));
     const std::uint8_t* q = &late.pixels[i];
     c.changed += (p[0] != q[0] || p[1] != q[1] || p[2] != q[2]) ? 1 : 0;
     ++c.total;
@@ -134,20 +135,43 @@ TEST(SpellpathWindow, TheSplashCoversTheFirstSecondAndThenTheGameShows) {
   EXPECT_GT(Compare(*after, *after).colours, 100u) << "the game, once the splash has gone";
 }
 
-TEST(SpellpathWindow, WithoutADisplayTheGameSaysSoAndPlaysHeadlessButAScreenshotFails) {
-  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
-                                std::string(SPELLPATH_EXECUTABLE) + " --data-dir " +
-                                testing::TempDir() + "spellpath_window_data_" +
-                                testing::UnitTest::GetInstance()->current_test_info()->name();
+// The environment of a machine without a display: no display variables, no driver chosen, so
+// SDL comes up on a driver that shows nothing. Only a screenshot may use that one.
+TEST(SpellpathWindow, WithoutADisplayTheGameSaysSoInOneLineAndPlaysHeadless) {
+  const std::string game = std::string(SPELLPATH_EXECUTABLE) + " --data-dir " + testing::TempDir() +
+                           "spellpath_window_data_" +
+                           testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + game;
   const CommandResult demo = Shell(noDisplay + " --frames 3");
   EXPECT_EQ(demo.exitCode, 0) << demo.out;
+  EXPECT_NE(demo.out.find("no window (no display"), std::string::npos) << demo.out;
   EXPECT_NE(demo.out.find("running the headless demo instead"), std::string::npos) << demo.out;
   EXPECT_NE(demo.out.find("ran 3 frames headless"), std::string::npos) << demo.out;
-  const CommandResult shot =
-      Shell(noDisplay + " --frames 3 --screenshot " + testing::TempDir() + "never.png");
+  EXPECT_EQ(demo.out.find("in the window"), std::string::npos) << demo.out;
+  EXPECT_EQ(std::count(demo.out.begin(), demo.out.end(), '\n'), 2) << "one line, then the run:\n"
+                                                                   << demo.out;
+
+  const CommandResult shot = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + game +
+                                   " --frames 3 --screenshot " + testing::TempDir() + "never.png");
   EXPECT_EQ(shot.exitCode, 1) << shot.out;
   EXPECT_NE(shot.out.find("a screenshot needs a window, and there is none"), std::string::npos)
       << shot.out;
+}
+
+// No sound card (ALSA asked for a card that is not there): one line says so, none of the sound
+// library's own, and the window plays on.
+TEST(SpellpathWindow, WithoutASoundCardOneLineSaysSoundIsOffAndTheGamePlays) {
+  std::string command = "SDL_AUDIODRIVER=alsa ALSA_CARD=97 ";
+  if (std::string(XVFB_RUN).size() > 0)
+    command += std::string(XVFB_RUN) + " -a -s '-screen 0 1280x1024x24' ";
+  const CommandResult run = Shell(command + SPELLPATH_EXECUTABLE + " --frames 3 --data-dir " +
+                                  testing::TempDir() + "spellpath_window_data");
+  if (run.out.find("no window") != std::string::npos) GTEST_SKIP() << run.out;
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("ran 3 frames in the window"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("sound is off"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("ALSA"), run.out.rfind("ALSA")) << "the reason once, nothing else:\n"
+                                                         << run.out;
 }
 
 struct OptionCase {

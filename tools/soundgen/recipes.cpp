@@ -88,8 +88,8 @@ Sound MusicLoop(std::string path, int root, const std::array<int, 4>& chords, fl
     }
     for (int e = 0; e < 8; ++e) {  // arpeggio in eighths
       static constexpr std::array<int, 8> kArp{0, 7, 12, 7, 4, 12, 7, 4};
-      Buffer n =
-          Tone(Wave::Square, beat * 0.45f, Note(chord + 12 + kArp[e]), Note(chord + 12 + kArp[e]));
+      const int note = chord + 12 + kArp[static_cast<std::size_t>(e)];
+      Buffer n = Tone(Wave::Square, beat * 0.45f, Note(note), Note(note));
       LowPass(n, 3000.0f, 1500.0f);
       Envelope(n, 0.005f, 0.05f, 0.4f, 0.1f);
       const float pan = (e % 2 == 0) ? 0.7f : 0.4f;

@@ -27,10 +27,10 @@ class Fingers {
   // A quick tap: down now, up after `frames` frames (at least one: a touch is seen down once).
   void Tap(int finger, engine::Vector2 at, int frames);
 
-  bool IsDown(int finger) const { return state_.at(finger).down; }
-  engine::Vector2 Position(int finger) const { return state_.at(finger).at; }
+  bool IsDown(int finger) const { return Of(finger).down; }
+  engine::Vector2 Position(int finger) const { return Of(finger).at; }
   // Whether a tap is still under way.
-  bool Tapping(int finger) const { return state_.at(finger).liftIn > 0; }
+  bool Tapping(int finger) const { return Of(finger).liftIn > 0; }
 
   // Call once before each frame: lifts tapping fingers whose time has come.
   void BeforeFrame();
@@ -41,6 +41,9 @@ class Fingers {
     engine::Vector2 at{0.0f};
     int liftIn = 0;  // frames left of a tap
   };
+
+  const State& Of(int finger) const { return state_.at(static_cast<std::size_t>(finger)); }
+  State& Of(int finger) { return state_.at(static_cast<std::size_t>(finger)); }
 
   engine::World& world_;
   std::array<State, kCount> state_{};

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/core/quiet_stderr.h"
 #include "engine/render/gl/gl_api.h"
 
 namespace engine::app::sdl {
@@ -10,13 +14,35 @@ namespace {
 void* GetProc(const char* name) {
   return SDL_GL_GetProcAddress(name);
 }
+
+bool Invisible(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy";
+}
+
+bool DriverChosenByUser() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  return chosen != nullptr && *chosen != '\0';
+}
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
   // The game ends on SIGINT and SIGTERM by its own handlers.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  int started = 0;
+  {
+    // The window systems SDL probes print their own complaints when they find no display.
+    const QuietStderr quiet;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (started != 0) {
     error = std::string("no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && Invisible(driver) && !settings.acceptInvisible &&
+      !DriverChosenByUser()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = std::string("no display: only SDL's '") + driver + "' video driver came up";
     return nullptr;
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
@@ -43,7 +69,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     error = "the OpenGL context lacks " + missing;
     return nullptr;
   }
-  SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+  w->vsync_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!w->vsync_) SDL_GL_SetSwapInterval(0);
   const auto* renderer = render::gl::glGetString(GL_RENDERER);
   const auto* version = render::gl::glGetString(GL_VERSION);
   w->renderer_ = std::string(renderer != nullptr ? reinterpret_cast<const char*>(renderer) : "?") +
@@ -69,6 +96,13 @@ Vector2 SdlWindow::PixelSize() const {
   int h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+double SdlWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0.0;
+  return mode.refresh_rate;
 }
 
 void SdlWindow::Swap() {

@@ -16,6 +16,9 @@ struct WindowSettings {
   bool fullscreen = false;
   // Wait for the screen's refresh between frames.
   bool vsync = true;
+  // SDL's drivers that show nothing (`offscreen`, `dummy`) count as a display only when asked
+  // for: by this (a screenshot needs no screen) or by the user setting SDL_VIDEODRIVER.
+  bool acceptInvisible = false;
   std::string title = "spellpath";
 };
 
@@ -35,6 +38,10 @@ class SdlWindow {
   Vector2 PixelSize() const;
   // The OpenGL implementation, such as "Mesa llvmpipe ... 4.5 (Core Profile)".
   const std::string& Renderer() const noexcept { return renderer_; }
+  // What the window's display reports, 0 when it does not know.
+  double RefreshRate() const;
+  // Whether the driver accepted waiting for the display's refresh on swap.
+  bool Vsync() const noexcept { return vsync_; }
   void Swap();
 
  private:
@@ -43,6 +50,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::string renderer_;
+  bool vsync_ = false;
 };
 
 }  // namespace engine::app::sdl

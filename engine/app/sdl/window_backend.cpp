@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <thread>
 
 #include "engine/app/app.h"
+#include "engine/app/sdl/frame_pacer.h"
 #include "engine/assets/asset_database.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_audio_device.h"
@@ -34,6 +38,20 @@ void SetCameraSizes(const Transform& t, int width, int height) {
     camera->SetPixelSize(width, height);
   for (const Transform* child : t.Children())
     SetCameraSizes(*child, width, height);
+}
+
+FramePacer::Clock SdlClock() {
+  return {[] {
+            return static_cast<double>(SDL_GetPerformanceCounter()) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+          },
+          [](double seconds, bool idle) {
+            // An idle window wakes at once for input, so that Escape resumes without a lag.
+            if (idle)
+              SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+            else
+              std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+          }};
 }
 
 }  // namespace
@@ -146,9 +164,11 @@ void WindowBackend::HandleEvents(App& app, bool& quit) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           input_.CancelAll(input);
+          focused_ = false;
           AppEvents::RaiseFocus(false);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focused_ = true;
           AppEvents::RaiseFocus(true);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -192,6 +212,8 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
   const bool fixed = settings.frames.has_value();
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  std::optional<FramePacer> pacer;
+  if (!fixed) pacer.emplace(SdlClock(), window_->RefreshRate(), window_->Vsync());
   bool quit = false;
   if (settings.splash) splash_.Begin(world, title_);
   while (!quit && !services::ExitRequest::Requested()) {
@@ -202,8 +224,8 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
     const auto elapsed = static_cast<float>(static_cast<double>(now - last) / ticks);
     last = now;
     SyncScreen(world);
-    if (minimised_ && !fixed) {
-      SDL_WaitEventTimeout(nullptr, 100);
+    if (minimised_ && pacer) {
+      pacer->EndFrame(true);
       continue;
     }
     if (!paused_) {
@@ -225,6 +247,7 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
     }
 #endif
     window_->Swap();
+    if (pacer) pacer->EndFrame(paused_ || minimised_ || !focused_);
   }
   input_.CancelAll(input::InputSystem::For(world));
   AppEvents::RaisePause(true);

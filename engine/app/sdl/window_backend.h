@@ -53,6 +53,10 @@ struct RunResult {
 // become the app's focus and pause notifications, and every frame the world and its interface
 // are drawn with OpenGL, with the debug console on top in development builds.
 //
+// A run on the real clock is paced (see `FramePacer`): at the display's refresh rate, and at a
+// few frames a second while paused, minimised or unfocused. Runs of a set number of frames go as
+// fast as they can.
+//
 // Escape pauses the game (no frames are stepped; the picture stays, dimmed) and resumes it,
 // raising the pause notification each way; so does minimising the window. Closing the window,
 // SIGINT or SIGTERM end the run after the frame, raising the pause notification so that the
@@ -107,6 +111,7 @@ class WindowBackend {
   std::unique_ptr<DebugConsole, void (*)(DebugConsole*)> console_{nullptr, nullptr};
   bool paused_ = false;
   bool minimised_ = false;
+  bool focused_ = true;
 };
 
 }  // namespace engine::app::sdl

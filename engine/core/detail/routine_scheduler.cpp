@@ -1,8 +1,8 @@
 #include "engine/core/detail/routine_scheduler.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/assert.h"
 #include "engine/core/component.h"
 
 namespace engine::detail {
@@ -63,7 +63,7 @@ void RoutineScheduler::ScheduleMicro(RoutineRunner& runner) {
       endOfFrameMicro_.push_back(std::move(waiting));
       break;
     case RoutinePhase::None:
-      assert(false && "a component's routine has no phase of its own");
+      ENGINE_ASSERT(false, "a component's routine has no phase of its own");
       break;
   }
 }
@@ -71,7 +71,7 @@ void RoutineScheduler::ScheduleMicro(RoutineRunner& runner) {
 template <class IsDue>
 void RoutineScheduler::ResumeQueue(Queue& queue, IsDue&& isDue) {
   if (queue.empty()) return;
-  assert(resuming_.empty() && "resume points do not nest");
+  ENGINE_ASSERT(resuming_.empty(), "resume points do not nest");
   resuming_.swap(queue);
   for (Waiting& waiting : resuming_) {
     RoutineRunner* runner = waiting.runner.Get();

@@ -27,13 +27,15 @@ std::optional<Image> ReadImage(const std::filesystem::path& file, std::string& e
   }
   Image image;
   image.size = {w, h};
-  image.pixels.assign(data.get(), data.get() + static_cast<std::size_t>(w) * h * 4);
+  image.pixels.assign(data.get(),
+                      data.get() + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   return image;
 }
 
 bool WritePng(const std::filesystem::path& file, const Image& image, std::string& error) {
   if (image.size.width <= 0 || image.size.height <= 0 ||
-      image.pixels.size() != static_cast<std::size_t>(image.size.width) * image.size.height * 4) {
+      image.pixels.size() != static_cast<std::size_t>(image.size.width) *
+                                 static_cast<std::size_t>(image.size.height) * 4) {
     error = "the picture is empty";
     return false;
   }

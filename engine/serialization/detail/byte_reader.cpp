@@ -36,7 +36,7 @@ bool IsValidUtf8(std::string_view text) {
     }
     int length = SequenceLength(lead);
     if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return false;
-    for (int k = 1; k < length; ++k) {
+    for (std::size_t k = 1; k < static_cast<std::size_t>(length); ++k) {
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
     }
     if (length >= 3) {

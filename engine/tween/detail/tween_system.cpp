@@ -142,11 +142,11 @@ void TweenSystem::Write(Slot& s, int loop, float progress) {
   Value base = s.from;
   if (s.loopType == LoopType::Yoyo && loop % 2 == 1) k = Evaluate(s.ease, 1.0f - progress);
   if (s.loopType == LoopType::Incremental) {
-    for (int c = 0; c < 4; ++c)
+    for (std::size_t c = 0; c < 4; ++c)
       base[c] += s.change[c] * static_cast<float>(loop);
   }
   Value v{};
-  for (int c = 0; c < s.accessor.components; ++c)
+  for (std::size_t c = 0; c < static_cast<std::size_t>(s.accessor.components); ++c)
     v[c] = base[c] + s.change[c] * k;
   s.accessor.write(s.object, v);
 }
@@ -155,7 +155,7 @@ bool TweenSystem::Goto(Slot& s, float time) {
   if (!s.target) return true;  // gone: stop without touching it
   if (!s.started) {
     s.from = s.accessor.read(s.object);
-    for (int c = 0; c < 4; ++c)
+    for (std::size_t c = 0; c < 4; ++c)
       s.change[c] = s.to[c] - s.from[c];
     s.started = true;
   }

@@ -35,7 +35,7 @@ std::unique_ptr<GlyphAtlas> GlyphAtlas::Bake(const Font& font, int pixelSize) {
     atlas->pixelSize_ = pixelSize;
     atlas->width_ = side;
     atlas->height_ = side;
-    atlas->pixels_.assign(static_cast<std::size_t>(side) * side, 0);
+    atlas->pixels_.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
     stbtt_pack_context context;
     if (stbtt_PackBegin(&context, atlas->pixels_.data(), side, side, 0, 1, nullptr) == 0)
       return nullptr;

@@ -17,6 +17,11 @@ int Wrap(std::int64_t value) {
   return static_cast<int>(static_cast<std::uint32_t>(value));
 }
 
+// The generator indexes its table with the signed counters of its published form.
+int& At(std::array<int, 56>& table, int index) {
+  return table[static_cast<std::size_t>(index)];
+}
+
 int TickCount() {
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
   return Wrap(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
@@ -29,19 +34,19 @@ CRandom::CRandom() : CRandom(TickCount()) {}
 CRandom::CRandom(int seed) : _seed(seed) {
   const int subtraction = seed == INT_MIN ? INT_MAX : std::abs(seed);
   int mj = kSeed - subtraction;
-  _seedArray[55] = mj;
+  At(_seedArray, 55) = mj;
   int mk = 1;
   for (int i = 1; i < 55; ++i) {
     const int ii = (21 * i) % 55;
-    _seedArray[ii] = mk;
+    At(_seedArray, ii) = mk;
     mk = Wrap(std::int64_t{mj} - mk);
     if (mk < 0) mk = Wrap(std::int64_t{mk} + kBig);
-    mj = _seedArray[ii];
+    mj = At(_seedArray, ii);
   }
   for (int k = 1; k < 5; ++k) {
     for (int i = 1; i < 56; ++i) {
-      int& value = _seedArray[i];
-      value = Wrap(std::int64_t{value} - _seedArray[1 + (i + 30) % 55]);
+      int& value = At(_seedArray, i);
+      value = Wrap(std::int64_t{value} - At(_seedArray, 1 + (i + 30) % 55));
       if (value < 0) value = Wrap(std::int64_t{value} + kBig);
     }
   }
@@ -52,10 +57,10 @@ int CRandom::InternalSample() {
   if (next >= 56) next = 1;
   int nextp = _inextp + 1;
   if (nextp >= 56) nextp = 1;
-  int result = Wrap(std::int64_t{_seedArray[next]} - _seedArray[nextp]);
+  int result = Wrap(std::int64_t{At(_seedArray, next)} - At(_seedArray, nextp));
   if (result == kBig) --result;
   if (result < 0) result = Wrap(std::int64_t{result} + kBig);
-  _seedArray[next] = result;
+  At(_seedArray, next) = result;
   _inext = next;
   _inextp = nextp;
   return result;

@@ -25,7 +25,7 @@ SteerResult Steer(const Plant& plant, engine::Vector2 start, engine::Vector2 (*t
   steering.Reset();
   engine::Vector2 finger{540.0f, 960.0f};
   const engine::Vector2 pressedAt = finger;
-  std::deque<engine::Vector2> fingers(plant.lag, finger);
+  std::deque<engine::Vector2> fingers(static_cast<std::size_t>(plant.lag), finger);
   engine::Vector2 aim = start;
   SteerResult run{0.0f, -1};
   for (int frame = 0; frame < frames; ++frame) {

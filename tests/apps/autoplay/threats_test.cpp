@@ -33,13 +33,14 @@ TEST(Threats, AmongEnemiesStandingStillTheNearestComesFirstAndANewLevelStartsAfr
   Autoplay::Threats threats;
   for (int frame = 0; frame < 10; ++frame) {
     // The runner backs away: it counts as slow as one standing.
-    threats.See({At(kGrunt, 10.0f), At(kRunner, 12.0f + frame)}, static_cast<float>(frame));
+    threats.See({At(kGrunt, 10.0f), At(kRunner, 12.0f + static_cast<float>(frame))},
+                static_cast<float>(frame));
   }
   EXPECT_FLOAT_EQ(threats.SecondsToReach(At(kGrunt, 10.0f)), 10.0f / Autoplay::Threats::kSlowWalk);
   EXPECT_LT(threats.SecondsToReach(At(kGrunt, 10.0f)), threats.SecondsToReach(At(kRunner, 21.0f)));
 
   for (int frame = 0; frame < 10; ++frame)
-    threats.See({At(kRunner, 20.0f - 3.0f * frame)}, static_cast<float>(frame));
+    threats.See({At(kRunner, 20.0f - 3.0f * static_cast<float>(frame))}, static_cast<float>(frame));
   threats.Forget();
   EXPECT_FLOAT_EQ(threats.SecondsToReach(At(kRunner, 1.0f)), 1.0f / Autoplay::Threats::kSlowWalk);
 }

@@ -158,8 +158,9 @@ TEST_F(AudioSourceTest, DeviceHearsEachPlayWithTheListenersVolume) {
   ASSERT_EQ(plays.size(), 2u);
   EXPECT_EQ(plays[0].clip, "ramp");
   EXPECT_FLOAT_EQ(plays[0].gainLeft, 0.5f);
-  EXPECT_FLOAT_EQ(plays[0].step,
-                  static_cast<double>(testing_support::kClipRate) / NullAudioDevice::kSampleRate);
+  EXPECT_FLOAT_EQ(static_cast<float>(plays[0].step),
+                  static_cast<float>(static_cast<double>(testing_support::kClipRate) /
+                                     NullAudioDevice::kSampleRate));
   EXPECT_EQ(plays[1].gainLeft, 0.0f);
   EXPECT_EQ(plays[1].gainRight, 0.0f);
 }

@@ -15,10 +15,11 @@ namespace {
 // the game thread and the callback is exercised as in the game.
 TEST(SdlAudioDevice, CallbackTakesEachNewSnapshotAndReleasesTheOlderOnes) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The clip outlives the device, whose callback mixes it until the device closes.
+  const auto clip = testing_support::RampClip("ramp", 1.0f);
   auto device = engine::audio::SdlAudioDevice::Open();
   ASSERT_NE(device, nullptr);
   EXPECT_GT(device->SampleRate(), 0);
-  const auto clip = testing_support::RampClip("ramp", 1.0f);
   std::vector<engine::audio::Voice> voices(3);
   for (auto& v : voices) {
     v.clip = clip.get();

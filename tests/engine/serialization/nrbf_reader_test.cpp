@@ -98,7 +98,7 @@ TEST(NrbfReader, ExpandsRunsOfNullsInArrays) {
   out.push_back(13);  // 256-form run
   out.push_back(200);
   out.push_back(14);  // long form run
-  for (std::uint8_t b : {98, 0, 0, 0})
+  for (std::uint8_t b : {std::uint8_t{98}, std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{0}})
     out.push_back(b);
   w.Reference(2);
   w.MessageEnd();
@@ -231,7 +231,7 @@ TEST(NrbfReader, BoundsNestingAndSizes) {
   r.Header();
   r.ArraySingleString(1, 1 << 20);
   run.push_back(14);
-  for (std::uint8_t b : {0, 0, 16, 0})
+  for (std::uint8_t b : {std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{16}, std::uint8_t{0}})
     run.push_back(b);
   r.MessageEnd();
   EXPECT_NE(ReadNrbf(run).Failure().message.find("more values than a stream of this size"),

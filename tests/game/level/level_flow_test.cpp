@@ -48,7 +48,7 @@ TEST_F(LevelFlowTest, ALevelRunsFromStartToFinishAndTheNextOneLoads) {
   EXPECT_EQ(Walker(EnemyNamed("Left")).chases, 1);
   EXPECT_EQ(Walker(EnemyNamed("Right")).chases, 1);
   ClearStop();
-  ASSERT_TRUE(Until([this] { return PlayerProfile::VisualLevelIndex() == 3; }));
+  ASSERT_TRUE(Until([] { return PlayerProfile::VisualLevelIndex() == 3; }));
   EXPECT_EQ(Since(mark),
             (Strings{"LevelStarted", "LevelProgressChanged 0.5", "ControlPointChanged Stop",
                      "LevelProgressChanged 1", "ControlPointChanged Finish", "PlayerFinished",
@@ -79,7 +79,7 @@ TEST_F(LevelFlowTest, ProgressRisesInEqualStepsAndTheFinishMakesItExactlyOne) {
     ClearStop();
     ASSERT_TRUE(Until([&] { return Manager().CurrentControlPointIdx() == stop + 1; }));
   }
-  ASSERT_TRUE(Until([this] { return PlayerProfile::VisualLevelIndex() == 1; }));
+  ASSERT_TRUE(Until([] { return PlayerProfile::VisualLevelIndex() == 1; }));
   ASSERT_EQ(progress.size(), 3u);
   EXPECT_FLOAT_EQ(progress[0], 1.0f / 3.0f);
   EXPECT_FLOAT_EQ(progress[1], 2.0f / 3.0f);

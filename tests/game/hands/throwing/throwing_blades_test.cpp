@@ -160,7 +160,11 @@ TEST_F(ThrowingBlades, TheCardInTheHandShowsAFaceDrawnFromTheEnginesSeededGenera
     ASSERT_EQ(hand.RndCard(), expected) << "seed " << seed;
     seen.insert(expected);
     for (int face = 0; face < 4; ++face)
-      EXPECT_EQ(cards.GetTransform().GetChild(face).GetGameObject().ActiveSelf(), face == expected);
+      EXPECT_EQ(cards.GetTransform()
+                    .GetChild(static_cast<std::size_t>(face))
+                    .GetGameObject()
+                    .ActiveSelf(),
+                face == expected);
   }
   EXPECT_GT(seen.size(), 2u);
 }
@@ -185,14 +189,16 @@ TEST_F(ThrowingBlades, ACardShowsTheFaceItLeftWithSticksAtASlantAndPutsItsTrailO
   const int face = hand.RndCard();
   ASSERT_TRUE(ThrowAt(hand, Spine()));
   engine::GameObject& held = *world.MainScene().Find("CardHand/Model/Grip/Cards");
-  for (int i = 0; i < 4; ++i)
+  for (std::size_t i = 0; i < 4; ++i)
     EXPECT_FALSE(held.GetTransform().GetChild(i).GetGameObject().ActiveSelf()) << "none held";
 
   Hands::Card& card = *InService<Hands::Card>().at(0);
   engine::Transform& model = card.GetTransform().GetChild(0);
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(model.GetChild(i).GetGameObject().ActiveSelf(), i == face);
-  auto* trail = model.GetChild(face).GetGameObject().GetComponent<engine::render::TrailRenderer>();
+    EXPECT_EQ(model.GetChild(static_cast<std::size_t>(i)).GetGameObject().ActiveSelf(), i == face);
+  auto* trail = model.GetChild(static_cast<std::size_t>(face))
+                    .GetGameObject()
+                    .GetComponent<engine::render::TrailRenderer>();
   engine::Quaternion spin = model.LocalRotation();
   ASSERT_TRUE(StepUntil(
       [&] {

@@ -58,9 +58,9 @@ engine::Ray ThrowingFixture::TapAt(const engine::Vector3& point) {
 }
 
 bool ThrowingFixture::ThrowAt(Hands::TapHand& hand, const engine::Vector3& point) {
-  const int before = tracker->TrackedCount();
+  const std::size_t before = tracker->TrackedCount();
   hand.Tap(TapAt(point));
-  return StepUntil([&] { return static_cast<int>(tracker->TrackedCount()) > before; }, 1.0f);
+  return StepUntil([&] { return tracker->TrackedCount() > before; }, 1.0f);
 }
 
 int ThrowingFixture::InUse(const std::string& templatePath) {
