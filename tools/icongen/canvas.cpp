@@ -116,7 +116,8 @@ Shape Rotate(Shape s, Point centre, float radians) {
 Canvas::Canvas(int width, int height)
     : width_(width),
       height_(height),
-      pixels_(static_cast<std::size_t>(width) * height, Rgba{0, 0, 0, 0}) {}
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+              Rgba{0, 0, 0, 0}) {}
 
 void Canvas::Paint(const Shape& shape, const std::function<Rgba(Point)>& colour) {
   const float pixel = 1.0f / static_cast<float>(height_);
@@ -128,7 +129,8 @@ void Canvas::Paint(const Shape& shape, const std::function<Rgba(Point)>& colour)
       if (coverage <= 0.0f) continue;
       const Rgba c = colour(p);
       const float a = c.a * coverage;
-      Rgba& dst = pixels_[static_cast<std::size_t>(y) * width_ + x];
+      Rgba& dst = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                          static_cast<std::size_t>(x)];
       dst = {c.r * a + dst.r * (1.0f - a), c.g * a + dst.g * (1.0f - a),
              c.b * a + dst.b * (1.0f - a), a + dst.a * (1.0f - a)};
     }

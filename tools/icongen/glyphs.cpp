@@ -17,14 +17,15 @@ Point Polar(Point centre, float radius, float angle) {
 Shape Around(const Shape& shape, int count) {
   Shape all = shape;
   for (int i = 1; i < count; ++i)
-    all = Union(all, Rotate(shape, kCentre, 2.0f * kPi * static_cast<float>(i) / count));
+    all = Union(all, Rotate(shape, kCentre,
+                            2.0f * kPi * static_cast<float>(i) / static_cast<float>(count)));
   return all;
 }
 
 Shape Star(Point centre, float outer, float inner, int points) {
   std::vector<Point> v;
   for (int i = 0; i < points * 2; ++i) {
-    const float angle = -kPi / 2.0f + kPi * static_cast<float>(i) / points;
+    const float angle = -kPi / 2.0f + kPi * static_cast<float>(i) / static_cast<float>(points);
     v.push_back(Polar(centre, i % 2 == 0 ? outer : inner, angle));
   }
   return Polygon(v);

@@ -37,13 +37,14 @@ TEST_P(ScriptedAnswers, EachRequestIsAnsweredOnceOnALaterFrameInRequestOrder) {
     Frames(1);
     const std::int64_t asked = engine::Time::FrameCount();
     for (int i = 0; i < 4; ++i)
-      screens[(i + r) % 4]->Ask();
+      screens[static_cast<std::size_t>((i + r) % 4)]->Ask();
     Frames(delay - 1);
     EXPECT_TRUE(journal.empty()) << "answered before frame " << asked + delay;
     Frames(1);
     Strings expected;
     for (int i = 0; i < 4; ++i) {
-      const std::string reason(Data::Analytics::ToString(screens[(i + r) % 4]->reason));
+      const std::string reason(
+          Data::Analytics::ToString(screens[static_cast<std::size_t>((i + r) % 4)]->reason));
       for (const std::string& call : calls[i])
         expected.push_back(reason + " " + call + "@" + std::to_string(asked + delay));
     }
