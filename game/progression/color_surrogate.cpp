@@ -55,7 +55,7 @@ engine::serialization::Result<engine::Color> ColorSS::SetObjectData(
     }
     channels[i] = std::bit_cast<float>(static_cast<std::uint32_t>(values[i].data));
   }
-  return engine::Color(channels[0], channels[1], channels[2], channels[3]);
+  return engine::Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
 }  // namespace Profile

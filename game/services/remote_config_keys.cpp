@@ -68,7 +68,9 @@ std::span<const RemoteKey> RemoteKeys() {
 
 RemoteConfigValues ReadRemoteValues(RemoteConfigValues defaults, const nlohmann::json& remote,
                                     const std::string& origin) {
-  for (const auto& [name, value] : remote.items()) {
+  for (const auto& item : remote.items()) {
+    const std::string& name = item.key();
+    const nlohmann::json& value = item.value();
     const RemoteKey* key = FindKey(name);
     if (key == nullptr) {
       std::string hint = engine::assets::DidYouMean(name, KeyNames());

@@ -26,6 +26,8 @@ struct Field {
   std::string_view name;
   T R::*member;
 };
+template <class R, class T>
+Field(std::string_view, T R::*) -> Field<R, T>;
 
 template <class R>
 struct Schema;

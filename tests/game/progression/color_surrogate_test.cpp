@@ -30,8 +30,8 @@ std::vector<std::uint8_t> ColourStream(const Profile::ColorSS& surrogate, const 
 TEST(ColorSurrogate, AColourRoundTripsBitForBit) {
   const Profile::ColorSS surrogate;
   for (const engine::Color& colour :
-       {engine::Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f),
-        engine::Color(0.0f, -0.0f, std::numeric_limits<float>::denorm_min(), 0.5f)}) {
+       {engine::Color{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f},
+        engine::Color{0.0f, -0.0f, std::numeric_limits<float>::denorm_min(), 0.5f}}) {
     const auto bytes = ColourStream(surrogate, colour);
     const auto graph = engine::serialization::ReadNrbf(bytes);
     ASSERT_TRUE(graph) << graph.Failure().ToString();

@@ -119,17 +119,17 @@ class MaterialBlocks : public ::testing::Test {
 TEST_F(MaterialBlocks, ChangesOfAFrameReachTheRendererTogetherAtTheFramesRoutine) {
   auto& body = MakeRenderer("Body");
   Utility::MaterialBlockLookup::SetFloat(body, "_DissolveAmount", 0.25f);
-  Utility::MaterialBlockLookup::SetColor(body, "_Color", engine::Color(1, 0, 0, 1));
+  Utility::MaterialBlockLookup::SetColor(body, "_Color", engine::Color{1, 0, 0, 1});
   EXPECT_FALSE(body.HasPropertyBlock()) << "queued until the frame's routine";
   ASSERT_NE(Utility::MaterialBlockLookup::Find(body), nullptr);
   world.Step(0.02f);
   EXPECT_EQ(body.PropertyBlock().GetFloat("_DissolveAmount"), 0.25f);
-  EXPECT_EQ(body.PropertyBlock().GetColor("_Color"), engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(body.PropertyBlock().GetColor("_Color"), (engine::Color{1, 0, 0, 1}));
 
   Utility::MaterialBlockLookup::SetFloat(body, "_DissolveAmount", 0.5f);
   world.Step(0.02f);
   EXPECT_EQ(body.PropertyBlock().GetFloat("_DissolveAmount"), 0.5f);
-  EXPECT_EQ(body.PropertyBlock().GetColor("_Color"), engine::Color(1, 0, 0, 1))
+  EXPECT_EQ(body.PropertyBlock().GetColor("_Color"), (engine::Color{1, 0, 0, 1}))
       << "earlier values stay in the block";
 }
 
