@@ -55,11 +55,13 @@ Stop& BusiestStop(std::string& error) {
 
   engine::app::sdl::WindowSettings window;
   window.vsync = false;
-  stop.backend = WindowBackend::Open(window, error);
-  if (stop.backend == nullptr) {
-    if (error.empty()) error = "no window";
+  window.acceptInvisible = true;  // the pictures are drawn, never shown
+  auto opened = WindowBackend::Open(window);
+  if (!opened) {
+    error = opened.Error();
     return stop;
   }
+  stop.backend = std::move(opened).Value();
   engine::app::StartupHooks hooks = spellpath::GameStartupHooks();
   WindowBackend::AddStartupHooks(hooks);
   engine::app::AppSettings settings;

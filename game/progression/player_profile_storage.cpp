@@ -33,7 +33,7 @@ std::optional<std::string> ReadRecord(detail::ProfileState& state,
   std::vector<std::uint8_t> bytes;
   if (auto status = state.fileSystem->ReadFile(path, bytes); !status) return status.error;
   auto record = DeserializePlayerData(bytes);
-  if (!record) return record.Failure().ToString() + " in " + path.string();
+  if (!record) return record.Detail().ToString() + " in " + path.string();
   state._data = std::move(record.Value());
   return std::nullopt;
 }
