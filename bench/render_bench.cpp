@@ -89,7 +89,7 @@ void BM_RenderFrame(benchmark::State& state) {
   engine::app::App& app = *stop.app;
   WindowBackend* backend = stop.backend.get();
   engine::World& world = app.GetWorld();
-  engine::app::sdl::FrameFigures figures;
+  engine::app::FrameFigures figures;
   const bench::AllocationProbe probe;
   for (auto _ : state) {
     state.PauseTiming();

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/sdl/frame_figures.h"
+#include "engine/app/frame_figures.h"
 #include "engine/app/sdl/sdl_input.h"
 #include "engine/app/sdl/sdl_window.h"
 #include "engine/app/startup_hooks.h"

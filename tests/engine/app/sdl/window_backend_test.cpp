@@ -93,7 +93,7 @@ class WindowBackendTest : public ::testing::Test {
   std::unique_ptr<WindowBackend> backend;
   const engine::render::Material* red = nullptr;
   const engine::render::Material* blue = nullptr;
-  engine::app::sdl::FrameFigures figures;
+  engine::app::FrameFigures figures;
 };
 
 TEST_F(WindowBackendTest, ThePictureShowsTheWorldAsTheCameraSeesItAndTheInterfaceOnTop) {
