@@ -55,11 +55,13 @@ Stop& BusiestStop(std::string& error) {
 
   engine::app::sdl::WindowSettings window;
   window.vsync = false;
-  stop.backend = WindowBackend::Open(window, error);
-  if (stop.backend == nullptr) {
-    if (error.empty()) error = "no window";
+  window.acceptInvisible = true;  // the pictures are drawn, never shown
+  auto opened = WindowBackend::Open(window);
+  if (!opened) {
+    error = opened.Error();
     return stop;
   }
+  stop.backend = std::move(opened).Value();
   engine::app::StartupHooks hooks = spellpath::GameStartupHooks();
   WindowBackend::AddStartupHooks(hooks);
   engine::app::AppSettings settings;
@@ -87,7 +89,7 @@ void BM_RenderFrame(benchmark::State& state) {
   engine::app::App& app = *stop.app;
   WindowBackend* backend = stop.backend.get();
   engine::World& world = app.GetWorld();
-  engine::app::sdl::FrameFigures figures;
+  engine::app::FrameFigures figures;
   const bench::AllocationProbe probe;
   for (auto _ : state) {
     state.PauseTiming();

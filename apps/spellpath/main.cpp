@@ -94,15 +94,15 @@ int main(int argc, char** argv) {
     window.acceptInvisible = options.screenshot.has_value();
     // Runs of a set number of frames go as fast as they can.
     window.vsync = !options.framesGiven;
-    std::string error;
-    if (auto backend = engine::app::sdl::WindowBackend::Open(window, error))
-      return RunWindow(options, std::move(backend));
+    auto backend = engine::app::sdl::WindowBackend::Open(window);
+    if (backend) return RunWindow(options, std::move(backend).Value());
     if (options.screenshot) {
       std::fprintf(stderr, "spellpath: a screenshot needs a window, and there is none: %s\n",
-                   error.c_str());
+                   backend.Error().c_str());
       return 1;
     }
-    std::printf("spellpath: no window (%s); running the headless demo instead.\n", error.c_str());
+    std::printf("spellpath: no window (%s); running the headless demo instead.\n",
+                backend.Error().c_str());
   }
   return spellpath::RunHeadless(options);
 }

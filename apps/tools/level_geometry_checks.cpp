@@ -110,11 +110,11 @@ void LevelGeometryChecks::CheckLevel(const std::string& path,
     if (surface == nullptr) continue;
     auto baked = engine::nav::NavMesh::Bake(surface->CollectGeometry(), surface->BuildSettings(),
                                             ObjectPath(*object));
-    if (baked.mesh == nullptr) {
-      Problem(path, ObjectPath(*object), "its navigation mesh does not bake: " + baked.error);
+    if (!baked) {
+      Problem(path, ObjectPath(*object), "its navigation mesh does not bake: " + baked.Error());
       return;
     }
-    mesh = std::move(baked.mesh);
+    mesh = std::move(baked).Value();
     break;
   }
   if (mesh == nullptr) {
@@ -160,7 +160,7 @@ void LevelGeometryChecks::CheckLevel(const std::string& path,
                 "the enemy walks the navigation mesh but starts off it");
         continue;
       }
-      const std::vector<engine::Vector3> way = mesh->CalculatePath(root, at);
+      const std::vector<engine::Vector3> way = mesh->CalculatePath(root, at).corners;
       const float left =
           way.empty() ? HorizontalDistance(root, at) : HorizontalDistance(way.back(), at);
       if (left > walker->StoppingDistance()) {

@@ -33,7 +33,7 @@ int Dump(const std::filesystem::path& path, std::ostream& out, std::ostream& err
   }
   auto record = Profile::DeserializePlayerData(bytes);
   if (!record) {
-    err << "error: " << record.Failure().ToString() << "\n";
+    err << "error: " << record.Detail().ToString() << "\n";
     return 1;
   }
   out << ProfileToJson(record.Value()).dump(2) << "\n";

@@ -17,16 +17,14 @@ std::map<std::string, ClipPtr, std::less<>>& DecodedClips() {
 
 }  // namespace
 
-ClipPtr LoadContentClip(const assets::AssetDatabase& database, const std::string& path,
-                        std::string& error) {
-  error = assets::CheckAssetPath(path);
-  if (!error.empty()) return nullptr;
+Result<ClipPtr> LoadContentClip(const assets::AssetDatabase& database, const std::string& path) {
+  if (std::string error = assets::CheckAssetPath(path); !error.empty())
+    return Failure{std::move(error)};
   const std::string file = (database.Root() / path).string();
   auto& clips = DecodedClips();
   if (auto it = clips.find(file); it != clips.end()) return it->second;
-  ClipPtr clip = LoadAudioClip(file, &error);
-  if (clip == nullptr) return nullptr;
-  clips.emplace(file, clip);
+  Result<ClipPtr> clip = LoadAudioClip(file);
+  if (clip) clips.emplace(file, *clip);
   return clip;
 }
 
@@ -41,7 +39,7 @@ void engine::assets::FieldCodec<engine::audio::ClipPtr>::Read(const Json& v,
   }
   if (!v.is_string()) return context.Mismatch("the path of a sound file", v);
   if (context.Assets() == nullptr) return context.Error("no content folder to read sounds from");
-  std::string error;
-  out = engine::audio::LoadContentClip(*context.Assets(), v.get<std::string>(), error);
-  if (out == nullptr) context.Error(error);
+  auto clip = engine::audio::LoadContentClip(*context.Assets(), v.get<std::string>());
+  out = clip ? *clip : nullptr;
+  if (!clip) context.Error(clip.Error());
 }

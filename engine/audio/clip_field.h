@@ -4,14 +4,14 @@
 
 #include "engine/assets/field_codec.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/result.h"
 
 namespace engine::audio {
 
 // The decoded clip of a sound file under the content folder (a path such as
-// "audio/sfx/shot.wav"), decoded once and shared by every asset that names it. Null, with the
-// reason in `error`, if it cannot be read.
-ClipPtr LoadContentClip(const assets::AssetDatabase& database, const std::string& path,
-                        std::string& error);
+// "audio/sfx/shot.wav"), decoded once and shared by every asset that names it. Fails, saying
+// why, if it cannot be read.
+Result<ClipPtr> LoadContentClip(const assets::AssetDatabase& database, const std::string& path);
 
 }  // namespace engine::audio
 

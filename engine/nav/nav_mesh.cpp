@@ -71,12 +71,13 @@ std::uint64_t NavMeshGeometry::Digest() const {
   return hash;
 }
 
-NavMesh::BakeResult NavMesh::Bake(const NavMeshGeometry& geometry,
-                                  const NavMeshBuildSettings& settings, const std::string& source) {
+Result<std::shared_ptr<NavMesh>> NavMesh::Bake(const NavMeshGeometry& geometry,
+                                               const NavMeshBuildSettings& settings,
+                                               const std::string& source) {
   std::string error;
   auto data = detail::Bake(geometry, settings, error);
-  if (!data) return {nullptr, "'" + source + "': " + error};
-  return {std::make_shared<NavMesh>(std::move(data)), {}};
+  if (!data) return Failure{"'" + source + "': " + error};
+  return std::make_shared<NavMesh>(std::move(data));
 }
 
 NavMesh::NavMesh(std::unique_ptr<detail::NavMeshData> data) : data_(std::move(data)) {}
@@ -103,7 +104,7 @@ std::optional<Vector3> NavMesh::SamplePosition(const Vector3& position, float ma
   return nearest;
 }
 
-std::vector<Vector3> NavMesh::CalculatePath(const Vector3& from, const Vector3& to) const {
+NavMeshPath NavMesh::CalculatePath(const Vector3& from, const Vector3& to) const {
   dtNavMeshQuery& q = *data_->query;
   dtPolyRef start = 0;
   dtPolyRef end = 0;
@@ -112,21 +113,28 @@ std::vector<Vector3> NavMesh::CalculatePath(const Vector3& from, const Vector3& 
   q.findNearestPoly(detail::Raw(from), detail::kSearchExtents, &data_->filter, &start,
                     &startPoint.x);
   q.findNearestPoly(detail::Raw(to), detail::kSearchExtents, &data_->filter, &end, &endPoint.x);
-  if (start == 0 || end == 0) return {};
+  NavMeshPath path;
+  if (start == 0 || end == 0) return path;
   std::array<dtPolyRef, 256> polys{};
   int polyCount = 0;
-  q.findPath(start, end, &startPoint.x, &endPoint.x, &data_->filter, polys.data(), &polyCount,
-             static_cast<int>(polys.size()));
-  if (polyCount == 0) return {};
+  const dtStatus found = q.findPath(start, end, &startPoint.x, &endPoint.x, &data_->filter,
+                                    polys.data(), &polyCount, static_cast<int>(polys.size()));
+  if (dtStatusFailed(found) || polyCount == 0) return path;
+  const dtPolyRef last = polys[static_cast<std::size_t>(polyCount - 1)];
+  bool partial = dtStatusDetail(found, DT_PARTIAL_RESULT) || last != end ||
+                 detail::Off(endPoint, to, data_->settings);
+  path.cut = dtStatusDetail(found, DT_BUFFER_TOO_SMALL);
   // A partial path ends at the nearest reachable point.
-  if (polys[static_cast<std::size_t>(polyCount - 1)] != end)
-    q.closestPointOnPoly(polys[static_cast<std::size_t>(polyCount - 1)], &endPoint.x, &endPoint.x,
-                         nullptr);
+  if (last != end) q.closestPointOnPoly(last, &endPoint.x, &endPoint.x, nullptr);
   std::array<Vector3, 256> corners{};
   int cornerCount = 0;
-  q.findStraightPath(&startPoint.x, &endPoint.x, polys.data(), polyCount, &corners[0].x, nullptr,
-                     nullptr, &cornerCount, static_cast<int>(corners.size()));
-  return {corners.begin(), corners.begin() + cornerCount};
+  const dtStatus straight =
+      q.findStraightPath(&startPoint.x, &endPoint.x, polys.data(), polyCount, &corners[0].x,
+                         nullptr, nullptr, &cornerCount, static_cast<int>(corners.size()));
+  path.cut = path.cut || dtStatusDetail(straight, DT_BUFFER_TOO_SMALL);
+  path.corners.assign(corners.begin(), corners.begin() + cornerCount);
+  path.status = partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
+  return path;
 }
 
 }  // namespace engine::nav

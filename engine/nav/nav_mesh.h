@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/describe.h"
+#include "engine/core/result.h"
 #include "engine/math/math.h"
 
 namespace engine::nav {
@@ -48,17 +49,30 @@ struct NavMeshGeometry {
   std::uint64_t Digest() const;
 };
 
+// How far a path goes, as the navigation library reports it.
+enum class NavMeshPathStatus {
+  Complete,  // it reaches the destination
+  Partial,   // it ends at the nearest reachable point: the destination is off the mesh or cut off
+  Invalid,   // there is none (no mesh under the start, no path asked for, or not found yet)
+};
+
+struct NavMeshPath {
+  // The corners, start and end included; empty when there is no path.
+  std::vector<Vector3> corners;
+  NavMeshPathStatus status = NavMeshPathStatus::Invalid;
+  // The path was longer than the search keeps: its corners stop before where it would go.
+  bool cut = false;
+
+  bool Reaches() const noexcept { return status == NavMeshPathStatus::Complete && !cut; }
+};
+
 // A baked navigation mesh; shared by the surfaces and agents that walk on it.
 class NavMesh {
  public:
-  struct BakeResult {
-    std::shared_ptr<NavMesh> mesh;  // null when the bake failed
-    std::string error;              // why it failed
-  };
-
   // Bakes the geometry; `source` names it in the error ("Level 3/NavMesh").
-  static BakeResult Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
-                         const std::string& source);
+  static Result<std::shared_ptr<NavMesh>> Bake(const NavMeshGeometry& geometry,
+                                               const NavMeshBuildSettings& settings,
+                                               const std::string& source);
 
   explicit NavMesh(std::unique_ptr<detail::NavMeshData> data);
   ~NavMesh();
@@ -69,9 +83,9 @@ class NavMesh {
   int PolygonCount() const noexcept;
   // The nearest point of the mesh within `maxDistance` of `position`.
   std::optional<Vector3> SamplePosition(const Vector3& position, float maxDistance) const;
-  // The corners of the shortest path, start and end included; empty when there is none. A
-  // destination off the mesh is replaced by the nearest reachable point.
-  std::vector<Vector3> CalculatePath(const Vector3& from, const Vector3& to) const;
+  // The shortest path. A destination off the mesh, or cut off from the start, gives a partial
+  // path to the nearest reachable point; one nowhere near the mesh (or a start that is) none.
+  NavMeshPath CalculatePath(const Vector3& from, const Vector3& to) const;
 
   detail::NavMeshData& Data() noexcept { return *data_; }
 

@@ -114,6 +114,21 @@ bool NavMeshAgent::HasPath() const {
   return a != nullptr && a->targetState == DT_CROWDAGENT_TARGET_VALID;
 }
 
+NavMeshPathStatus NavMeshAgent::PathStatus() const {
+  const std::optional<Vector3> end = PathEnd();
+  if (!end || !state_->destination) return NavMeshPathStatus::Invalid;
+  const NavMeshSurface* surface = state_->surface.Get();
+  const bool off = surface != nullptr && surface->Mesh() &&
+                   detail::Off(*end, *state_->destination, surface->Mesh()->Settings());
+  return state_->Agent()->partial || off ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
+}
+
+std::optional<Vector3> NavMeshAgent::PathEnd() const {
+  if (!HasPath()) return std::nullopt;
+  const float* end = state_->Agent()->corridor.getTarget();
+  return Vector3(end[0], end[1], end[2]);
+}
+
 float NavMeshAgent::RemainingDistance() const {
   const detail::AgentState& s = *state_;
   if (!s.destination) return 0.0f;

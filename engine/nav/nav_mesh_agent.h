@@ -6,6 +6,7 @@
 #include "engine/assets/describe.h"
 #include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "engine/nav/nav_mesh.h"
 
 namespace engine::nav {
 
@@ -54,6 +55,13 @@ class NavMeshAgent final : public Component {
   std::optional<Vector3> Destination() const;
   bool PathPending() const;
   bool HasPath() const;
+  // How far the path goes: `Partial` when it ends short of the destination, at the nearest
+  // point the agent can reach (the destination is off the mesh, or cut off from the agent);
+  // `Invalid` while it has none.
+  NavMeshPathStatus PathStatus() const;
+  // Where the path ends (the destination, or the nearest reachable point to it); empty without
+  // a path.
+  std::optional<Vector3> PathEnd() const;
   // Along the path to the destination; 0 without one.
   float RemainingDistance() const;
   bool IsStopped() const noexcept { return stopped_; }

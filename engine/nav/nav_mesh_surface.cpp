@@ -76,18 +76,19 @@ NavMeshGeometry NavMeshSurface::CollectGeometry() const {
 bool NavMeshSurface::Build() {
   NavigationSystem& system = NavigationSystem::For(GetGameObject().GetScene().GetWorld());
   state_->built = true;
-  NavMesh::BakeResult result = system.Bake(CollectGeometry(), settings_, GetGameObject().Path());
-  if (!result.mesh) {
-    Log::Error("NavMeshSurface on " + result.error + "; agents on this level stay where they are.");
+  auto result = system.Bake(CollectGeometry(), settings_, GetGameObject().Path());
+  if (!result) {
+    Log::Error("NavMeshSurface on " + result.Error() +
+               "; agents on this level stay where they are.");
     return false;
   }
-  if (result.mesh == state_->mesh) return true;
+  if (*result == state_->mesh) return true;
   // Agents on the old mesh find their place on the new one at the next step.
   if (system_ != nullptr) {
     system_->Remove(*this);
     system_->Add(*this);
   }
-  state_->mesh = std::move(result.mesh);
+  state_->mesh = std::move(result).Value();
   state_->crowd.reset(dtAllocCrowd());
   state_->crowd->init(detail::kMaxAgentsPerSurface, detail::kMaxAgentRadius,
                       state_->mesh->Data().mesh.get());

@@ -71,16 +71,16 @@ NavigationSystem& NavigationSystem::For(World& world) {
   return world.AddSystem(std::make_unique<NavigationSystem>());
 }
 
-NavMesh::BakeResult NavigationSystem::Bake(const NavMeshGeometry& geometry,
-                                           const NavMeshBuildSettings& settings,
-                                           const std::string& source) {
+Result<std::shared_ptr<NavMesh>> NavigationSystem::Bake(const NavMeshGeometry& geometry,
+                                                        const NavMeshBuildSettings& settings,
+                                                        const std::string& source) {
   const std::uint64_t digest = geometry.Digest();
   for (const CacheEntry& e : cache_) {
-    if (e.digest == digest && e.settings == settings) return {e.mesh, {}};
+    if (e.digest == digest && e.settings == settings) return e.mesh;
   }
   ++bakesRun_;
-  NavMesh::BakeResult result = NavMesh::Bake(geometry, settings, source);
-  if (result.mesh) cache_.push_back({digest, settings, result.mesh});
+  Result<std::shared_ptr<NavMesh>> result = NavMesh::Bake(geometry, settings, source);
+  if (result) cache_.push_back({digest, settings, *result});
   return result;
 }
 

@@ -34,8 +34,9 @@ class NavigationSystem final : public WorldSystem {
 
   // The mesh for this geometry and these settings: baked the first time, then the same mesh for
   // the same content (a level that loads again does not bake again).
-  NavMesh::BakeResult Bake(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings,
-                           const std::string& source);
+  Result<std::shared_ptr<NavMesh>> Bake(const NavMeshGeometry& geometry,
+                                        const NavMeshBuildSettings& settings,
+                                        const std::string& source);
   int BakesRun() const noexcept { return bakesRun_; }
 
   void Simulate(float step) override;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <utility>
-#include <variant>
+
+#include "engine/core/result.h"
 
 namespace engine::serialization {
 
@@ -17,21 +16,8 @@ struct Error {
   std::string ToString() const { return message + " at offset " + std::to_string(offset); }
 };
 
-// A value or the error that prevented it.
+// A value or the stream error that prevented it (`Detail()` has the offset).
 template <class T>
-class Result {
- public:
-  Result(T value) : state_(std::move(value)) {}
-  Result(Error error) : state_(std::move(error)) {}
-
-  bool Ok() const { return state_.index() == 0; }
-  explicit operator bool() const { return Ok(); }
-  T& Value() { return std::get<0>(state_); }
-  const T& Value() const { return std::get<0>(state_); }
-  const Error& Failure() const { return std::get<1>(state_); }
-
- private:
-  std::variant<T, Error> state_;
-};
+using Result = engine::Result<T, Error>;
 
 }  // namespace engine::serialization

@@ -16,7 +16,7 @@ engine::serialization::Result<PlayerData> PlayerDataReader::Read(
   // takes any other order, and tells what is wrong with a damaged file and where.
   if (auto data = detail::ReadInStreamOrder(bytes, limits_, stream_)) return std::move(*data);
   auto graph = engine::serialization::ReadNrbf(bytes, limits_);
-  if (!graph) return graph.Failure();
+  if (!graph) return graph.Detail();
   return detail::MapGraph(graph.Value(), mapping_);
 }
 

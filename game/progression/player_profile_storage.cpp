@@ -73,7 +73,7 @@ void Load(detail::ProfileState& state) {
       }
       return;
     }
-    damage = record.Failure().ToString() + " in " + source.string();
+    damage = record.Detail().ToString() + " in " + source.string();
   }
   engine::Log::Warning("PlayerProfile:: Failed to load player data (" + damage +
                        "). Using new instance");

@@ -58,10 +58,12 @@ std::optional<Image> Screenshot(const fs::path& content, int frames, std::string
   EXPECT_NE(run.out.find("ran " + std::to_string(frames) + " frames in the window"),
             std::string::npos)
       << run.out;
-  std::string error;
-  auto image = engine::render::gl::ReadImage(file, error);
-  EXPECT_TRUE(image) << file << ": " << error << "\n" << run.out;
-  return image;
+  auto image = engine::render::gl::ReadImage(file);
+  if (!image) {
+    ADD_FAILURE() << file << ": " << image.Error() << "\n" << run.out;
+    return std::nullopt;
+  }
+  return std::move(image).Value();
 }
 
 struct Comparison {

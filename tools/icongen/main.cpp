@@ -32,10 +32,11 @@ int main(int argc, char** argv) {
     engine::render::gl::Image image;
     image.size = {icon.canvas.Width(), icon.canvas.Height()};
     image.pixels = icon.canvas.Pixels();
-    std::string error;
     const std::string texturePath = icon.path + ".texture.json";
+    const engine::Result<void> picture = engine::render::gl::WritePng(png, image);
+    const std::string error = picture ? std::string() : picture.Error();
     const bool written =
-        engine::render::gl::WritePng(png, image, error) &&
+        picture &&
         WriteText(root / texturePath, "{\"type\": \"Texture\", \"fields\": {\"image\": \"" +
                                           icon.path + ".png\"}}\n") &&
         WriteText(root / (icon.path + ".json"),

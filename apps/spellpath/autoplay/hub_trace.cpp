@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "apps/spellpath/autoplay/hub_signals.h"
 #include "apps/spellpath/autoplay/payload_text.h"
 #include "engine/core/time.h"
+#include "game/core/hub/hub.h"
 #include "game/services/ad_service.h"
 
 namespace Autoplay {
 
 HubTrace::HubTrace(Sink sink) : sink_(std::move(sink)) {
-#define SPELLPATH_WATCH(name) Watch(#name, Data::Hub::name);
+#define SPELLPATH_WATCH(Type, name) Watch(#name, Data::Hub::name);
   SPELLPATH_HUB_SIGNALS(SPELLPATH_WATCH)
 #undef SPELLPATH_WATCH
 }

@@ -25,7 +25,7 @@ bool DriverChosenByUser() {
 }
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
+Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowSettings& settings) {
   // The game ends on SIGINT and SIGTERM by its own handlers.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   int started = 0;
@@ -34,16 +34,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     const QuietStderr quiet;
     started = SDL_InitSubSystem(SDL_INIT_VIDEO);
   }
-  if (started != 0) {
-    error = std::string("no display: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (started != 0) return Failure{std::string("no display: ") + SDL_GetError()};
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver != nullptr && Invisible(driver) && !settings.acceptInvisible &&
       !DriverChosenByUser()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    error = std::string("no display: only SDL's '") + driver + "' video driver came up";
-    return nullptr;
+    return Failure{std::string("no display: only SDL's '") + driver + "' video driver came up"};
   }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -55,20 +51,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                 SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
-  if (w->window_ == nullptr) {
-    error = std::string("the window could not be made: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (w->window_ == nullptr)
+    return Failure{std::string("the window could not be made: ") + SDL_GetError()};
   w->context_ = SDL_GL_CreateContext(w->window_);
-  if (w->context_ == nullptr) {
-    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (w->context_ == nullptr)
+    return Failure{std::string("no OpenGL 3.3 core context: ") + SDL_GetError()};
   const std::string missing = render::gl::LoadFunctions(&GetProc);
-  if (!missing.empty()) {
-    error = "the OpenGL context lacks " + missing;
-    return nullptr;
-  }
+  if (!missing.empty()) return Failure{"the OpenGL context lacks " + missing};
   w->vsync_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!w->vsync_) SDL_GL_SetSwapInterval(0);
   const auto* renderer = render::gl::glGetString(GL_RENDERER);

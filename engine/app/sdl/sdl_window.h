@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/result.h"
 #include "engine/math/math.h"
 
 struct SDL_Window;
@@ -26,8 +27,8 @@ struct WindowSettings {
 // OpenGL functions loaded from it. Closing it (the destructor) ends SDL's video.
 class SdlWindow {
  public:
-  // Null, with `error` saying what failed, when there is no display or no suitable OpenGL.
-  static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, std::string& error);
+  // Fails, saying what failed, when there is no display or no suitable OpenGL.
+  static Result<std::unique_ptr<SdlWindow>> Open(const WindowSettings& settings);
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow();

@@ -65,16 +65,16 @@ WindowBackend::WindowBackend(std::unique_ptr<SdlWindow> window)
 
 WindowBackend::~WindowBackend() = default;
 
-std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowSettings& settings,
-                                                   std::string& error) {
-  auto window = SdlWindow::Open(settings, error);
-  if (window == nullptr) return nullptr;
-  std::unique_ptr<WindowBackend> backend(new WindowBackend(std::move(window)));
+Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowSettings& settings) {
+  auto window = SdlWindow::Open(settings);
+  if (!window) return Failure{window.Error()};
+  std::unique_ptr<WindowBackend> backend(new WindowBackend(std::move(window).Value()));
   backend->title_ = settings.title;
+  std::string error;
   backend->sceneRenderer_ = render::gl::SceneRenderer::Create(backend->textures_, error);
-  if (backend->sceneRenderer_ == nullptr) return nullptr;
+  if (backend->sceneRenderer_ == nullptr) return Failure{error};
   backend->uiRenderer_ = ui::gl::UiRenderer::Create(backend->textures_, error);
-  if (backend->uiRenderer_ == nullptr) return nullptr;
+  if (backend->uiRenderer_ == nullptr) return Failure{error};
   return backend;
 }
 
@@ -237,8 +237,9 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
     ++result.frames;
     const bool last_frame = settings.frames && result.frames == *settings.frames;
     if (last_frame && settings.screenshot) {
-      result.screenshotWritten =
-          render::gl::WritePng(*settings.screenshot, ReadPixels(), result.error);
+      const Result<void> written = render::gl::WritePng(*settings.screenshot, ReadPixels());
+      result.screenshotWritten = written.Ok();
+      if (!written) result.error = written.Error();
     }
 #ifdef SPELLPATH_DEBUG_CONSOLE
     if (console_ != nullptr) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/sdl/frame_figures.h"
+#include "engine/app/frame_figures.h"
 #include "engine/app/sdl/sdl_input.h"
 #include "engine/app/sdl/sdl_window.h"
 #include "engine/app/sdl/splash_overlay.h"
@@ -65,8 +65,8 @@ class WindowBackend {
  public:
   static constexpr float kFixedStep = 1.0f / 60.0f;
 
-  // Null, with `error` saying what failed, when no window with OpenGL 3.3 can be made here.
-  static std::unique_ptr<WindowBackend> Open(const WindowSettings& settings, std::string& error);
+  // Fails, saying what failed, when no window with OpenGL 3.3 can be made here.
+  static Result<std::unique_ptr<WindowBackend>> Open(const WindowSettings& settings);
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
   ~WindowBackend();

@@ -15,16 +15,14 @@ std::optional<ImageSize> ReadImageSize(const std::filesystem::path& file) {
   return ImageSize{w, h};
 }
 
-std::optional<Image> ReadImage(const std::filesystem::path& file, std::string& error) {
+Result<Image> ReadImage(const std::filesystem::path& file) {
   int w = 0;
   int h = 0;
   int channels = 0;
   std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(file.c_str(), &w, &h, &channels, 4),
                                                  stbi_image_free);
-  if (data == nullptr) {
-    error = stbi_failure_reason() != nullptr ? stbi_failure_reason() : "unreadable";
-    return std::nullopt;
-  }
+  if (data == nullptr)
+    return Failure{stbi_failure_reason() != nullptr ? stbi_failure_reason() : "unreadable"};
   Image image;
   image.size = {w, h};
   image.pixels.assign(data.get(),
@@ -32,19 +30,15 @@ std::optional<Image> ReadImage(const std::filesystem::path& file, std::string& e
   return image;
 }
 
-bool WritePng(const std::filesystem::path& file, const Image& image, std::string& error) {
+Result<void> WritePng(const std::filesystem::path& file, const Image& image) {
   if (image.size.width <= 0 || image.size.height <= 0 ||
       image.pixels.size() != static_cast<std::size_t>(image.size.width) *
-                                 static_cast<std::size_t>(image.size.height) * 4) {
-    error = "the picture is empty";
-    return false;
-  }
+                                 static_cast<std::size_t>(image.size.height) * 4)
+    return Failure{"the picture is empty"};
   if (stbi_write_png(file.c_str(), image.size.width, image.size.height, 4, image.pixels.data(),
-                     image.size.width * 4) == 0) {
-    error = "the file could not be written";
-    return false;
-  }
-  return true;
+                     image.size.width * 4) == 0)
+    return Failure{"the file could not be written"};
+  return {};
 }
 
 }  // namespace engine::render::gl

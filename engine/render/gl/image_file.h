@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace engine::render::gl {
 
 struct ImageSize {
@@ -21,9 +23,9 @@ struct Image {
 
 // The size of a picture file from its header, or nullopt if it is not one stb can read.
 std::optional<ImageSize> ReadImageSize(const std::filesystem::path& file);
-// The picture, or nullopt with `error` saying why.
-std::optional<Image> ReadImage(const std::filesystem::path& file, std::string& error);
-// Writes rows from the top as PNG; false with `error` on failure.
-bool WritePng(const std::filesystem::path& file, const Image& image, std::string& error);
+// The picture, or why it cannot be read.
+Result<Image> ReadImage(const std::filesystem::path& file);
+// Writes rows from the top as PNG.
+Result<void> WritePng(const std::filesystem::path& file, const Image& image);
 
 }  // namespace engine::render::gl

@@ -91,13 +91,12 @@ const TextureCache::Entry* TextureCache::Find(const Texture* texture) {
   auto found = entries_.find(texture);
   if (found == entries_.end()) {
     Entry entry;
-    std::string error;
-    if (auto image = ReadImage(root_ / texture->Image(), error)) {
+    if (auto image = ReadImage(root_ / texture->Image())) {
       entry.texture = Upload(*image, true);
       entry.size = image->size;
     } else {
-      Log::Warning("Texture:: The picture \"" + texture->Image() + "\" does not load (" + error +
-                   "); it is drawn white.");
+      Log::Warning("Texture:: The picture \"" + texture->Image() + "\" does not load (" +
+                   image.Error() + "); it is drawn white.");
     }
     found = entries_.emplace(texture, std::move(entry)).first;
   }

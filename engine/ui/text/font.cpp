@@ -7,22 +7,17 @@
 
 namespace engine::ui::text {
 
-std::unique_ptr<Font> Font::Load(const std::filesystem::path& file, std::string& error) {
+Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "the file cannot be opened";
-    return nullptr;
-  }
+  if (!in) return Failure{"the file cannot be opened"};
   std::unique_ptr<Font> font(new Font());
   font->file_ = file;
   font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   font->info_ = std::make_unique<stbtt_fontinfo>();
   const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
   if (font->data_.empty() || offset < 0 ||
-      stbtt_InitFont(font->info_.get(), font->data_.data(), offset) == 0) {
-    error = "it is not a TrueType font";
-    return nullptr;
-  }
+      stbtt_InitFont(font->info_.get(), font->data_.data(), offset) == 0)
+    return Failure{"it is not a TrueType font"};
   return font;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
+
 struct stbtt_fontinfo;
 
 namespace engine::ui::text {
@@ -22,8 +24,8 @@ struct VerticalMetrics {
 // A TrueType font file, read once. Sizes are pixel heights (ascent to descent).
 class Font {
  public:
-  // Null, with `error` saying why, when the file cannot be read or is not a font.
-  static std::unique_ptr<Font> Load(const std::filesystem::path& file, std::string& error);
+  // Fails, saying why, when the file cannot be read or is not a font.
+  static Result<std::unique_ptr<Font>> Load(const std::filesystem::path& file);
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
   ~Font();

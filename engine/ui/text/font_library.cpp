@@ -23,11 +23,13 @@ const Font* FontLibrary::Load(const std::string& file) {
       why.append(1, ' ').append(path.string());
       continue;
     }
-    std::string error;
-    font = Font::Load(path, error);
-    if (font != nullptr) break;
+    auto loaded = Font::Load(path);
+    if (loaded) {
+      font = std::move(loaded).Value();
+      break;
+    }
     why = path.string();
-    why.append(" does not load: ").append(error);
+    why.append(" does not load: ").append(loaded.Error());
     break;
   }
   if (font == nullptr)

@@ -30,6 +30,62 @@ class ControlPoint;
 
 namespace Data {
 
+// Every signal of the hub, as X(payload type, name), in one list: the hub declares its signals
+// from it, and whatever has to handle all of them (the trace) walks the same list. Payload types
+// are spelled as seen from namespace Data.
+#define SPELLPATH_HUB_SIGNALS(X)                                                \
+  /* Level flow. */                                                             \
+  X(Unit, Cleanup)                                                              \
+  X(Unit, LevelStarted)                                                         \
+  X(const Levels::LevelData*, LevelGenerationStarted)                           \
+  X(Levels::LevelMetaData, LevelGenerationCompleted)                            \
+  X(float, LevelProgressChanged)                                                \
+  X(Unit, PlayerFinished)                                                       \
+  X(Unit, LevelComplete)                                                        \
+  X(Unit, LevelFailed)                                                          \
+  X(Unit, LoadLevel)                                                            \
+  X(::Levels::ControlPoint*, ControlPointChanged)                               \
+  X(Unit, RequestLobbyTransition)                                               \
+  X(Unit, PlayFinishAnimation)                                                  \
+  X(Unit, FinishAnimationStarted)                                               \
+  /* Combat and enemies. */                                                     \
+  X(Unit, EnemyAttack)                                                          \
+  X(Enemies::Enemy*, EnemyDied)                                                 \
+  X(Elements::ConditonMessage, EnemyConditionAdded)                             \
+  X(Elements::ConditonMessage, EnemyConditionRemoved)                           \
+  /* Hands (payloads are hand ids). */                                          \
+  X(Unit, SwitchHand)                                                           \
+  X(Unit, GetWeapon)                                                            \
+  X(Unit, TutorGetWeapon)                                                       \
+  X(std::string, RightHandChanged)                                              \
+  X(std::string, LeftHandChanged)                                               \
+  X(std::string, HandUnlocked)                                                  \
+  X(Skins::SkinSelectionData, SelectedSkinChanged)                              \
+  /* Meta game and interface. */                                                \
+  X(Unit, CoinFlightComplete)                                                   \
+  X(bool, ToggleLab)                                                            \
+  X(bool, ToggleCraftLab)                                                       \
+  X(Features::Feature, IntroduceFeature)                                        \
+  X(Unit, WinSceenShown)                                                        \
+  X(Unit, WinSceenClosed)                                                       \
+  X(Unit, ShopClosed)                                                           \
+  X(std::int64_t, SoftCurrencyChanged)                                          \
+  X(Unit, ForceRefreshSoftCurrency)                                             \
+  X(RateUs::RateUsRequest, ShowRateUs)                                          \
+  /* Settings (payload: disabled). */                                           \
+  X(bool, VibroDisabled)                                                        \
+  X(bool, SoundDisabled)                                                        \
+  /* Advertising and analytics: the service outside the game observes these. */ \
+  X(Analytics::RateUsTrackData, TrackRateUs)                                    \
+  X(Contracts::IRewardedVideoListener*, ShowRewardedVideo)                      \
+  X(Contracts::IInterstitialListener*, ShowInterstitial)                        \
+  X(std::string, IntroduceHand)                                                 \
+  X(Analytics::AdRevenueData, TrackAdRevenue)                                   \
+  X(Unit, TrackShowInsterstitial)                                               \
+  X(Unit, TrackShowBanner)                                                      \
+  X(Analytics::RVTrackData, TrackShowRewarded)                                  \
+  X(Analytics::RVTrackData, TrackCompleteRewarded)
+
 // The game's event signals. Anyone may fire one; components observe them from their wake and
 // bind the subscription to their lifetime. Delivery is synchronous and nested (see
 // engine/rx/subject.h), so the order of statements around a fire matters. Components and assets
@@ -40,62 +96,9 @@ class Hub {
   using Signal = engine::rx::Subject<T>;
   using Unit = engine::rx::Unit;
 
-  // Level flow.
-  static inline Signal<Unit> Cleanup;
-  static inline Signal<Unit> LevelStarted;
-  static inline Signal<const Levels::LevelData*> LevelGenerationStarted;
-  static inline Signal<Levels::LevelMetaData> LevelGenerationCompleted;
-  static inline Signal<float> LevelProgressChanged;
-  static inline Signal<Unit> PlayerFinished;
-  static inline Signal<Unit> LevelComplete;
-  static inline Signal<Unit> LevelFailed;
-  static inline Signal<Unit> LoadLevel;
-  static inline Signal<::Levels::ControlPoint*> ControlPointChanged;
-  static inline Signal<Unit> RequestLobbyTransition;
-  static inline Signal<Unit> PlayFinishAnimation;
-  static inline Signal<Unit> FinishAnimationStarted;
-
-  // Combat and enemies.
-  static inline Signal<Unit> EnemyAttack;
-  static inline Signal<Enemies::Enemy*> EnemyDied;
-  static inline Signal<Elements::ConditonMessage> EnemyConditionAdded;
-  static inline Signal<Elements::ConditonMessage> EnemyConditionRemoved;
-
-  // Hands (payloads are hand ids).
-  static inline Signal<Unit> SwitchHand;
-  static inline Signal<Unit> GetWeapon;
-  static inline Signal<Unit> TutorGetWeapon;
-  static inline Signal<std::string> RightHandChanged;
-  static inline Signal<std::string> LeftHandChanged;
-  static inline Signal<std::string> HandUnlocked;
-  static inline Signal<Skins::SkinSelectionData> SelectedSkinChanged;
-
-  // Meta game and interface.
-  static inline Signal<Unit> CoinFlightComplete;
-  static inline Signal<bool> ToggleLab;
-  static inline Signal<bool> ToggleCraftLab;
-  static inline Signal<Features::Feature> IntroduceFeature;
-  static inline Signal<Unit> WinSceenShown;
-  static inline Signal<Unit> WinSceenClosed;
-  static inline Signal<Unit> ShopClosed;
-  static inline Signal<std::int64_t> SoftCurrencyChanged;
-  static inline Signal<Unit> ForceRefreshSoftCurrency;
-  static inline Signal<RateUs::RateUsRequest> ShowRateUs;
-
-  // Settings (payload: disabled).
-  static inline Signal<bool> VibroDisabled;
-  static inline Signal<bool> SoundDisabled;
-
-  // Advertising and analytics: the service outside the game observes these.
-  static inline Signal<Analytics::RateUsTrackData> TrackRateUs;
-  static inline Signal<Contracts::IRewardedVideoListener*> ShowRewardedVideo;
-  static inline Signal<Contracts::IInterstitialListener*> ShowInterstitial;
-  static inline Signal<std::string> IntroduceHand;
-  static inline Signal<Analytics::AdRevenueData> TrackAdRevenue;
-  static inline Signal<Unit> TrackShowInsterstitial;
-  static inline Signal<Unit> TrackShowBanner;
-  static inline Signal<Analytics::RVTrackData> TrackShowRewarded;
-  static inline Signal<Analytics::RVTrackData> TrackCompleteRewarded;
+#define SPELLPATH_HUB_DECLARE(Type, name) static inline Signal<Type> name;
+  SPELLPATH_HUB_SIGNALS(SPELLPATH_HUB_DECLARE)
+#undef SPELLPATH_HUB_DECLARE
 };
 
 }  // namespace Data

@@ -2,11 +2,25 @@
 
 #include <glm/geometric.hpp>
 
+#include <cstdio>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace Enemies {
+
+namespace {
+
+std::string Where(const engine::Vector3& p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(p.x),
+                static_cast<double>(p.y), static_cast<double>(p.z));
+  return text;
+}
+
+}  // namespace
 
 void NavMeshMovement::Describe(engine::assets::TypeDescription<NavMeshMovement>& d) {
   d.Inherit<EnemyMovement>()
@@ -42,6 +56,7 @@ void NavMeshMovement::SetDestination(const engine::Vector3& dest) {
   if (agent == nullptr) return;
   SetHasDestination(true);
   _destReached = false;
+  if (dest != _dest) reachable_.reset();
   _dest = dest;
   agent->SetDestination(dest);
 }
@@ -62,12 +77,30 @@ void NavMeshMovement::Stop() {
   agent->SetVelocity(engine::Vector3(0.0f));
 }
 
+float NavMeshMovement::Reach(const engine::nav::NavMeshAgent& agent) const {
+  return _stoppingDistance + agent.Radius() + _distanceError;
+}
+
+void NavMeshMovement::SettleForReachable(const engine::nav::NavMeshAgent& agent) {
+  if (agent.PathStatus() != engine::nav::NavMeshPathStatus::Partial) return;
+  const std::optional<engine::Vector3> end = agent.PathEnd();
+  if (!end || glm::distance(*end, _dest) <= Reach(agent)) return;
+  reachable_ = end;
+  if (reportedUnreachable_) return;
+  reportedUnreachable_ = true;
+  engine::Log::Warning("NavMeshMovement:: \"" + GetGameObject().Path() +
+                       "\" cannot reach its destination " + Where(_dest) +
+                       " on the navigation mesh; it walks to the nearest reachable point " +
+                       Where(*end) + " and stops there.");
+}
+
 void NavMeshMovement::FixedUpdate() {
   if (!IsMoving.Value()) return;
   engine::nav::NavMeshAgent* agent = _agent.Get();
   if (agent == nullptr) return;
-  const float reach = _stoppingDistance + agent->Radius() + _distanceError;
-  _destReached = glm::distance(agent->GetTransform().Position(), _dest) <= reach;
+  SettleForReachable(*agent);
+  const engine::Vector3 goal = reachable_.value_or(_dest);
+  _destReached = glm::distance(agent->GetTransform().Position(), goal) <= Reach(*agent);
   if (_destReached) Stop();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/ref.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -9,6 +11,10 @@ namespace Enemies {
 
 // Walks the enemy over the level's navigation mesh with its agent. Every command is ignored
 // while the agent is inactive or disabled (after `DisablePhysics`, for good).
+//
+// A destination the agent cannot get within reach of (off the mesh, or behind a wall with no way
+// round) gives a partial path: the enemy walks to the nearest reachable point, counts that as
+// its destination reached, and logs it once.
 class NavMeshMovement final : public EnemyMovement {
  public:
   static void Describe(engine::assets::TypeDescription<NavMeshMovement>& d);
@@ -31,6 +37,9 @@ class NavMeshMovement final : public EnemyMovement {
 
  private:
   engine::nav::NavMeshAgent* UsableAgent() const;
+  float Reach(const engine::nav::NavMeshAgent& agent) const;
+  // Takes the end of a partial path that stops out of reach as where to go.
+  void SettleForReachable(const engine::nav::NavMeshAgent& agent);
 
   engine::Ref<engine::nav::NavMeshAgent> _agent;
   engine::Ref<engine::physics::Collider> _collider;
@@ -38,6 +47,9 @@ class NavMeshMovement final : public EnemyMovement {
   float _speedModifier = 1.0f;
   engine::Vector3 _dest{0.0f};
   float _distanceError = 0.08f;
+  // The nearest reachable point, once a partial path showed `_dest` out of reach.
+  std::optional<engine::Vector3> reachable_;
+  bool reportedUnreachable_ = false;
 };
 
 }  // namespace Enemies

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "apps/spellpath/autoplay/hub_signals.h"
 #include "apps/spellpath/autoplay/hub_trace.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/core/hub/hub.h"
 #include "game/enemies/elements/conditon_message.h"
 #include "game/enemies/enemy/enemy.h"
 #include "game/hands/config/hand_config.h"
@@ -51,31 +48,11 @@ Data::Elements::ConditonMessage Sample() {
   return {nullptr, {}};
 }
 
-TEST(HubTrace, ItsSignalListIsTheHubsOwn) {
-  std::ifstream header(SPELLPATH_SOURCE_DIR "/game/core/hub/hub.h");
-  ASSERT_TRUE(header) << "game/core/hub/hub.h";
-  std::stringstream text;
-  text << header.rdbuf();
-  const std::string source = text.str();
-  const std::regex declaration(R"(static\s+inline\s+Signal<[^;]*>\s+(\w+)\s*;)");
-  std::vector<std::string> declared;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), declaration);
-       it != std::sregex_iterator(); ++it) {
-    declared.push_back((*it)[1]);
-  }
-  const std::vector<std::string> listed = {
-#define SPELLPATH_NAME(name) #name,
-      SPELLPATH_HUB_SIGNALS(SPELLPATH_NAME)
-#undef SPELLPATH_NAME
-  };
-  EXPECT_EQ(listed, declared) << "a hub signal is missing from hub_signals.h, or out of order";
-}
-
 TEST(HubTrace, PrintsEverySignalByName) {
   Lines out;
   Autoplay::HubTrace trace(out.Sink());
   std::vector<std::string> expected;
-#define SPELLPATH_FIRE(name)                                                      \
+#define SPELLPATH_FIRE(Type, name)                                                \
   expected.push_back("hub 0 " #name);                                             \
   Hub::name.OnNext(Sample<PayloadOf<std::decay_t<decltype(Hub::name)>>::type>()); \
   if (out.lines.size() == expected.size()) {                                      \

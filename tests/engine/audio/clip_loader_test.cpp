@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "engine/audio/wav_writer.h"
-#include "engine/core/log.h"
 
 namespace {
 
-using engine::LogLevel;
 using engine::audio::AudioClip;
 using engine::audio::DecodeAudioClip;
 using Bytes = std::vector<std::uint8_t>;
@@ -23,8 +21,9 @@ TEST(ClipLoader, WavRoundTripKeepsRateChannelsAndSamples) {
     for (int i = 0; i < 200 * channels; ++i)
       samples.push_back(static_cast<float>(i % 50) / 50.0f - 0.5f);
     const AudioClip clip("tone", 22050, channels, samples);
-    const auto decoded = DecodeAudioClip("tone.wav", engine::audio::EncodeWav(clip));
-    ASSERT_NE(decoded, nullptr);
+    const auto result = DecodeAudioClip("tone.wav", engine::audio::EncodeWav(clip));
+    ASSERT_TRUE(result) << result.Error();
+    const engine::audio::ClipPtr& decoded = *result;
     EXPECT_EQ(decoded->Frequency(), 22050);
     EXPECT_EQ(decoded->Channels(), channels);
     ASSERT_EQ(decoded->Samples(), 200u);
@@ -36,15 +35,16 @@ TEST(ClipLoader, WavRoundTripKeepsRateChannelsAndSamples) {
 TEST(ClipLoader, DecodesTheGamesOggVorbisMusic) {
   const char* assets = std::getenv("SPELLPATH_ASSETS");
   ASSERT_NE(assets, nullptr);
-  const auto clip =
+  const auto result =
       engine::audio::LoadAudioClip(std::string(assets) + "/audio/music/lobby_loop.ogg");
-  ASSERT_NE(clip, nullptr);
+  ASSERT_TRUE(result) << result.Error();
+  const engine::audio::ClipPtr& clip = *result;
   EXPECT_EQ(clip->Frequency(), 44100);
   EXPECT_EQ(clip->Channels(), 2);
   EXPECT_NEAR(clip->Length(), 8.0f, 0.05f);
 }
 
-TEST(ClipLoader, BadFilesAreErrorsNamingThemAndPlaySilence) {
+TEST(ClipLoader, BadFilesFailWithAnErrorNamingThem) {
   const AudioClip clip("tone", 8000, 1, std::vector<float>(800, 0.25f));
   Bytes truncatedWav = engine::audio::EncodeWav(clip);
   truncatedWav.resize(30);
@@ -58,14 +58,13 @@ TEST(ClipLoader, BadFilesAreErrorsNamingThemAndPlaySilence) {
       {"damaged Ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3}},
   };
   for (const auto& c : cases) {
-    engine::ScopedLogCapture log;
-    EXPECT_EQ(DecodeAudioClip("sfx/broken.wav", c.bytes), nullptr) << c.what;
-    EXPECT_EQ(log.Count(LogLevel::Error, "\"sfx/broken.wav\""), 1) << c.what;
-    EXPECT_EQ(log.Count(LogLevel::Error, "plays silence"), 1) << c.what;
+    const auto decoded = DecodeAudioClip("sfx/broken.wav", c.bytes);
+    ASSERT_FALSE(decoded) << c.what;
+    EXPECT_NE(decoded.Error().find("\"sfx/broken.wav\""), std::string::npos) << c.what;
   }
-  engine::ScopedLogCapture log;
-  EXPECT_EQ(engine::audio::LoadAudioClip("no/such/file.ogg"), nullptr);
-  EXPECT_EQ(log.Count(LogLevel::Error, "\"no/such/file.ogg\": no such file"), 1);
+  const auto missing = engine::audio::LoadAudioClip("no/such/file.ogg");
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.Error().find("\"no/such/file.ogg\": no such file"), std::string::npos);
 }
 
 }  // namespace

@@ -144,10 +144,45 @@ TEST_F(Navigation, BakesAreCachedByContent) {
   EXPECT_EQ(system.BakesRun(), 1);
   EXPECT_EQ(surface->Mesh(), first);
   const auto path = first->CalculatePath(Vector3(0, 0, -5), Vector3(0, 0, 5));
-  ASSERT_GE(path.size(), 3u) << "corners round the wall";
+  ASSERT_GE(path.corners.size(), 3u) << "corners round the wall";
   world.MainScene().Find("Level/Wall")->GetTransform().SetPosition(Vector3(0, 1, 8));
   EXPECT_TRUE(surface->Build());
   EXPECT_EQ(system.BakesRun(), 2) << "other content bakes anew";
+}
+
+// Paths say how far they get: round the open wall to the goal; to the nearest point of the mesh
+// for a goal past its edge; up to the wall once it closes the floor off.
+TEST_F(Navigation, PathsThatCannotReachTheirGoalSaySoAndEndAtTheNearestReachablePoint) {
+  struct Case {
+    const char* what;
+    Vector3 goal;
+    bool closeWall;
+    engine::nav::NavMeshPathStatus status;
+    float endZ;  // where the last corner is
+  };
+  using engine::nav::NavMeshPathStatus;
+  for (const Case& c :
+       {Case{"reachable", Vector3(0, 0, 5), false, NavMeshPathStatus::Complete, 5},
+        Case{"off the mesh", Vector3(0, 0, 11), false, NavMeshPathStatus::Partial, 9.5f},
+        Case{"behind a wall", Vector3(0, 0, 5), true, NavMeshPathStatus::Partial, -1.0f}}) {
+    SCOPED_TRACE(c.what);
+    if (c.closeWall) {
+      world.MainScene()
+          .Find("Level/Wall")
+          ->GetComponent<engine::physics::BoxCollider>()
+          ->SetSize(Vector3(20, 2, 1));
+    }
+    ASSERT_TRUE(surface->Build());
+    const engine::nav::NavMeshPath path = surface->Mesh()->CalculatePath(Vector3(0, 0, -5), c.goal);
+    ASSERT_FALSE(path.corners.empty());
+    EXPECT_EQ(path.status, c.status);
+    EXPECT_EQ(path.Reaches(), c.status == NavMeshPathStatus::Complete);
+    EXPECT_FALSE(path.cut);
+    EXPECT_NEAR(path.corners.back().z, c.endZ, 0.6f);
+  }
+  EXPECT_EQ(surface->Mesh()->CalculatePath(Vector3(0, 0, -5), Vector3(0, 0, 30)).status,
+            engine::nav::NavMeshPathStatus::Invalid)
+      << "nowhere near the mesh";
 }
 
 TEST(NavigationErrors, ALevelWithoutWalkableGeometryLogsAndCarriesOn) {

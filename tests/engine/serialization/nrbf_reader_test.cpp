@@ -59,7 +59,7 @@ Bytes BoxStream() {
 TEST(NrbfReader, ReadsClassesStringsAndForwardReferences) {
   Bytes bytes = BoxStream();
   auto result = ReadNrbf(bytes);
-  ASSERT_TRUE(result) << result.Failure().ToString();
+  ASSERT_TRUE(result) << result.Detail().ToString();
   const Graph& graph = result.Value();
   const auto& root = graph.Root();
   EXPECT_EQ(graph.ClassOf(root).name, "Game.Box");
@@ -82,7 +82,7 @@ TEST(NrbfReader, ReadsEveryReferenceFile) {
         "first_set_empty.dat", "second_set_empty.dat", "midgame_other_library.dat"}) {
     Bytes bytes = ReadFile(name);
     auto result = ReadNrbf(bytes);
-    ASSERT_TRUE(result) << name << ": " << result.Failure().ToString();
+    ASSERT_TRUE(result) << name << ": " << result.Detail().ToString();
     const Graph& graph = result.Value();
     EXPECT_EQ(graph.ClassOf(graph.Root()).name, "Profile.PlayerData") << name;
     EXPECT_EQ(graph.Values(graph.Root()).size(), 26u) << name;
@@ -103,7 +103,7 @@ TEST(NrbfReader, ExpandsRunsOfNullsInArrays) {
   w.Reference(2);
   w.MessageEnd();
   auto result = ReadNrbf(out);
-  ASSERT_TRUE(result) << result.Failure().ToString();
+  ASSERT_TRUE(result) << result.Detail().ToString();
   auto values = result.Value().Values(result.Value().Root());
   ASSERT_EQ(values.size(), 300u);
   EXPECT_TRUE(values[0].IsReference());
@@ -118,7 +118,7 @@ TEST(NrbfReader, EveryTruncationIsAnErrorAtTheEnd) {
     Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
     auto result = ReadNrbf(cut);
     ASSERT_FALSE(result) << "prefix of " << length << " bytes was accepted";
-    EXPECT_LE(result.Failure().offset, length);
+    EXPECT_LE(result.Detail().offset, length);
   }
 }
 
@@ -155,25 +155,25 @@ TEST(NrbfReader, RejectsUnsoundStreamsWithTheOffsetAtFault) {
     std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(c.at));
     auto result = ReadNrbf(bytes);
     ASSERT_FALSE(result) << c.what;
-    EXPECT_NE(result.Failure().message.find(c.message), std::string::npos)
-        << c.what << ": " << result.Failure().ToString();
-    EXPECT_EQ(result.Failure().offset, c.offset) << c.what << ": " << result.Failure().ToString();
+    EXPECT_NE(result.Detail().message.find(c.message), std::string::npos)
+        << c.what << ": " << result.Detail().ToString();
+    EXPECT_EQ(result.Detail().offset, c.offset) << c.what << ": " << result.Detail().ToString();
   }
 }
 
 TEST(NrbfReader, RejectsWhatNoSoundStreamHolds) {
   Bytes trailing = BoxStream();
   trailing.push_back(0);
-  EXPECT_NE(ReadNrbf(trailing).Failure().message.find("1 bytes follow the message end"),
+  EXPECT_NE(ReadNrbf(trailing).Detail().message.find("1 bytes follow the message end"),
             std::string::npos);
 
   Bytes unended = BoxStream();
   unended.pop_back();
-  EXPECT_NE(ReadNrbf(unended).Failure().message.find("without a message end"), std::string::npos);
+  EXPECT_NE(ReadNrbf(unended).Detail().message.find("without a message end"), std::string::npos);
 
   Bytes badText = BoxStream();
   badText[117] = 0xC0;  // "top" -> overlong lead byte
-  EXPECT_NE(ReadNrbf(badText).Failure().message.find("not valid UTF-8"), std::string::npos);
+  EXPECT_NE(ReadNrbf(badText).Detail().message.find("not valid UTF-8"), std::string::npos);
 
   Bytes out;
   NrbfWriter w(out);
@@ -182,7 +182,7 @@ TEST(NrbfReader, RejectsWhatNoSoundStreamHolds) {
   out.push_back(13);
   out.push_back(3);
   w.MessageEnd();
-  EXPECT_NE(ReadNrbf(out).Failure().message.find("run of 3 nulls does not fit the 2"),
+  EXPECT_NE(ReadNrbf(out).Detail().message.find("run of 3 nulls does not fit the 2"),
             std::string::npos);
 }
 
@@ -192,7 +192,7 @@ TEST(NrbfReader, AllowsOnlyListedClasses) {
   limits.allowClass = [](std::string_view name) { return name == "Game.Crate"; };
   auto result = ReadNrbf(bytes, limits);
   ASSERT_FALSE(result);
-  EXPECT_EQ(result.Failure().ToString(), "class \"Game.Box\" is not allowed here at offset 44");
+  EXPECT_EQ(result.Detail().ToString(), "class \"Game.Box\" is not allowed here at offset 44");
 }
 
 TEST(NrbfReader, BoundsNestingAndSizes) {
@@ -216,14 +216,14 @@ TEST(NrbfReader, BoundsNestingAndSizes) {
   w.MessageEnd();
   auto deep = ReadNrbf(out);
   ASSERT_FALSE(deep);
-  EXPECT_NE(deep.Failure().message.find("nest deeper than 16"), std::string::npos);
+  EXPECT_NE(deep.Detail().message.find("nest deeper than 16"), std::string::npos);
 
   Bytes array;
   NrbfWriter a(array);
   a.Header();
   a.ArraySingleString(1, 1 << 30);
   a.MessageEnd();
-  EXPECT_NE(ReadNrbf(array).Failure().message.find("array length 1073741824 is out of range"),
+  EXPECT_NE(ReadNrbf(array).Detail().message.find("array length 1073741824 is out of range"),
             std::string::npos);
 
   Bytes run;
@@ -234,7 +234,7 @@ TEST(NrbfReader, BoundsNestingAndSizes) {
   for (std::uint8_t b : {std::uint8_t{0}, std::uint8_t{0}, std::uint8_t{16}, std::uint8_t{0}})
     run.push_back(b);
   r.MessageEnd();
-  EXPECT_NE(ReadNrbf(run).Failure().message.find("more values than a stream of this size"),
+  EXPECT_NE(ReadNrbf(run).Detail().message.find("more values than a stream of this size"),
             std::string::npos);
 }
 

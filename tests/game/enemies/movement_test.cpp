@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/assets/asset_database.h"
 #include "engine/assets/template.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_surface.h"
@@ -120,6 +122,51 @@ TEST_F(MovementTest, PushesShoveTheAgentButNotThePhysicsWalker) {
   physicsWalker.Warp(Vector3(3, 0, 0), Vector3(0), 100.0f);
   world.Step(kStep);
   EXPECT_NEAR(glm::distance(walker->GetTransform().Position(), start), 0.0f, 0.01f);
+}
+
+// Out of reach: past the floor's far edge, and inside a closed pen of walls. The walker goes to
+// the nearest point it can reach, stops there as arrived, and says so once.
+TEST_F(MovementTest, ADestinationOutOfReachIsWalkedToItsNearestReachablePointAndLoggedOnce) {
+  struct Case {
+    const char* what;
+    Vector3 dest;
+    bool pen;
+  };
+  for (const Case& c : {Case{"off the mesh", Vector3(0, 0, 21), false},
+                        Case{"behind a wall", Vector3(0, 0, 6), true}}) {
+    SCOPED_TRACE(c.what);
+    engine::GameObject& floor = *world.MainScene().Find("Floor");
+    if (c.pen) {
+      // Walls 1 thick round a 6 x 6 yard; the destination is near its south wall.
+      for (const auto& [at, size] : {std::pair{Vector3(0, 1.5f, 4.5f), Vector3(8, 2, 1)},
+                                     std::pair{Vector3(0, 1.5f, 11.5f), Vector3(8, 2, 1)},
+                                     std::pair{Vector3(-3.5f, 1.5f, 8), Vector3(1, 2, 6)},
+                                     std::pair{Vector3(3.5f, 1.5f, 8), Vector3(1, 2, 6)}}) {
+        engine::GameObject& wall = world.MainScene().CreateObject("Wall", &floor.GetTransform());
+        wall.GetTransform().SetLocalPosition(at);
+        wall.AddComponent<engine::physics::BoxCollider>().SetSize(size);
+      }
+      floor.GetComponent<engine::nav::NavMeshSurface>()->Build();
+    }
+    engine::ScopedLogCapture log;
+    auto& movement = static_cast<Enemies::NavMeshMovement&>(Spawn("walker_nav"));
+    movement.SetDestination(c.dest);
+    movement.Move();
+    EXPECT_LT(WalkUntilStopped(movement), 10.0f) << "it stops instead of walking on the spot";
+    EXPECT_TRUE(movement.DestReached());
+    const Vector3 at = walker->GetTransform().Position();
+    EXPECT_LT(DistanceTo(c.dest), c.pen ? 8.0f : 4.0f) << "as near as it gets";
+    if (c.pen) {
+      EXPECT_TRUE(std::abs(at.x) > 3.5f || at.z < 4.5f || at.z > 11.5f) << "outside the pen";
+    } else {
+      EXPECT_LT(at.z, 20.0f) << "on the floor";
+    }
+    movement.Move();
+    WalkUntilStopped(movement);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "cannot reach its destination"), 1);
+    engine::Destroy(*walker);
+    world.Step(kStep);
+  }
 }
 
 TEST_F(MovementTest, ThePhysicsWalkerTurnsTowardsItsWayStepByStep) {

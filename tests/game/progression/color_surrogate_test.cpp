@@ -34,9 +34,9 @@ TEST(ColorSurrogate, AColourRoundTripsBitForBit) {
         engine::Color{0.0f, -0.0f, std::numeric_limits<float>::denorm_min(), 0.5f}}) {
     const auto bytes = ColourStream(surrogate, colour);
     const auto graph = engine::serialization::ReadNrbf(bytes);
-    ASSERT_TRUE(graph) << graph.Failure().ToString();
+    ASSERT_TRUE(graph) << graph.Detail().ToString();
     const auto read = surrogate.SetObjectData(graph.Value(), graph.Value().Root());
-    ASSERT_TRUE(read) << read.Failure().ToString();
+    ASSERT_TRUE(read) << read.Detail().ToString();
     EXPECT_EQ(read.Value().r, colour.r);
     EXPECT_EQ(read.Value().g, colour.g);
     EXPECT_EQ(read.Value().b, colour.b);
@@ -66,10 +66,10 @@ TEST(ColorSurrogate, ARecordOfAnotherShapeIsAnErrorNamingTheMember) {
   out.Single(1.0f);
   out.MessageEnd();
   const auto graph = engine::serialization::ReadNrbf(bytes);
-  ASSERT_TRUE(graph) << graph.Failure().ToString();
+  ASSERT_TRUE(graph) << graph.Detail().ToString();
   const auto read = Profile::ColorSS().SetObjectData(graph.Value(), graph.Value().Root());
   ASSERT_FALSE(read);
-  EXPECT_NE(read.Failure().message.find("\"g\""), std::string::npos) << read.Failure().message;
+  EXPECT_NE(read.Detail().message.find("\"g\""), std::string::npos) << read.Detail().message;
 }
 
 TEST(ColorSurrogate, TheProfileRegistersItForEveryStreamingContext) {

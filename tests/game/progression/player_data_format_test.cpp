@@ -45,7 +45,7 @@ TEST(PlayerDataFormat, ReadsEveryReferenceFile) {
   for (const ReferenceCase& c : kReferenceCases) {
     Bytes bytes = ProfileSamples::ReadReferenceFile(c.file);
     auto result = Profile::DeserializePlayerData(bytes);
-    ASSERT_TRUE(result) << c.file << ": " << result.Failure().ToString();
+    ASSERT_TRUE(result) << c.file << ": " << result.Detail().ToString();
     EXPECT_TRUE(result.Value() == c.record()) << c.file;
   }
 }
@@ -90,14 +90,14 @@ TEST(PlayerDataFormat, ReadsOtherRecordOrdersThroughTheGeneralReader) {
   Profile::detail::StreamTables stream;
   EXPECT_FALSE(Profile::detail::ReadInStreamOrder(bytes, Profile::detail::ProfileLimits(), stream));
   auto record = Profile::DeserializePlayerData(bytes);
-  ASSERT_TRUE(record) << record.Failure().ToString();
+  ASSERT_TRUE(record) << record.Detail().ToString();
   EXPECT_TRUE(record.Value() == ProfileSamples::MidGame());
 }
 
 TEST(PlayerDataFormat, RoundTripsSharedStringsAsCopies) {
   PlayerData shared = ProfileSamples::SharedStrings();
   auto back = Profile::DeserializePlayerData(Profile::SerializePlayerData(shared));
-  ASSERT_TRUE(back) << back.Failure().ToString();
+  ASSERT_TRUE(back) << back.Detail().ToString();
   EXPECT_TRUE(back.Value() == shared);
 }
 
@@ -173,8 +173,8 @@ TEST(PlayerDataFormat, RejectsRecordsOfAnotherShape) {
     c.damage(bytes);
     auto result = Profile::DeserializePlayerData(bytes);
     ASSERT_FALSE(result) << c.what;
-    EXPECT_NE(result.Failure().message.find(c.message), std::string::npos)
-        << c.what << ": " << result.Failure().ToString();
+    EXPECT_NE(result.Detail().message.find(c.message), std::string::npos)
+        << c.what << ": " << result.Detail().ToString();
   }
 }
 
@@ -196,7 +196,7 @@ TEST(PlayerDataFormat, AKeptReaderReadsEachFileAfresh) {
   for (int round = 0; round < 2; ++round) {
     for (const ReferenceCase& c : kReferenceCases) {
       auto result = reader.Read(ProfileSamples::ReadReferenceFile(c.file));
-      ASSERT_TRUE(result) << c.file << ": " << result.Failure().ToString();
+      ASSERT_TRUE(result) << c.file << ": " << result.Detail().ToString();
       EXPECT_TRUE(result.Value() == c.record()) << c.file;
       EXPECT_FALSE(reader.Read(damaged)) << "after " << c.file;
     }
@@ -218,7 +218,7 @@ TEST(PlayerDataFormat, RejectsARootOfAnotherTypeOrSize) {
     w.MessageEnd();
     auto result = Profile::DeserializePlayerData(out);
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.Failure().ToString(),
+    EXPECT_EQ(result.Detail().ToString(),
               root == "Profile.PlayerData"
                   ? "Profile.PlayerData has 1 members, expected 26 at offset 31"
                   : "the root object is not a Profile.PlayerData at offset 31");

@@ -60,7 +60,7 @@ class PlayerProfileTest : public ::testing::Test {
   }
   Profile::PlayerData SavedRecord() const {
     auto record = Profile::DeserializePlayerData(ReadFile(ProfilePath()));
-    EXPECT_TRUE(record) << record.Failure().ToString();
+    EXPECT_TRUE(record) << record.Detail().ToString();
     return record ? record.Value() : Profile::PlayerData{};
   }
   void NextFrame() { world_.Step(kFrame); }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/app/debug_options.h"
-#include "engine/app/sdl/frame_figures.h"
+#include "engine/app/frame_figures.h"
 #include "engine/core/log.h"
 
 namespace engine::app::sdl {

@@ -42,9 +42,10 @@ class WindowBackendTest : public ::testing::Test {
     settings.width = 200;
     settings.height = 200;
     settings.vsync = false;
-    std::string error;
-    backend = WindowBackend::Open(settings, error);
-    if (backend == nullptr) GTEST_SKIP() << "no OpenGL context can be made here: " << error;
+    settings.acceptInvisible = true;  // the pictures are read back, never shown
+    auto opened = WindowBackend::Open(settings);
+    if (!opened) GTEST_SKIP() << "no OpenGL context can be made here: " << opened.Error();
+    backend = std::move(opened).Value();
     const Vector2 pixels = backend->Window().PixelSize();
     if (pixels != Vector2(200, 200)) GTEST_SKIP() << "the window is not 200 x 200 pixels here";
     world.MainScene().CreateObject("Camera").AddComponent<engine::render::Camera>();
@@ -92,7 +93,7 @@ class WindowBackendTest : public ::testing::Test {
   std::unique_ptr<WindowBackend> backend;
   const engine::render::Material* red = nullptr;
   const engine::render::Material* blue = nullptr;
-  engine::app::sdl::FrameFigures figures;
+  engine::app::FrameFigures figures;
 };
 
 TEST_F(WindowBackendTest, ThePictureShowsTheWorldAsTheCameraSeesItAndTheInterfaceOnTop) {

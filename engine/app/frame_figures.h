@@ -1,6 +1,6 @@
 #pragma once
 
-namespace engine::app::sdl {
+namespace engine::app {
 
 // What one frame cost: its time, and the draw calls and triangles of its picture.
 struct FrameFigures {
@@ -9,4 +9,4 @@ struct FrameFigures {
   int triangles = 0;
 };
 
-}  // namespace engine::app::sdl
+}  // namespace engine::app

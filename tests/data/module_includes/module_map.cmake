@@ -1,0 +1,11 @@
+# Three modules: high links low, not other.
+set(modules low;other;high)
+set(folder_low engine/low)
+set(recurse_low FALSE)
+set(allowed_low )
+set(folder_other engine/other)
+set(recurse_other FALSE)
+set(allowed_other )
+set(folder_high engine/high)
+set(recurse_high FALSE)
+set(allowed_high low)
