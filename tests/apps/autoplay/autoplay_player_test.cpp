@@ -239,7 +239,7 @@ class ScreensTest : public AutoplayPlayerTest {
     object->SetActive(shown);
   }
   // Shows exactly these buttons of a stage.
-  void Offer(const std::string& stage, std::initializer_list<const char*> buttons) {
+  void Offer(const std::string& stage, const std::vector<const char*>& buttons) {
     for (const char* name : {"Multiply", "Continue", "UnlockNow", "TryHand", "NoThanks"}) {
       if (world.MainScene().Find("Screens/" + stage + "/" + name) == nullptr) continue;
       Show(stage + "/" + name, std::find_if(buttons.begin(), buttons.end(), [&](const char* b) {
@@ -299,8 +299,9 @@ TEST_F(ScreensTest, TapsTheResultScreensButtonsAsTheRulesSay) {
   Show("Win screen/Panel/Scores", false);
 
   // The unlock stages, one after another: (buttons shown, what it taps).
+  // A list of its own: a brace list's array would end with the statement that made it.
   struct Step {
-    std::initializer_list<const char*> shown;
+    std::vector<const char*> shown;
     const char* taps;
   };
   const std::vector<std::vector<Step>> stages = {
