@@ -35,9 +35,9 @@ void BM_GameStep(benchmark::State& state) {
   if (!app.Boot()) throw std::runtime_error("the main scene did not load");
   // One physics step in every frame.
   const engine::app::HeadlessBackend backend(engine::Time::FixedDelta());
-  backend.Run(app, 2);  // the first level loads and starts
+  backend.Run(app, 20);  // the first level loads and the splash blocker lets touches through
   auto& input = engine::input::InputSystem::For(app.GetWorld());
-  // A tap on the prompt plays the level.
+  // A tap on the lobby plays the level.
   input.PressFinger(0, input.ScreenSize() * 0.5f);
   backend.Run(app, 2);
   input.LiftFinger(0);

@@ -9,6 +9,7 @@
 #include "game/core/tweening/content_types.h"
 #include "game/core/utility/content_types.h"
 #include "game/enemies/content_types.h"
+#include "game/environment/content_types.h"
 #include "game/environment/fx/content_types.h"
 #include "game/hands/content_types.h"
 #include "game/level/content_types.h"
@@ -17,6 +18,7 @@
 #include "game/progression/skins/content_types.h"
 #include "game/services/content_types.h"
 #include "game/ui/content_types.h"
+#include "game/ui/screens/content_types.h"
 
 namespace spellpath {
 
@@ -32,10 +34,12 @@ void RegisterGameTypes() {
   Tweening::RegisterContentTypes();
   Enemies::RegisterContentTypes();
   FX::RegisterContentTypes();
+  Envirnoment::RegisterContentTypes();
   Hands::RegisterContentTypes();
   Skins::RegisterContentTypes();
   Features::RegisterContentTypes();
   UI::RegisterContentTypes();
+  UI::Screens::RegisterContentTypes();
   Services::RegisterContentTypes();
   Levels::RegisterContentTypes();
 }

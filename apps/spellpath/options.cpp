@@ -91,6 +91,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
+    } else if (arg == "--no-splash") {
+      options.splash = false;
     } else if (arg == "--screenshot") {
       if (!value(text) || text.empty()) return {{}, "--screenshot needs a file name"};
       options.screenshot = text;
@@ -148,7 +150,8 @@ std::string Usage() {
   return "usage: spellpath [--headless] [--levels N | --frames N] [--seed S] [--data-dir DIR]\n"
          "                 [--hands RIGHT[,LEFT]] [--trace] [--pause-every N]\n"
          "                 [--ads ANSWER[,ANSWER...]] [--ad-delay N] [--remote-config FILE]\n"
-         "       spellpath [--window WxH] [--fullscreen] [--frames N [--screenshot FILE.png]] ...\n"
+         "       spellpath [--window WxH] [--fullscreen] [--no-splash]\n"
+         "                 [--frames N [--screenshot FILE.png]] ...\n"
          "       spellpath --version | --help\n"
          "\n"
          "  --headless   run without a window, stepping frames of 1/60 s as fast as possible\n"
@@ -181,6 +184,7 @@ std::string Usage() {
          "N frames of 1/60 s and exits.\n"
          "  --window WxH   the window's size in points (540x960 unless given)\n"
          "  --fullscreen   fill the screen\n"
+         "  --no-splash    start without the second of the game's name over the first frames\n"
          "  --screenshot FILE.png  write the last of the N frames as a picture\n";
 }
 

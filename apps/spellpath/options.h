@@ -34,6 +34,8 @@ struct Options {
   bool fullscreen = false;
   // Where a window run writes its last frame as PNG.
   std::optional<std::string> screenshot;
+  // A window run starts with the game's splash unless told not to.
+  bool splash = true;
 
   // Headless play with the autoplay player: stop once this many levels have ended, instead of
   // after `frames`.

@@ -43,6 +43,19 @@ std::string ShortName(const std::type_info& type) {
 void HandContentChecks::SeeAsset(const std::string& path, const engine::assets::Asset& asset) {
   if (const auto* hand = dynamic_cast<const Data::Hands::HandConfig*>(&asset)) {
     handFiles_.emplace(hand->Id(), path);
+    for (const auto& [field, icon] :
+         {std::pair{"_icon", hand->Icon()}, std::pair{"_lockedIcon", hand->LockedIcon()},
+          std::pair{"_powerIcon", hand->PowerIcon()}}) {
+      if (icon == nullptr)
+        objectProblems_.push_back({assets_->Display(path),
+                                   {},
+                                   {},
+                                   {},
+                                   {},
+                                   field,
+                                   "the hand needs its icon (the screens show it)",
+                                   {}});
+    }
     if (std::string problem = Hands::ThrowConfigProblem(*hand); !problem.empty())
       objectProblems_.push_back(
           {assets_->Display(path), {}, {}, {}, {}, {}, "the hand cannot throw: " + problem, {}});

@@ -21,12 +21,12 @@ class SkinsManager;
 namespace spellpath_tool {
 
 // The rules that tie the hands' content files together, beyond what each file says alone: hand
-// ids are unique and every id that skins, features and the default hands use has a
-// configuration; each hand reads a configuration of its own family; a throwing hand, and its
-// configuration, can throw (speeds and rates that are divided by are above 0, the projectile
-// template, launch point and model are there); skin ids are unique and
-// each skin list's default skin is in the list; every hand controller's skin list is one the
-// skins manager keeps for that same hand.
+// ids are unique, each hand has its three icons, and every id that skins, features and the default
+// hands use has a configuration; each hand reads a configuration of its own family; a throwing
+// hand, and its configuration, can throw (speeds and rates that are divided by are above 0, the
+// projectile template, launch point and model are there); skin ids are unique and each skin list's
+// default skin is in the list; every hand controller's skin list is one the skins manager keeps for
+// that same hand.
 //
 // The validator shows it every asset it loads and every scene it builds (before the scene's
 // objects go), then asks for the problems.

@@ -14,11 +14,32 @@
 #include "engine/assets/template.h"
 #include "engine/core/object_batch.h"
 #include "engine/core/world.h"
+#include "engine/render/gl/image_file.h"
+#include "engine/render/material.h"
 #include "game/enemies/content_rules.h"
+#include "game/environment/content_rules.h"
 #include "game/level/content_rules.h"
 #include "game/ui/content_rules.h"
+#include "game/ui/screens/content_rules.h"
+#include "game/ui/widgets/widget_content_rules.h"
 
 namespace spellpath_tool {
+
+namespace {
+
+// The window's texture loader reads the picture when it is first drawn; a file it cannot read
+// would only show as a missing image there.
+void CheckPicture(const engine::assets::AssetDatabase& assets, const std::string& path,
+                  const engine::render::Texture& texture, engine::assets::LoadReport& report) {
+  if (engine::render::gl::ReadImageSize(assets.Root() / texture.Image())) return;
+  engine::assets::Diagnostic d;
+  d.file = assets.Display(path);
+  d.field = "image";
+  d.message = "the picture \"" + texture.Image() + "\" cannot be read";
+  report.Add(std::move(d));
+}
+
+}  // namespace
 
 ValidationResult ValidateContent(const std::filesystem::path& root) {
   spellpath::RegisterGameTypes();
@@ -47,6 +68,10 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
       Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       UI::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+      UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
+      Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
+                                     result.warnings);
+      UI::Screens::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
       hands.SeeObjects(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
       levels.SeeSceneObjects(assets.Display(path), batch.Objects());
@@ -54,6 +79,8 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
+      if (const auto* texture = dynamic_cast<const engine::render::Texture*>(asset))
+        CheckPicture(assets, path, *texture, result.report);
       music.SeeAsset(assets.Display(path), *asset);
       levelRules.SeeAsset(path, *asset);
       if (const auto* made = dynamic_cast<const engine::assets::Template*>(asset)) {
@@ -64,6 +91,10 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
         engine::assets::BuildBlueprint(made->GetBlueprint(), batch, nullptr, assets, ignored);
         Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
         UI::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+        UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
+        Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
+                                       result.warnings);
+        UI::Screens::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
         pools.SeeTemplate(assets.Display(path), *made, batch.Objects());
         batch.Discard();
       }
@@ -92,9 +123,14 @@ int RunValidateCommand(const std::vector<std::string>& args, std::ostream& out, 
   const ValidationResult result = ValidateContent(root);
   for (const auto& diagnostic : result.report.Diagnostics())
     out << diagnostic.ToString() << '\n';
+  for (const auto& diagnostic : result.warnings.Diagnostics())
+    out << "warning: " << diagnostic.ToString() << '\n';
   const std::size_t problems = result.report.Diagnostics().size();
+  const std::size_t warnings = result.warnings.Diagnostics().size();
   out << "validate: " << result.files << (result.files == 1 ? " file, " : " files, ") << problems
-      << (problems == 1 ? " problem" : " problems") << '\n';
+      << (problems == 1 ? " problem" : " problems");
+  if (warnings > 0) out << ", " << warnings << (warnings == 1 ? " warning" : " warnings");
+  out << '\n';
   return problems == 0 ? 0 : 1;
 }
 

@@ -62,6 +62,13 @@ void InputSystem::Feed(TouchScript script) {
   scripts_.push_back(Playing{std::move(script), -1});
 }
 
+void InputSystem::ResetInputAxes() {
+  for (Finger& finger : fingers_)
+    finger.ignored = true;
+  touches_.clear();
+  resetPending_ = true;
+}
+
 void InputSystem::PlayScripts(std::int64_t frame) {
   for (Playing& playing : scripts_) {
     if (playing.firstFrame < 0) playing.firstFrame = frame;
@@ -138,6 +145,11 @@ void InputSystem::BeginFrame() {
   std::swap(pending_, scratch_);
   for (const Pending& pending : scratch_)
     Apply(pending, pending_);
+  if (resetPending_) {
+    for (Finger& finger : fingers_)
+      finger.ignored = true;
+    resetPending_ = false;
+  }
 
   touches_.clear();
   for (Finger& finger : fingers_) {
@@ -149,7 +161,7 @@ void InputSystem::BeginFrame() {
             touch.deltaPosition == Vector2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
       }
     }
-    touches_.push_back(touch);
+    if (!finger.ignored) touches_.push_back(touch);
   }
 }
 

@@ -29,6 +29,19 @@ namespace engine::input {
 //   and gone in the frame after.
 //
 // Touches are listed in the order their fingers came down. A world gets a system on first use.
+//
+// `ResetInputAxes` takes the fingers away from the game for the frame it is called in (a blocker
+// that swallows input calls it every frame):
+// - the frame's touches are gone for the rest of that frame;
+// - every finger down then, and every finger that touches down before the next frame begins,
+//   is ignored until it lifts: it is in no later frame's touches, neither while down nor in its
+//   `Ended` frame, so no part of it (a release without its press, a drag without its start)
+//   reaches anyone later;
+// - the event system lets go of a press such a finger held as cancelled (an up, no click), and
+//   since it turns touches into pointer events at the start of each frame, no pointer event of
+//   a touch that began during a reset reaches a widget.
+// Once the calls stop, a finger that touches down from the second frame after the last call on
+// counts again.
 class InputSystem final : public WorldSystem, public Trackable {
  public:
   // A phone held upright.
@@ -62,6 +75,9 @@ class InputSystem final : public WorldSystem, public Trackable {
   // Whether a fed script still has something to do.
   bool IsPlayingScript() const noexcept { return !scripts_.empty(); }
 
+  // See the class comment.
+  void ResetInputAxes();
+
   void BeginFrame() override;
 
  private:
@@ -79,6 +95,7 @@ class InputSystem final : public WorldSystem, public Trackable {
     Touch touch;
     Vector2 previous{0.0f};
     bool beganThisFrame = false;
+    bool ignored = false;  // down during a reset: left out of the touches until it has lifted
   };
 
   void PlayScripts(std::int64_t frame);
@@ -91,6 +108,7 @@ class InputSystem final : public WorldSystem, public Trackable {
   std::vector<Playing> scripts_;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
+  bool resetPending_ = false;  // a reset also takes the fingers that touch down before the fold
 };
 
 }  // namespace engine::input

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/on_enable_calls.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -24,6 +25,7 @@ void RegisterContentTypes() {
   registry.AddComponent<Text>("Text");
   registry.AddComponent<RectMask>("RectMask");
   registry.AddComponent<Button>("Button");
+  registry.AddComponent<OnEnableCalls>("OnEnableCalls");
   registry.AddComponent<Toggle>("Toggle");
   registry.AddComponent<ScrollRect>("ScrollRect");
   registry.AddComponent<SpriteRenderer>("SpriteRenderer");

@@ -154,6 +154,14 @@ void EventSystem::BeginFrame() {
         break;
     }
   }
+  // By index from the back: releasing removes the finger's state.
+  for (std::size_t i = pointers_.size(); i-- > 0;) {
+    if (i >= pointers_.size()) continue;
+    const int id = pointers_[i].pointerId;
+    const bool touching = std::any_of(frameTouches_.begin(), frameTouches_.end(),
+                                      [id](const input::Touch& t) { return t.fingerId == id; });
+    if (!touching) Release(Take(id, pointers_[i].position), false);
+  }
 }
 
 PointerEventData EventSystem::Take(int pointerId, Vector2 position) {

@@ -32,7 +32,8 @@ class Canvas;
 // - Release: the press object gets `OnPointerUp`; it gets `OnPointerClick` as well when the
 //   finger lifts over that same object (its click handler from the object up is the press
 //   object) and the press is still eligible; then a running drag gets `OnEndDrag`. A cancelled
-//   touch gets the same without the click.
+//   touch gets the same without the click, and so does a finger that leaves the frame's touches
+//   without lifting (the input system ignores it after an input reset).
 //
 // Handlers are called only on enabled components of active objects. A handler that throws is
 // logged and the events go on. A world gets a system on first use (made after the input

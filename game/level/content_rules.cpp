@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/game_object.h"
+#include "game/environment/finish/finish_animation.h"
 #include "game/level/data/level_data.h"
 #include "game/level/data/location_config.h"
 #include "game/level/data/location_order_config.h"
@@ -103,6 +104,7 @@ void LevelContentRules::SeeScene(const std::string& path,
                         " stops; a level needs a start and a finish");
       continue;
     }
+    CheckFinish(path, *object, objects, *stops.back());
     for (std::size_t i = 0; i < stops.size(); ++i) {
       const bool finish = i + 1 == stops.size();
       const std::size_t enemies = stops[i]->EnemiesUnderContent().size();
@@ -118,6 +120,26 @@ void LevelContentRules::SeeScene(const std::string& path,
       }
     }
   }
+}
+
+void LevelContentRules::CheckFinish(const std::string& path, const engine::GameObject& manager,
+                                    const std::vector<engine::GameObject*>& objects,
+                                    const ControlPoint& last) {
+  std::vector<const engine::GameObject*> pieces;
+  for (const engine::GameObject* object : objects)
+    if (object->GetComponent<Envirnoment::FinishAnimation>() != nullptr) pieces.push_back(object);
+  if (pieces.size() != 1) {
+    ObjectProblem(path, manager, "LevelManager", "",
+                  "the level has " + std::to_string(pieces.size()) +
+                      " FinishAnimation set pieces; it needs one, at its last stop");
+    return;
+  }
+  const engine::Transform& stop = last.GetTransform();
+  for (const engine::Transform* t = &pieces.front()->GetTransform(); t != nullptr; t = t->Parent())
+    if (t == &stop) return;
+  ObjectProblem(path, *pieces.front(), "FinishAnimation", "",
+                "the finish set piece is not under the last stop \"" + last.GetGameObject().Name() +
+                    "\", where the level ends");
 }
 
 void LevelContentRules::Report(engine::assets::LoadReport& report) const {

@@ -15,10 +15,13 @@ class GameObject;
 
 namespace Levels {
 
+class ControlPoint;
+
 // The rules of level content that single fields cannot show: every location has levels and
 // every location order has locations; every level names a scene that exists under scenes/, and
 // that scene has a level manager with a path of at least two stops, of which every one but the
-// finish holds at least one enemy and the finish holds none.
+// finish holds at least one enemy and the finish holds none; the scene has one finish set piece
+// (`FinishAnimation`), under its last stop.
 //
 // The validator shows it every asset it loads and every scene it builds (before the scene's
 // objects go, never woken), then asks for the problems.
@@ -31,6 +34,8 @@ class LevelContentRules {
   void Report(engine::assets::LoadReport& report) const;
 
  private:
+  void CheckFinish(const std::string& path, const engine::GameObject& manager,
+                   const std::vector<engine::GameObject*>& objects, const ControlPoint& last);
   void Problem(const std::string& path, std::string field, std::string message);
   void ObjectProblem(const std::string& path, const engine::GameObject& object,
                      std::string component, std::string field, std::string message);

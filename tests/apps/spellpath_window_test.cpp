@@ -32,17 +32,20 @@ CommandResult Shell(const std::string& command) {
 }
 
 // Plays `frames` frames in a window (under Xvfb where xvfb-run is installed) and reads back the
-// last one. Empty, with the reason in `skip`, when there is no window to be had here.
-std::optional<Image> Screenshot(const fs::path& content, int frames, std::string& skip) {
-  const fs::path file = fs::path(testing::TempDir()) / ("spellpath_" + content.filename().string() +
-                                                        "_" + std::to_string(frames) + ".png");
+// last one; without the start-up splash unless asked. Empty, with the reason in `skip`, when
+// there is no window to be had here.
+std::optional<Image> Screenshot(const fs::path& content, int frames, std::string& skip,
+                                bool splash = false) {
+  const fs::path file =
+      fs::path(testing::TempDir()) / ("spellpath_" + content.filename().string() + "_" +
+                                      std::to_string(frames) + (splash ? "_splash" : "") + ".png");
   fs::remove(file);
   std::string command = "SPELLPATH_ASSETS=" + content.string() + " SDL_AUDIODRIVER=dummy ";
   if (std::string(XVFB_RUN).size() > 0)
     command += std::string(XVFB_RUN) + " -a -s '-screen 0 1280x1024x24' ";
   command += std::string(SPELLPATH_EXECUTABLE) + " --frames " + std::to_string(frames) +
              " --seed 11 --screenshot " + file.string() + " --data-dir " + testing::TempDir() +
-             "spellpath_window_data";
+             "spellpath_window_data" + (splash ? "" : " --no-splash");
   const CommandResult run = Shell(command);
   if (run.out.find("a screenshot needs a window, and there is none") != std::string::npos) {
     skip = run.out;
@@ -110,6 +113,23 @@ TEST(SpellpathWindow, TheFirstLevelIsDrawnAndItsEnemiesStir) {
   EXPECT_GT(c.colours, 100u) << "the sky, the ground, the scenery and the enemies";
   EXPECT_GT(c.changed, 100u) << "the enemies breathe";
   EXPECT_LT(c.changed, c.total / 4);
+}
+
+TEST(SpellpathWindow, TheSplashCoversTheFirstSecondAndThenTheGameShows) {
+  std::string skip;
+  const auto splash = Screenshot(SPELLPATH_ASSETS_DIR, 20, skip, true);
+  if (!skip.empty()) GTEST_SKIP() << "no OpenGL context can be made here:\n" << skip;
+  const auto after = Screenshot(SPELLPATH_ASSETS_DIR, 70, skip, true);
+  ASSERT_TRUE(splash && after);
+  const std::uint8_t* corner = &splash->pixels[0];
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i + 3 < splash->pixels.size(); i += 4) {
+    const std::uint8_t* p = &splash->pixels[i];
+    plain += (p[0] == corner[0] && p[1] == corner[1] && p[2] == corner[2]) ? 1 : 0;
+  }
+  EXPECT_GT(plain, splash->pixels.size() / 4 * 9 / 10) << "one colour but for the name";
+  EXPECT_LT(plain, splash->pixels.size() / 4) << "the name shows";
+  EXPECT_GT(Compare(*after, *after).colours, 100u) << "the game, once the splash has gone";
 }
 
 TEST(SpellpathWindow, WithoutADisplayTheGameSaysSoAndPlaysHeadlessButAScreenshotFails) {

@@ -25,30 +25,41 @@ constexpr int kPinnedFrames = 10;
 // A hand that has killed nothing for this long while enemies are in view is switched.
 constexpr float kFruitlessSeconds = 15.0f;
 
+constexpr std::string_view kSplash = "Screens/Splash";
+constexpr std::string_view kLobby = "Screens/Lobby";
+constexpr std::string_view kLobbyPanel = "Screens/Lobby/Panel";
+
 }  // namespace
 
 AutoplayPlayer::AutoplayPlayer(engine::World& world, std::uint64_t seed)
-    : world_(world), view_(world), fingers_(world), random_(seed) {
-  subscriptions_.Add(Hub::LevelGenerationCompleted.Subscribe(
-      [this](const Data::Levels::LevelMetaData&) { Schedule(Screen::Lobby, 0.8f, 1.6f); }));
+    : world_(world), view_(world), fingers_(world), random_(seed), screenTaps_(view_, random_) {
+  subscriptions_.Add(
+      Hub::LevelGenerationCompleted.Subscribe([this](const Data::Levels::LevelMetaData& meta) {
+        levelReady_ = true;
+        lobbyPressAt_.reset();
+        levelNumber_ = meta.VisualLevelIndex + 1;
+      }));
   subscriptions_.Add(Hub::LevelStarted.Subscribe([this] {
     fighting_ = true;
-    waitingScreen_ = Screen::None;
+    levelReady_ = false;
+    lobbyPressAt_.reset();
     const float now = engine::Time::GameTime();
     lastKill_ = now;
     nextSwitch_ = now + random_.Range(20.0f, 70.0f);
   }));
   subscriptions_.Add(Hub::LevelComplete.Subscribe([this] {
     StopFighting();
-    Schedule(Screen::Result, 2.5f, 4.0f);
+    screenTaps_.LevelCompleted(levelNumber_);
   }));
-  subscriptions_.Add(Hub::LevelFailed.Subscribe([this] {
-    StopFighting();
-    Schedule(Screen::Result, 1.5f, 2.5f);
-  }));
-  subscriptions_.Add(Hub::RequestLobbyTransition.Subscribe([this] {
-    StopFighting();
-    waitingScreen_ = Screen::None;
+  subscriptions_.Add(Hub::LevelFailed.Subscribe([this] { StopFighting(); }));
+  subscriptions_.Add(Hub::RequestLobbyTransition.Subscribe([this] { StopFighting(); }));
+  // Try-hand opens the laboratory, which has no screen yet: close it as a player would.
+  subscriptions_.Add(Hub::ToggleLab.Subscribe([this](bool open) {
+    if (open) {
+      labCloseAt_ = engine::Time::GameTime() + random_.Range(1.0f, 2.0f);
+    } else {
+      labCloseAt_.reset();
+    }
   }));
   subscriptions_.Add(Hub::EnemyDied.Subscribe(
       [this](Enemies::Enemy* const&) { lastKill_ = engine::Time::GameTime(); }));
@@ -60,21 +71,10 @@ AutoplayPlayer::AutoplayPlayer(engine::World& world, std::uint64_t seed)
 
 AutoplayPlayer::~AutoplayPlayer() = default;
 
-void AutoplayPlayer::Schedule(Screen screen, float minDelay, float maxDelay) {
-  waitingScreen_ = screen;
-  screenTapAt_ = engine::Time::GameTime() + random_.Range(minDelay, maxDelay);
-}
-
-void AutoplayPlayer::TapScreen() {
-  const Screen screen = waitingScreen_;
-  waitingScreen_ = Screen::None;
-  if (screen == Screen::Lobby) Hub::LevelStarted.OnNext();
-  if (screen == Screen::Result) Hub::RequestLobbyTransition.OnNext();
-}
-
 void AutoplayPlayer::StopFighting() {
   fighting_ = false;
   target_ = nullptr;
+  scheme_ = Scheme::None;
   threats_.Forget();
   fingers_.LiftAll();
 }
@@ -82,8 +82,59 @@ void AutoplayPlayer::StopFighting() {
 void AutoplayPlayer::BeforeFrame() {
   fingers_.BeforeFrame();
   const float now = engine::Time::GameTime();
-  if (waitingScreen_ != Screen::None && now >= screenTapAt_) TapScreen();
-  if (fighting_) Fight(now);
+  if (fighting_) {
+    Fight(now);
+    return;
+  }
+  if (labCloseAt_ && now >= *labCloseAt_) {
+    labCloseAt_.reset();
+    Hub::ToggleLab.OnNext(false);
+  }
+  PlayFromLobby(now);
+  TapScreens(now);
+}
+
+void AutoplayPlayer::PlayFromLobby(float now) {
+  if (!levelReady_ || labCloseAt_ || view_.Shows(kSplash) || !view_.Shows(kLobbyPanel)) {
+    lobbyPressAt_.reset();
+    return;
+  }
+  // A look at the level first, as a player takes one.
+  if (!lobbyPressAt_) lobbyPressAt_ = now + random_.Range(0.8f, 1.6f);
+  if (now >= *lobbyPressAt_) PressLobby();
+}
+
+void AutoplayPlayer::PressLobby() {
+  const float now = engine::Time::GameTime();
+  const std::vector<SeenEnemy>& enemies = view_.Enemies();
+  const HandControls controls = view_.Controls();
+  threats_.See(enemies, now);
+  const SeenEnemy* target = ChooseTarget(enemies);
+  const bool aims = controls.scheme == Scheme::Aim;
+  engine::Vector2 at = view_.ScreenSize() * 0.5f;
+  if (target != nullptr) at = aims ? target->screen : target->head;
+  // A press in the switch corner would switch hands instead of fighting.
+  if (controls.switchArea && controls.switchArea->rect.Contains(at)) {
+    at = view_.ScreenSize() * 0.5f;
+  }
+  if (!view_.PressReaches(at, kLobby)) return;
+  lobbyPressAt_.reset();
+  scheme_ = controls.scheme;
+  if (aims) {
+    fingers_.Press(kAimFinger, at);
+    steering_.Reset();
+    pinnedFrames_ = 0;
+  } else {
+    fingers_.Tap(kTapFinger, at, kTapFrames);
+    nextTap_ = now + random_.Range(0.15f, 0.3f);
+  }
+}
+
+void AutoplayPlayer::TapScreens(float now) {
+  if (fingers_.Tapping(kTapFinger)) return;
+  if (const std::optional<engine::Vector2> at = screenTaps_.Next(now)) {
+    fingers_.Tap(kTapFinger, *at, kTapFrames);
+  }
 }
 
 void AutoplayPlayer::Fight(float now) {
@@ -91,7 +142,7 @@ void AutoplayPlayer::Fight(float now) {
   const HandControls controls = view_.Controls();
   if (controls.scheme != scheme_) {
     // Another hand came up: the old grip means nothing to it.
-    fingers_.Lift(kAimFinger);
+    if (scheme_ != Scheme::None) fingers_.Lift(kAimFinger);
     scheme_ = controls.scheme;
   }
   threats_.See(enemies, now);

@@ -7,6 +7,7 @@
 #include "apps/spellpath/autoplay/bot_random.h"
 #include "apps/spellpath/autoplay/fingers.h"
 #include "apps/spellpath/autoplay/game_view.h"
+#include "apps/spellpath/autoplay/screen_taps.h"
 #include "apps/spellpath/autoplay/threats.h"
 #include "engine/core/subscription.h"
 
@@ -28,9 +29,11 @@ namespace Autoplay {
 // - now and then, and when its hand has killed nothing for a while, a tap on the hand-switch
 //   area.
 //
-// The lobby's play button and the result screens' last tap are not on the screen yet; it fires
-// what they would, at the moments a player would tap them: `LevelStarted` a little after a level
-// has loaded, `RequestLobbyTransition` a few seconds after a level is won or lost.
+// Between levels it plays through the screens (see ScreenTaps): once the splash has gone and a
+// level is ready in the lobby, it presses the lobby at the enemy it means to fight first (the
+// lobby starts the level and hands that press on, so it aims at once), and on the result screens
+// it taps their buttons. It fires no hub signal, with one stopgap: the laboratory that try-hand
+// opens has no screen yet, so it fires `ToggleLab(false)` where a player would close it.
 //
 // Its choices come from its own generator, seeded from the run's seed, so a run plays the same
 // every time. Call `BeforeFrame` before each frame.
@@ -48,13 +51,13 @@ class AutoplayPlayer {
   bool Fighting() const noexcept { return fighting_; }
 
  private:
-  enum class Screen { None, Lobby, Result };
   static constexpr int kAimFinger = 0;
   static constexpr int kTapFinger = 1;
   static constexpr int kSwitchFinger = 2;
 
-  void Schedule(Screen screen, float minDelay, float maxDelay);
-  void TapScreen();
+  void PlayFromLobby(float now);
+  void PressLobby();
+  void TapScreens(float now);
   void StopFighting();
   void Fight(float now);
   const SeenEnemy* ChooseTarget(const std::vector<SeenEnemy>& enemies);
@@ -69,10 +72,15 @@ class AutoplayPlayer {
   BotRandom random_;
   AimSteering steering_;
   Threats threats_;
+  ScreenTaps screenTaps_;
   engine::CompositeDisposable subscriptions_;
 
-  Screen waitingScreen_ = Screen::None;
-  float screenTapAt_ = 0.0f;
+  // A level is ready in the lobby; the press on it comes at `lobbyPressAt_` once the lobby shows.
+  bool levelReady_ = false;
+  std::optional<float> lobbyPressAt_;
+  // Where the laboratory that try-hand opened is closed again.
+  std::optional<float> labCloseAt_;
+  int levelNumber_ = 0;
   bool fighting_ = false;
   const Enemies::Enemy* target_ = nullptr;
   Scheme scheme_ = Scheme::None;

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_transform.h"
@@ -168,6 +169,31 @@ bool GameView::Reaches(engine::Vector2 point, const TouchArea& area) const {
   engine::GameObject* hit = engine::ui::EventSystem::For(world_).Raycast(point);
   return engine::ui::EventSystem::GetEventHandler<engine::ui::PointerDownHandler>(hit) ==
          &area.input->GetGameObject();
+}
+
+bool GameView::Shows(std::string_view path) const {
+  const engine::GameObject* object = world_.MainScene().Find(path);
+  return object != nullptr && object->ActiveInHierarchy();
+}
+
+std::optional<engine::Vector2> GameView::Tappable(std::string_view path) const {
+  engine::GameObject* object = world_.MainScene().Find(path);
+  if (object == nullptr || !object->ActiveInHierarchy()) return std::nullopt;
+  const auto* button = object->GetComponent<engine::ui::Button>();
+  const auto* rect = object->GetComponent<engine::ui::RectTransform>();
+  if (button == nullptr || rect == nullptr || !button->IsInteractable()) return std::nullopt;
+  const engine::Vector2 at = rect->ScreenRect().Center();
+  engine::GameObject* hit = engine::ui::EventSystem::For(world_).Raycast(at);
+  if (engine::ui::EventSystem::GetEventHandler<engine::ui::PointerClickHandler>(hit) != object)
+    return std::nullopt;
+  return at;
+}
+
+bool GameView::PressReaches(engine::Vector2 point, std::string_view path) const {
+  const engine::GameObject* object = world_.MainScene().Find(path);
+  if (object == nullptr || !object->ActiveInHierarchy()) return false;
+  engine::GameObject* hit = engine::ui::EventSystem::For(world_).Raycast(point);
+  return engine::ui::EventSystem::GetEventHandler<engine::ui::PointerDownHandler>(hit) == object;
 }
 
 }  // namespace Autoplay

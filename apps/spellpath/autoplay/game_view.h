@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -71,6 +72,16 @@ class GameView {
                                          const engine::Vector3& point) const;
   // Whether a press at `point` lands on `area` (it is there, and nothing is in front of it).
   bool Reaches(engine::Vector2 point, const TouchArea& area) const;
+
+  // Whether the object at `path` in the main scene ("Screens/Lobby/Panel") is shown: it exists
+  // and is active in the hierarchy.
+  bool Shows(std::string_view path) const;
+  // Where to tap the button at `path`: the middle of its rectangle, while it is shown and
+  // interactable and a tap there reaches it (nothing in front, no fade still under way). None
+  // otherwise.
+  std::optional<engine::Vector2> Tappable(std::string_view path) const;
+  // Whether a press at `point` is taken by the object at `path` (the lobby's surface).
+  bool PressReaches(engine::Vector2 point, std::string_view path) const;
 
  private:
   engine::World& world_;

@@ -52,6 +52,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowSettings& setting
   auto window = SdlWindow::Open(settings, error);
   if (window == nullptr) return nullptr;
   std::unique_ptr<WindowBackend> backend(new WindowBackend(std::move(window)));
+  backend->title_ = settings.title;
   backend->sceneRenderer_ = render::gl::SceneRenderer::Create(backend->textures_, error);
   if (backend->sceneRenderer_ == nullptr) return nullptr;
   backend->uiRenderer_ = ui::gl::UiRenderer::Create(backend->textures_, error);
@@ -85,6 +86,7 @@ FrameFigures WindowBackend::Draw(World& world) {
   sceneCollector_.Collect(world, drawList_);
   sceneRenderer_->Draw(drawList_, w, h, stats);
   uiCollector_.Collect(world, uiList_);
+  splash_.Draw(uiCollector_, uiList_, pixels);
   if (paused_) {
     const ui::Rect screen{{0.0f, 0.0f}, pixels};
     uiList_.Use({}, std::nullopt);
@@ -191,6 +193,7 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   bool quit = false;
+  if (settings.splash) splash_.Begin(world, title_);
   while (!quit && !services::ExitRequest::Requested()) {
     if (settings.frames && result.frames >= *settings.frames) break;
     HandleEvents(app, quit);
@@ -203,7 +206,10 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
       SDL_WaitEventTimeout(nullptr, 100);
       continue;
     }
-    if (!paused_) app.Frame(fixed ? kFixedStep : elapsed);
+    if (!paused_) {
+      app.Frame(fixed ? kFixedStep : elapsed);
+      splash_.Advance(fixed ? kFixedStep : elapsed);
+    }
     [[maybe_unused]] FrameFigures figures = Draw(world);
     figures.frameMilliseconds = elapsed * 1000.0f;
     ++result.frames;

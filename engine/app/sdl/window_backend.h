@@ -9,6 +9,7 @@
 #include "engine/app/sdl/frame_figures.h"
 #include "engine/app/sdl/sdl_input.h"
 #include "engine/app/sdl/sdl_window.h"
+#include "engine/app/sdl/splash_overlay.h"
 #include "engine/app/startup_hooks.h"
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/image_file.h"
@@ -38,6 +39,8 @@ struct RunSettings {
   std::optional<std::int64_t> frames;
   // Write the last frame's picture here as PNG.
   std::optional<std::filesystem::path> screenshot;
+  // Show the start-up splash over the first second of play.
+  bool splash = true;
 };
 
 struct RunResult {
@@ -98,6 +101,8 @@ class WindowBackend {
   render::gl::DrawList drawList_;
   ui::gl::UiDrawList uiList_;
   SdlInput input_;
+  SplashOverlay splash_;
+  std::string title_;
   // Only development builds make one; the deleter comes with it.
   std::unique_ptr<DebugConsole, void (*)(DebugConsole*)> console_{nullptr, nullptr};
   bool paused_ = false;

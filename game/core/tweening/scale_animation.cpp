@@ -30,6 +30,18 @@ void ScaleAnimation::Stop() {
   _tween.Kill();
 }
 
+void ScaleAnimation::Pause() {
+  _tween.Pause();
+}
+
+void ScaleAnimation::Resume() {
+  if (_tween.IsActive()) {
+    _tween.Play();
+  } else {
+    Play();
+  }
+}
+
 void ScaleAnimation::OnEnable() {
   if (_autoPlay) Play();
 }

@@ -21,6 +21,10 @@ class ScaleAnimation final : public engine::Component {
   void Play();
   // Ends it where it is.
   void Stop();
+  // Holds it where it is, to go on with `Resume`.
+  void Pause();
+  // Goes on with a paused run, or starts one when none runs.
+  void Resume();
   bool IsPlaying() const { return _tween.IsActive(); }
   engine::Transform& Target() const;
 

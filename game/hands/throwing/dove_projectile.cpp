@@ -67,10 +67,13 @@ void DoveProjectile::OnDecommission() {
   _inAttack = false;
 }
 
-bool DoveProjectile::OnCallback(std::string_view method) {
-  if (method != "DoveAttack") return false;
+std::span<const std::string_view> DoveProjectile::CallbackMethods() const {
+  static constexpr std::string_view kMethods[] = {"DoveAttack"};
+  return kMethods;
+}
+
+void DoveProjectile::OnCallback(std::string_view) {
   DoveAttack();
-  return true;
 }
 
 void DoveProjectile::GoAway() {

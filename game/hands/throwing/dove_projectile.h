@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/anim/animator.h"
@@ -56,7 +57,8 @@ class DoveProjectile final : public ProjectileElement,
   // The peck's key frame.
   void DoveAttack();
   // "DoveAttack", wired to the peck animation's relay.
-  bool OnCallback(std::string_view method) override;
+  std::span<const std::string_view> CallbackMethods() const override;
+  void OnCallback(std::string_view method) override;
 
   Enemies::Enemy* LatchedEnemy() const;
   bool GoingAway() const noexcept { return _goAway; }

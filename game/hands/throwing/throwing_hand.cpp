@@ -46,10 +46,13 @@ void ThrowingHand::OnDisable() {
   _throwPending = false;
 }
 
-bool ThrowingHand::OnCallback(std::string_view method) {
-  if (method != "GetWeapon") return false;
+std::span<const std::string_view> ThrowingHand::CallbackMethods() const {
+  static constexpr std::string_view kMethods[] = {"GetWeapon"};
+  return kMethods;
+}
+
+void ThrowingHand::OnCallback(std::string_view) {
   GetWeapon();
-  return true;
 }
 
 std::string ThrowingHand::ThrowProblem() const {

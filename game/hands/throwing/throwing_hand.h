@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,8 @@ class ThrowingHand : public TapHand, public engine::ui::CallbackReceiver {
   // Called by the fetch animation (through its relay) when the weapon appears in the hand.
   virtual void GetWeapon() {}
   // "GetWeapon", wired to the fetch animation's relay.
-  bool OnCallback(std::string_view method) override;
+  std::span<const std::string_view> CallbackMethods() const override;
+  void OnCallback(std::string_view method) override;
 
   // Why the hand cannot throw, or empty (the content validator asks too).
   std::string ThrowProblem() const;

@@ -11,6 +11,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/services/app_events.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/core/hub/hub.h"
 #include "game/enemies/enemy/enemy.h"
 #include "tests/game/hands/rig_fixture.h"
@@ -162,30 +165,190 @@ TEST_F(AutoplayPlayerTest, SwitchesAHandThatKillsNothing) {
   EXPECT_GT(switches->lastAt, 15.0f);
 }
 
-TEST_F(AutoplayPlayerTest, TapsThroughTheLobbyAndTheResultScreensLikeAPlayer) {
-  const auto starts = Count(Hub::LevelStarted);
-  const auto lobby = Count(Hub::RequestLobbyTransition);
-  Hub::LevelGenerationCompleted.OnNext({});
-  Play(50);
-  EXPECT_EQ(starts->fires, 0) << "a player takes a moment to tap play";
-  Play(60);
-  EXPECT_EQ(starts->fires, 1);
-  EXPECT_TRUE(player.Fighting());
+// The lobby's surface as the autoplay player meets it: it notes where presses land and hands
+// them on to the drag area under it, as the lobby does.
+class LobbySurface : public engine::Component,
+                     public engine::ui::PointerDownHandler,
+                     public engine::ui::PointerUpHandler {
+ public:
+  std::vector<Vector2> presses;
+  engine::Ref<UI::Control::HandInput> drag;
+  void OnPointerDown(const engine::ui::PointerEventData& data) override {
+    presses.push_back(data.position);
+    if (drag) drag->OnPointerDown(data);
+  }
+  void OnPointerUp(const engine::ui::PointerEventData& data) override {
+    if (drag) drag->OnPointerUp(data);
+  }
+};
 
+// The screens' objects by the names the autoplay player looks for, in front of the rig: the
+// lobby, the splash, the win screen's stages with their buttons and the fail screen. Every
+// button notes its taps in `tapped`, by its path below "Screens/".
+class ScreensTest : public AutoplayPlayerTest {
+ protected:
+  ScreensTest() {
+    screens = &world.MainScene().CreateObject("Screens");
+    screens->AddComponent<engine::ui::RectTransform>();
+    screens->AddComponent<engine::ui::Canvas>().SetSortingOrder(10);
+    engine::GameObject& lobbyObject = Full("Lobby", *screens);
+    lobbyObject.AddComponent<engine::ui::Image>();
+    lobby = &lobbyObject.AddComponent<LobbySurface>();
+    lobby->drag = &Find<UI::Control::HandInput>("Canvas/RightArea");
+    Full("Panel", lobbyObject);
+    Full("Splash", *screens).AddComponent<engine::ui::Image>();
+    engine::GameObject& win = Full("Panel", Full("Win screen", *screens));
+    engine::GameObject& scores = Full("Scores", win);
+    Button(scores, "Multiply", 0);
+    Button(scores, "Continue", 1);
+    engine::GameObject& unlock = Full("Unlock", win);
+    Button(unlock, "UnlockNow", 0);
+    Button(unlock, "TryHand", 1);
+    Button(unlock, "NoThanks", 2);
+    Button(unlock, "Continue", 3);
+    Button(Full("Panel", Full("Fail screen", *screens)), "Restart", 0);
+    for (const char* hidden : {"Lobby", "Splash", "Win screen/Panel/Scores",
+                               "Win screen/Panel/Unlock", "Fail screen/Panel"})
+      Show(hidden, false);
+  }
+
+  engine::GameObject& Full(const char* name, engine::GameObject& parent) {
+    engine::GameObject& object = world.MainScene().CreateObject(name, &parent.GetTransform());
+    auto& rect = object.AddComponent<engine::ui::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    return object;
+  }
+  // A button in row `row` from the top of the screen.
+  void Button(engine::GameObject& parent, const char* name, int row) {
+    engine::GameObject& object = world.MainScene().CreateObject(name, &parent.GetTransform());
+    auto& rect = object.AddComponent<engine::ui::RectTransform>();
+    rect.SetAnchorMin({0.5f, 1.0f});
+    rect.SetAnchorMax({0.5f, 1.0f});
+    rect.SetAnchoredPosition({0.0f, -200.0f - 250.0f * static_cast<float>(row)});
+    rect.SetSizeDelta({400, 150});
+    object.AddComponent<engine::ui::Image>();
+    std::string path = object.Path().substr(std::string("Screens/").size());
+    listening.Add(object.AddComponent<engine::ui::Button>().OnClick().AddListener(
+        [this, path] { tapped.push_back(path); }));
+  }
+  void Show(const std::string& path, bool shown) {
+    engine::GameObject* object = world.MainScene().Find("Screens/" + path);
+    ASSERT_NE(object, nullptr) << path;
+    object->SetActive(shown);
+  }
+  // Shows exactly these buttons of a stage.
+  void Offer(const std::string& stage, std::initializer_list<const char*> buttons) {
+    for (const char* name : {"Multiply", "Continue", "UnlockNow", "TryHand", "NoThanks"}) {
+      if (world.MainScene().Find("Screens/" + stage + "/" + name) == nullptr) continue;
+      Show(stage + "/" + name, std::find_if(buttons.begin(), buttons.end(), [&](const char* b) {
+                                 return std::string(b) == name;
+                               }) != buttons.end());
+    }
+  }
+  // Plays until something is tapped or `seconds` have passed; the last tap or "".
+  std::string NextTap(float seconds = 4.0f) {
+    const std::size_t before = tapped.size();
+    for (int i = 0; i < static_cast<int>(seconds * 64.0f) && tapped.size() == before; ++i)
+      Play(1);
+    return tapped.size() == before ? std::string() : tapped.back();
+  }
+
+  engine::GameObject* screens = nullptr;
+  LobbySurface* lobby = nullptr;
+  std::vector<std::string> tapped;
+  engine::CompositeDisposable listening;
+};
+
+TEST_F(ScreensTest, PressesTheLobbyAtTheEnemyOnceTheSplashHasGoneAndTheLevelIsReady) {
   AimRight().ToggleControl(true);
-  EnemyAt("Zombie", {0.0f, 0.0f, 12.0f});
+  auto& zombie = EnemyAt("Zombie", {2.0f, 1.0f, 12.0f});
+  Show("Lobby", true);
+  Show("Splash", true);
+  Hub::LevelGenerationCompleted.OnNext({});
+  Play(64 * 3);
+  EXPECT_TRUE(lobby->presses.empty()) << "the splash swallows touches: no use pressing";
+  Show("Splash", false);
+  Play(50);
+  EXPECT_TRUE(lobby->presses.empty()) << "a player takes a moment to look";
+  Play(60);
+  ASSERT_EQ(lobby->presses.size(), 1u);
+  EXPECT_LT(glm::length(lobby->presses[0] - OnScreen(zombie.GetTransform().Position())), 1.0f)
+      << "pressed where the enemy stands";
+  // The lobby starts the level and hands the press on: the finger stays down and aims.
+  Hub::LevelStarted.OnNext();
+  Show("Lobby", false);
   Play(30);
   EXPECT_TRUE(AimRight().TakesAim());
-  const float failedAt = engine::Time::GameTime();
+  EXPECT_EQ(lobby->presses.size(), 1u);
+  EXPECT_TRUE(tapped.empty());
+}
+
+TEST_F(ScreensTest, TapsTheResultScreensButtonsAsTheRulesSay) {
+  // Level 1 is won: multiply first; a failed video brings continue back, which it then takes.
+  Hub::LevelGenerationCompleted.OnNext({0, "Location_1", 0, 0, "Level_1", 50});
+  Hub::LevelComplete.OnNext();
+  Show("Win screen/Panel/Scores", true);
+  Offer("Win screen/Panel/Scores", {"Multiply", "Continue"});
+  EXPECT_EQ(NextTap(), "Win screen/Panel/Scores/Multiply");
+  Offer("Win screen/Panel/Scores", {"Multiply"});
+  EXPECT_EQ(NextTap(2.0f), "") << "waits for the video's answer";
+  Offer("Win screen/Panel/Scores", {"Multiply", "Continue"});
+  EXPECT_EQ(NextTap(), "Win screen/Panel/Scores/Continue");
+  Show("Win screen/Panel/Scores", false);
+
+  // The unlock stages, one after another: (buttons shown, what it taps).
+  struct Step {
+    std::initializer_list<const char*> shown;
+    const char* taps;
+  };
+  const std::vector<std::vector<Step>> stages = {
+      {{{"UnlockNow"}, ""}, {{"UnlockNow", "NoThanks"}, "NoThanks"}},  // the first: no thanks
+      {{{"UnlockNow"}, "UnlockNow"}, {{"TryHand"}, "TryHand"}},        // the second: unlock
+      {{{"UnlockNow", "NoThanks"}, "NoThanks"}},                       // the third
+      {{{"UnlockNow", "NoThanks"}, "UnlockNow"},
+       {{"UnlockNow"}, ""},                       // the fourth: a failed
+       {{"UnlockNow", "NoThanks"}, "NoThanks"}},  // video, then no thanks
+      {{{"Continue"}, "Continue"}},               // a closed video
+  };
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    Show("Win screen/Panel/Unlock", true);
+    for (const Step& step : stages[i]) {
+      SCOPED_TRACE("unlock stage " + std::to_string(i + 1) + ", showing " +
+                   std::to_string(step.shown.size()) + " buttons");
+      Offer("Win screen/Panel/Unlock", step.shown);
+      const std::string taps = std::string(step.taps).empty()
+                                   ? std::string()
+                                   : std::string("Win screen/Panel/Unlock/") + step.taps;
+      EXPECT_EQ(NextTap(std::string(step.taps).empty() ? 2.0f : 4.0f), taps);
+    }
+    Show("Win screen/Panel/Unlock", false);
+    Play(10);
+  }
+
+  // Level 2 is won: continue at once. Then a failed level: restart.
+  Hub::LevelGenerationCompleted.OnNext({0, "Location_1", 1, 1, "Level_2", 50});
+  Hub::LevelComplete.OnNext();
+  Show("Win screen/Panel/Scores", true);
+  Offer("Win screen/Panel/Scores", {"Multiply", "Continue"});
+  EXPECT_EQ(NextTap(), "Win screen/Panel/Scores/Continue");
+  Show("Win screen/Panel/Scores", false);
   Hub::LevelFailed.OnNext();
-  Play(2);
-  EXPECT_FALSE(player.Fighting());
-  EXPECT_FALSE(AimRight().TakesAim()) << "the fingers leave the screen when the level is over";
-  Play(64 * 3);
-  EXPECT_EQ(lobby->fires, 1);
-  EXPECT_GE(lobby->lastAt - failedAt, 1.5f);
-  EXPECT_LE(lobby->lastAt - failedAt, 2.55f);
-  EXPECT_EQ(starts->fires, 1) << "play is tapped only once a level has loaded";
+  Show("Fail screen/Panel", true);
+  EXPECT_EQ(NextTap(), "Fail screen/Panel/Restart");
+}
+
+TEST_F(ScreensTest, ClosesTheLaboratoryThatTryHandOpenedAsAPlayerWould) {
+  const auto starts = Count(Hub::LevelStarted);
+  std::vector<bool> lab;
+  auto labs = Hub::ToggleLab.Subscribe([&](bool open) { lab.push_back(open); });
+  Hub::ToggleLab.OnNext(true);
+  Play(60);
+  EXPECT_EQ(lab, (std::vector<bool>{true})) << "a moment to look at the new hands";
+  Play(80);
+  EXPECT_EQ(lab, (std::vector<bool>{true, false}));
+  EXPECT_EQ(starts->fires, 0) << "no other signal of its own";
 }
 
 TEST_F(AutoplayPlayerTest, GripsAgainAfterThePhoneWasPaused) {

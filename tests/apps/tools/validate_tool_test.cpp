@@ -132,9 +132,15 @@ TEST_F(ValidateTool, ReportsWhatBreaksTheHandsSkinsAndFeatures) {
   Replace("config/features/unlock_features.json", "\"LevelsToUnlock\": 7", "\"LevelsToUnlock\": 0");
   Replace("scenes/Main.json", "\"_defaultLeftHand\": \"config/hands/dove_hand.json\"",
           "\"_defaultLeftHand\": null");
+  Replace("config/hands/fire_hand.json", "\"_powerIcon\": \"ui/icons/hands/fire_hand_power.json\",",
+          "");
+  Write("ui/icons/hands/ice_hand.png", "not a picture");
   std::string out;
   EXPECT_EQ(Run(out), 1);
   for (const char* expected : {
+           "assets/config/hands/fire_hand.json:1:1: field \"_powerIcon\": the hand needs its icon",
+           "assets/ui/icons/hands/ice_hand.texture.json:1:1: field \"image\": the picture "
+           "\"ui/icons/hands/ice_hand.png\" cannot be read",
            "assets/config/hands/water_hand.json:1:1: the hand id \"LightHand\" is taken by "
            "assets/config/hands/light_hand.json; hand ids must be unique",
            "assets/config/skins/card_hand_skins.json:1:1: no hand configuration has the id "
@@ -207,7 +213,8 @@ TEST_F(ValidateTool, ReportsLevelsThatCannotBePlayed) {
   level("short", "Short");
   level("crowded", "Crowded");
   level("unnamed", "");
-  // A path of stops at the given x; each stop's content holds that many grunts.
+  // A path of stops at the given x, the finish set piece at the last; each stop's content holds
+  // that many grunts.
   auto scene = [&](const std::string& name, std::vector<int> grunts) {
     std::string points, contents;
     for (std::size_t i = 0; i < grunts.size(); ++i) {
@@ -215,7 +222,11 @@ TEST_F(ValidateTool, ReportsLevelsThatCannotBePlayed) {
       points += std::string(i > 0 ? ", " : "") + R"({ "name": "Stop )" + std::to_string(i) +
                 R"(", "position": [0, 0, )" + std::to_string(10 * i) +
                 R"(], "components": [{ "type": "ControlPoint", "fields": { "_contentRoot": )" + id +
-                " } }] }";
+                " } }]" +
+                (i + 1 == grunts.size()
+                     ? R"(, "children": [{ "template": "templates/finish/finish_set_piece.json" }])"
+                     : "") +
+                " }";
       contents += R"(, { "id": )" + id + R"(, "name": "Content )" + std::to_string(i) +
                   R"(", "children": [)";
       for (int g = 0; g < grunts[i]; ++g)
@@ -262,6 +273,44 @@ TEST_F(ValidateTool, ReportsLevelsThatCannotBePlayed) {
       EXPECT_NE(line.find("navigation surface"), std::string::npos) << line;
     }
   }
+}
+
+TEST_F(ValidateTool, EveryLevelHasOneFinishSetPieceAtItsLastStopThatWalks) {
+  const std::string piece =
+      R"({"template": "templates/finish/finish_set_piece.json", "name": "Finish set piece"})";
+  Replace("scenes/Level_Alley.json", ",\n        \"children\": [" + piece + "]", "");
+  Replace("scenes/Level_Yard.json", piece, piece + ", " + piece);
+  Replace("scenes/Level_First.json", ",\n        \"children\": [" + piece + "]", "");
+  Replace("scenes/Level_First.json", "{\"id\": 40, \"name\": \"Content\"",
+          "{\"template\": \"templates/finish/finish_set_piece.json\"}, {\"id\": 40, \"name\": "
+          "\"Content\"");
+  Replace("templates/finish/finish_set_piece.json", "\"_moveSpeed\": 1.4", "\"_moveSpeed\": 0");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "assets/scenes/Level_Alley.json:1:1: /Level/LevelManager: the level has 0 "
+           "FinishAnimation set pieces; it needs one, at its last stop",
+           "assets/scenes/Level_Yard.json:1:1: /Level/LevelManager: the level has 2",
+           "assets/scenes/Level_First.json:1:1: /Path/Stop 0/FinishSetPiece/FinishAnimation: the "
+           "finish set piece is not under the last stop \"Finish\"",
+           "assets/templates/finish/finish_set_piece.json:1:1: /FinishSetPiece/FinishAnimation: "
+           "field \"_moveSpeed\": the character walks to its mark at this speed",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
+TEST_F(ValidateTool, AFlyingCoinEffectWithoutABatchIsAWarningThatLetsTheContentPass) {
+  Write("templates/coins/stuck_coins.json", R"({ "root": { "name": "Coins", "components": [
+    { "type": "FlightCoinFX", "fields": { "_coinSpawnBatch": 0 } }] } })");
+  std::string out;
+  EXPECT_EQ(Run(out), 0) << out;
+  EXPECT_NE(out.find("warning: assets/templates/coins/stuck_coins.json:1:1: /Coins/FlightCoinFX: "
+                     "field \"_coinSpawnBatch\": a batch of 0 coins sends none: the effect's run "
+                     "never completes"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find(", 0 problems, 1 warning\n"), std::string::npos) << out;
 }
 
 TEST_F(ValidateTool, ReportsThrowingHandsThatCannotThrow) {
@@ -338,6 +387,53 @@ TEST_F(ValidateTool, EveryScenePlayedHasAMusicEntry) {
             std::string::npos)
       << out;
   EXPECT_NE(out.find(", 1 problem\n"), std::string::npos) << out;
+}
+
+TEST_F(ValidateTool, ACoinCounterCountsForAPositiveTimeAndALocationBarHasACellPerLevel) {
+  Write("templates/hud.json", R"({ "root": { "name": "Hud", "children": [
+    { "name": "Coins", "components": [ { "type": "RectTransform" },
+      { "type": "SoftCurrencyPanel", "fields": { "_allocateDuration": 0 } } ] },
+    { "name": "Bar", "components": [ { "type": "RectTransform" },
+      { "type": "LocationBarUI", "fields": {
+        "_locationOrder": "config/levels/location_order.json", "_cells": [ 11, 12, 13 ] } } ],
+      "children": [
+        { "id": 11, "name": "Cell", "components": [ { "type": "RectTransform" }, { "type": "Image" } ] },
+        { "id": 12, "name": "Cell", "components": [ { "type": "RectTransform" }, { "type": "Image" } ] },
+        { "id": 13, "name": "Cell", "components": [ { "type": "RectTransform" }, { "type": "Image" } ] }
+      ] } ] } })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected :
+       {"/Hud/Coins/SoftCurrencyPanel: field \"_allocateDuration\": the counting time is 0",
+        "/Hud/Bar/LocationBarUI: field \"_cells\": the bar has 3 cells, and a location of "
+        "config/levels/location_order.json has 4 levels"}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+  EXPECT_NE(out.find(", 2 problems\n"), std::string::npos) << out;
+}
+
+TEST_F(ValidateTool, AWinScreenShowsEachStageOnceAndTitlesCarryTheLevelNumber) {
+  Replace("scenes/Main.json", "\"_stages\": [430, 440]",
+          "\"_stages\": [430, 440, 430], \"_levelCompleteStr\": \"Level {1} completed!\"");
+  Replace("scenes/Main.json", "\"_restartBtn\": 463,",
+          "\"_restartBtn\": 463, \"_levelFailedStr\": \"Failed\",");
+  Write("templates/empty_win.json", R"({ "root": { "name": "Win",
+    "components": [ { "type": "WinScreen", "fields": { "_stages": [] } } ] } })");
+  // A stage list naming a missing object is the loader's error.
+  Write("templates/lost_win.json", R"({ "root": { "name": "Lost",
+    "components": [ { "type": "WinScreen", "fields": { "_stages": [7] } } ] } })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected :
+       {"/Screens/Win screen/WinScreen: field \"_stages[2]\": \"Scores\" is listed again (first at "
+        "0)",
+        "/Screens/Win screen/WinScreen: field \"_levelCompleteStr\": \"Level {1} completed!\" has "
+        "the placeholder {1}, but only {0} is filled",
+        "/Screens/Fail screen/FailScreen: field \"_levelFailedStr\": \"Failed\" has no {0}",
+        "/Win/WinScreen: field \"_stages\": the win screen has no stages",
+        "templates/lost_win.json", "/Lost/WinScreen: field \"_stages[0]\": no object with id 7"}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
 }
 
 }  // namespace

@@ -172,4 +172,35 @@ TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheTouchGoesOn) {
   EXPECT_EQ(journal, (Journal{"A.down", "A.up", "A.click"}));
 }
 
+TEST_F(EventSystemTest, AnInputResetKeepsEveryPartOfItsTouchesFromTheWidgets) {
+  Probe(Widget("Button", {0, 0}, {200, 200}));
+  TouchScript script;  // one finger pressed before the resets, one put down during them
+  script.Press(0, {50, 50}, 0).Hold(6).Release();
+  script.Press(1, {60, 60}, 2).MoveTo({90, 90}, 3).Hold(3).Release();
+  Input().Feed(script);
+  Frames(1);
+  EXPECT_EQ(journal, (Journal{"Button.down"}));
+  for (int i = 0; i < 3; ++i) {
+    Frames(1);
+    Input().ResetInputAxes();
+    EXPECT_EQ(Input().TouchCount(), 0) << "gone for the rest of the frame";
+  }
+  EXPECT_EQ(journal, (Journal{"Button.down", "Button.up"})) << "the held press is let go";
+  Frames(12);
+  EXPECT_EQ(Input().TouchCount(), 0);
+  EXPECT_EQ(journal, (Journal{"Button.down", "Button.up"}))
+      << "neither finger reaches the button, not even when they lift after the resets";
+
+  TouchScript tap;
+  tap.Press(0, {50, 50}, 0).Release();
+  Play(tap, 2);
+  EXPECT_EQ(journal,
+            (Journal{"Button.down", "Button.up", "Button.down", "Button.up", "Button.click"}));
+  Input().ResetInputAxes();
+  Play(tap, 1);
+  EXPECT_EQ(journal.size(), 5u) << "a press folded right after a reset is ignored too";
+  Frames(2);
+  EXPECT_EQ(journal.size(), 5u);
+}
+
 }  // namespace

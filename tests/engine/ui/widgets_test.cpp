@@ -18,11 +18,11 @@ using Journal = std::vector<std::string>;
 class Door : public engine::Component, public engine::ui::CallbackReceiver {
  public:
   explicit Door(Journal& journal) : journal_(&journal) {}
-  bool OnCallback(std::string_view method) override {
-    if (method != "Open" && method != "Close") return false;
-    journal_->push_back(std::string(method));
-    return true;
+  std::span<const std::string_view> CallbackMethods() const override {
+    static constexpr std::string_view kMethods[] = {"Open", "Close"};
+    return kMethods;
   }
+  void OnCallback(std::string_view method) override { journal_->push_back(std::string(method)); }
 
  private:
   Journal* journal_;

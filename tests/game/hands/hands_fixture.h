@@ -88,15 +88,18 @@ class FakeTapHand : public FakeHand<Hands::TapHand> {
   }
 };
 
-// Notes every method a callback list calls on its object.
+// Notes every method a callback list calls on its object; it offers those the hands' animation
+// relays call.
 class CallRecorder : public engine::Component, public engine::ui::CallbackReceiver {
  public:
   static void Describe(engine::assets::TypeDescription<CallRecorder>&) {}
   Journal calls;
-  bool OnCallback(std::string_view method) override {
-    calls.emplace_back(method);
-    return true;
+  std::span<const std::string_view> CallbackMethods() const override {
+    static constexpr std::string_view kMethods[] = {"Attack", "Peck", "GetWeapon", "OnWeaponReady",
+                                                    "Shoot"};
+    return kMethods;
   }
+  void OnCallback(std::string_view method) override { calls.emplace_back(method); }
 };
 
 // A world after start-up, for a new player, with a camera at the origin looking along +Z and

@@ -42,9 +42,9 @@ TEST_P(ThrowingInGame, ATapOnTheScreenThrowsFromTheChosenRightHand) {
   engine::app::App app(settings_, spellpath::GameStartupHooks());
   ASSERT_TRUE(app.Boot());
   const engine::app::HeadlessBackend backend;
-  backend.Run(app, 2);
+  backend.Run(app, 20);  // the level loads and the splash blocker lets touches through
   auto& input = engine::input::InputSystem::For(app.GetWorld());
-  // The first tap plays the level, as the prompt asks; the hands take taps from then on.
+  // The first tap on the lobby plays the level; the hands take taps from then on.
   input.PressFinger(0, input.ScreenSize() * 0.5f);
   backend.Run(app, 2);
   input.LiftFinger(0);

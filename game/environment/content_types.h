@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Envirnoment {
+
+// Registers the coins, the flying-coin effect, the finish set piece and the death trigger so
+// that scenes and templates can name them. Safe to call more than once.
+void RegisterContentTypes();
+
+}  // namespace Envirnoment
