@@ -137,26 +137,23 @@ void AdService::Deliver(const RewardedRequest& request, RewardedOutcome outcome)
     return;
   }
   RewardedAnswered.OnNext({request.reason, outcome});
-  // Checked before each call: a call may take the listener down with it.
-  const auto call = [&](void (IRewardedVideoListener::*event)()) {
-    if (request.listener) (request.listener.Get()->*event)();
-  };
+  // Destruction waits for the end of the frame, so the listener hears both calls of an answer.
+  IRewardedVideoListener& listener = *request.listener;
   switch (outcome) {
     case RewardedOutcome::Failed:
-      call(&IRewardedVideoListener::RewardedVideoAdShowFailedEvent);
-      if (request.listener && request.listener->ShowErrorPopup() && _errorPopup)
-        _errorPopup->Show(_videoFailedText);
+      listener.RewardedVideoAdShowFailedEvent();
+      if (listener.ShowErrorPopup() && _errorPopup) _errorPopup->Show(_videoFailedText);
       break;
     case RewardedOutcome::Closed:
-      call(&IRewardedVideoListener::RewardedVideoAdClosedEvent);
+      listener.RewardedVideoAdClosedEvent();
       break;
     case RewardedOutcome::RewardedThenClosed:
-      call(&IRewardedVideoListener::RewardedVideoAdRewardedEvent);
-      call(&IRewardedVideoListener::RewardedVideoAdClosedEvent);
+      listener.RewardedVideoAdRewardedEvent();
+      listener.RewardedVideoAdClosedEvent();
       break;
     case RewardedOutcome::ClosedThenRewarded:
-      call(&IRewardedVideoListener::RewardedVideoAdClosedEvent);
-      call(&IRewardedVideoListener::RewardedVideoAdRewardedEvent);
+      listener.RewardedVideoAdClosedEvent();
+      listener.RewardedVideoAdRewardedEvent();
       break;
   }
 }
@@ -201,7 +198,7 @@ void AdService::Deliver(const InterstitialRequest& request) {
     return;
   }
   InterstitialAnswered.OnNext(request.shown);
-  if (request.own || !request.listener) return;
+  if (request.own) return;
   if (request.shown) {
     request.listener->InterstitialAdClosedEvent();
   } else {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -188,5 +189,94 @@ TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
   EXPECT_GT(completed, 0);
   EXPECT_GT(failed, 0);
 }
+
+// One `--ads` script and the answer the trace shows for it.
+struct AdScript {
+  const char* answers;
+  const char* traced;
+  bool rewards;
+};
+
+void PrintTo(const AdScript& script, std::ostream* out) {
+  *out << "--ads " << script.answers;
+}
+
+class AdScripts : public ::testing::TestWithParam<AdScript> {};
+
+// The number after the last space of a line.
+std::int64_t LastNumber(const std::string& line) {
+  return std::stoll(line.substr(line.rfind(' ') + 1));
+}
+
+// Four levels through the real screens with one answer for every rewarded video: each level
+// ends and the next starts, the multiplier is asked for after each odd-numbered won level, and
+// the balance between two levels is the level's end balance plus, for a rewarded multiplier,
+// nine times the coins that level brought (the scores stage's multiplier is 10).
+TEST_P(AdScripts, EveryLevelEndsTheNextStartsAndTheBalanceFollowsTheRewards) {
+  const AdScript script = GetParam();
+  const PlayResult run =
+      Play(FreshFolder(std::string("scenario_ads_") + script.answers),
+           std::string("--levels 4 --hands IceHand --seed 3 --trace --ads ") + script.answers);
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+
+  struct Ended {
+    int number = 0;
+    bool completed = false;
+    std::int64_t balance = 0;
+    std::int64_t brought = 0;
+    int multiplierAsked = 0;
+    bool rewarded = false;
+  };
+  std::optional<Ended> ended;
+  std::int64_t balance = 0;
+  std::int64_t atStart = 0;
+  int started = 0;
+  int endedLevels = 0;
+  int multiplied = 0;
+  for (const std::string& line : Lines(run.out)) {
+    const std::string signal = SignalOf(line);
+    if (signal == "SoftCurrencyChanged") balance = LastNumber(line);
+    if (signal == "LevelStarted") {
+      ++started;
+      if (ended) {
+        SCOPED_TRACE("after level " + std::to_string(ended->number));
+        EXPECT_EQ(ended->multiplierAsked, ended->completed && ended->number % 2 == 1 ? 1 : 0);
+        EXPECT_EQ(balance, ended->balance + (ended->rewarded ? 9 * ended->brought : 0));
+        ended.reset();
+      }
+      atStart = balance;
+    }
+    if (line.starts_with("level ")) {
+      ++endedLevels;
+      Ended e;
+      e.number = std::stoi(line.substr(6));
+      e.completed = line.find(" completed ") != std::string::npos;
+      e.balance = std::stoll(line.substr(line.find("coins=") + 6));
+      e.brought = e.balance - atStart;
+      EXPECT_EQ(e.balance, balance) << line;
+      ended = e;
+    }
+    if (line.starts_with("ad ") && line.find(" Multiplier ") != std::string::npos && ended) {
+      ++ended->multiplierAsked;
+      ++multiplied;
+      EXPECT_TRUE(line.ends_with(std::string(" ") + script.traced)) << line;
+      ended->rewarded = script.rewards;
+    }
+  }
+  EXPECT_EQ(endedLevels, 4);
+  EXPECT_EQ(started, 4) << "each ended level but the last is followed by the next";
+  EXPECT_GT(multiplied, 0) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenario, AdScripts,
+                         ::testing::Values(AdScript{"rewarded", "rewarded+closed", true},
+                                           AdScript{"closed-rewarded", "closed+rewarded", true},
+                                           AdScript{"closed", "closed", false},
+                                           AdScript{"failed", "failed", false}),
+                         [](const ::testing::TestParamInfo<AdScript>& script) {
+                           std::string name = script.param.answers;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace

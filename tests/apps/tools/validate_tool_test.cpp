@@ -457,4 +457,28 @@ TEST_F(ValidateTool, ACoinCounterCountsForAPositiveTimeAndALocationBarHasACellPe
   EXPECT_NE(out.find(", 2 problems\n"), std::string::npos) << out;
 }
 
+TEST_F(ValidateTool, AWinScreenShowsEachStageOnceAndTitlesCarryTheLevelNumber) {
+  Replace("scenes/Main.json", "\"_stages\": [430, 440]",
+          "\"_stages\": [430, 440, 430], \"_levelCompleteStr\": \"Level {1} completed!\"");
+  Replace("scenes/Main.json", "\"_restartBtn\": 463,",
+          "\"_restartBtn\": 463, \"_levelFailedStr\": \"Failed\",");
+  Write("templates/empty_win.json", R"({ "root": { "name": "Win",
+    "components": [ { "type": "WinScreen", "fields": { "_stages": [] } } ] } })");
+  // A stage list naming a missing object is the loader's error.
+  Write("templates/lost_win.json", R"({ "root": { "name": "Lost",
+    "components": [ { "type": "WinScreen", "fields": { "_stages": [7] } } ] } })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected :
+       {"/Screens/Win screen/WinScreen: field \"_stages[2]\": \"Scores\" is listed again (first at "
+        "0)",
+        "/Screens/Win screen/WinScreen: field \"_levelCompleteStr\": \"Level {1} completed!\" has "
+        "the placeholder {1}, but only {0} is filled",
+        "/Screens/Fail screen/FailScreen: field \"_levelFailedStr\": \"Failed\" has no {0}",
+        "/Win/WinScreen: field \"_stages\": the win screen has no stages",
+        "templates/lost_win.json", "/Lost/WinScreen: field \"_stages[0]\": no object with id 7"}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
 }  // namespace

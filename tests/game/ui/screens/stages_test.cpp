@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/ui/screens/content_rules.h"
 #include "game/ui/screens/reward_text.h"
 #include "game/ui/screens/scores_stage.h"
 #include "game/ui/screens/unlock_feature_stage.h"
@@ -116,6 +117,24 @@ TEST(RewardMath, SaturatesInsteadOfOverflowing) {
   EXPECT_EQ(UI::MultiplierText(0.125f), "0.12") << "an exact half goes to even";
   EXPECT_EQ(UI::MultiplierText(3.0f), "3");
   EXPECT_EQ(UI::MultiplierText(0.5f), "0.5");
+}
+
+TEST(TitleFormats, CarryTheLevelNumberAndNothingElse) {
+  struct Case {
+    const char* pattern;
+    bool sound;
+  };
+  const Case cases[] = {{"Level {0} completed!", true},
+                        {"{0}", true},
+                        {"Level {0}: {{best}} is {0}", true},
+                        {"Level", false},
+                        {"Level {{0}}", false},  // braces, not a placeholder
+                        {"Level {1}", false},
+                        {"Level {0} of {1}", false},
+                        {"Level {0", false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(UI::Screens::OnePlaceholderProblem(c.pattern).empty(), c.sound) << c.pattern;
+  }
 }
 
 // ---- The unlock stage -------------------------------------------------------------------------
