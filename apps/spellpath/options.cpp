@@ -98,6 +98,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (arg == "--trace") {
       options.trace = true;
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
+    } else if (arg == "--touches") {
+      if (!value(text) || text.empty()) return {{}, "--touches needs a touch script file"};
+      options.touches = text;
     } else {
       return {{}, "unknown option '" + arg + "'"};
     }
@@ -106,6 +111,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     return {{}, "--screenshot needs the window; it cannot go with --headless"};
   if (options.screenshot && !options.framesGiven)
     return {{}, "--screenshot needs --frames N: the picture is of the last of N frames"};
+  if (options.autoplay && options.touches)
+    return {{}, "--autoplay and --touches both play the game: give one of them"};
   if (options.framesGiven && options.levels) {
     return {{}, "--levels and --frames end a run in different ways: give one of them"};
   }
@@ -114,8 +121,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 
 std::string Usage() {
   return "usage: spellpath [--headless] [--levels N | --frames N] [--seed S] [--data-dir DIR]\n"
-         "                 [--hands RIGHT[,LEFT]] [--trace] [--pause-every N]\n"
-         "       spellpath [--window WxH] [--fullscreen] [--frames N [--screenshot FILE.png]] ...\n"
+         "                 [--hands RIGHT[,LEFT]] [--trace] [--pause-every N] [--touches FILE]\n"
+         "       spellpath [--window WxH] [--fullscreen] [--frames N [--screenshot FILE.png]]\n"
+         "                 [--autoplay | --touches FILE] ...\n"
          "       spellpath --version | --help\n"
          "\n"
          "  --headless   run without a window, stepping frames of 1/60 s as fast as possible\n"
@@ -127,6 +135,9 @@ std::string Usage() {
          "  --hands RIGHT[,LEFT]  select these hands by id first, as in the laboratory; a\n"
          "               hand not yet unlocked is unlocked\n"
          "  --trace      print every hub signal as it fires: hub <frame> <signal> [payload]\n"
+         "  --touches FILE  play a touch script instead (lines such as 'press 0 at 540 300 frame\n"
+         "               10', 'move 0 to 800 300 over 6', 'hold 0 for 3', 'release 0'), in\n"
+         "               pixels of a 1080x1920 screen, scaled to the window's size\n"
          "\n"
          "A headless run is played by the autoplay player. Each level that ends prints\n"
          "  level <number> <scene> <completed|failed> time=<s> kills=<n> coins=<balance>\n"
@@ -139,7 +150,9 @@ std::string Usage() {
          "N frames of 1/60 s and exits.\n"
          "  --window WxH   the window's size in points (540x960 unless given)\n"
          "  --fullscreen   fill the screen\n"
-         "  --screenshot FILE.png  write the last of the N frames as a picture\n";
+         "  --screenshot FILE.png  write the last of the N frames as a picture\n"
+         "  --autoplay     the autoplay player plays in the window, in steps of 1/60 s, exactly\n"
+         "                 as it plays headless (--levels, --hands and --trace work as there)\n";
 }
 
 }  // namespace spellpath

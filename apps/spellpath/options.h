@@ -39,6 +39,11 @@ struct Options {
   std::optional<HandChoice> hands;
   // Print every hub signal as it fires.
   bool trace = false;
+  // The window is played by the autoplay player, as a headless run is.
+  bool autoplay = false;
+  // A touch script (the input module's text form) plays instead of the autoplay player or the
+  // mouse.
+  std::optional<std::string> touches;
 };
 
 struct ParsedOptions {

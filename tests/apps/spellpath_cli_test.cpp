@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -59,7 +60,9 @@ TEST(SpellpathOptions, RejectsWhatItCannotUse) {
                            BadArgs{{"--hands"}, "--hands needs a hand id"},
                            BadArgs{{"--hands", ",IceHand"}, "as RIGHT or RIGHT,LEFT"},
                            BadArgs{{"--hands", "IceHand,"}, "as RIGHT or RIGHT,LEFT"},
-                           BadArgs{{"--hands", "A,B,C"}, "not 'A,B,C'"}}) {
+                           BadArgs{{"--hands", "A,B,C"}, "not 'A,B,C'"},
+                           BadArgs{{"--touches"}, "--touches needs a touch script file"},
+                           BadArgs{{"--autoplay", "--touches", "t.txt"}, "give one of them"}}) {
     const auto parsed = spellpath::ParseOptions(c.args);
     EXPECT_FALSE(parsed.options);
     EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
@@ -85,11 +88,23 @@ TEST(SpellpathOptions, ReadsTheAutoplayOptions) {
 
 TEST(SpellpathCli, HelpListsEveryOption) {
   const std::string help = Spellpath("--help").out;
-  for (const char* option :
-       {"--headless", "--levels N", "--frames N", "--seed S", "--data-dir DIR",
-        "--hands RIGHT[,LEFT]", "--trace", "--pause-every N", "--version", "--help"}) {
+  for (const char* option : {"--headless", "--levels N", "--frames N", "--seed S", "--data-dir DIR",
+                             "--hands RIGHT[,LEFT]", "--trace", "--pause-every N", "--version",
+                             "--help", "--autoplay", "--touches FILE"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
+}
+
+TEST(SpellpathCli, ABadTouchScriptIsAnErrorThatNamesItsLine) {
+  const std::string script = testing::TempDir() + "spellpath_bad_touches.txt";
+  std::ofstream(script) << "press 0 at 10 10 frame 1\nwave 0\n";
+  const CommandResult bad = Spellpath("--headless --frames 1 --touches " + script);
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.out.find("--touches: " + script + ": line 2"), std::string::npos) << bad.out;
+  const CommandResult missing = Spellpath("--headless --frames 1 --touches /nonexistent/t.txt");
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.out.find("--touches: cannot read /nonexistent/t.txt"), std::string::npos)
+      << missing.out;
 }
 
 TEST(SpellpathCli, AnUnknownHandIsAnError) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,15 @@ struct RunSettings {
   std::optional<std::int64_t> frames;
   // Write the last frame's picture here as PNG.
   std::optional<std::filesystem::path> screenshot;
+  // A run played by a bot or a script: every frame is a fixed 1/60 s even without `frames`, and
+  // the mouse and touch screen are not fingers (keys still pause and show the console).
+  // Its pixels are then those of the headless screen, whatever the window's size (drawn scaled
+  // to the window), so that it plays exactly as headless.
+  bool scripted = false;
+  // Called before each frame is stepped, once the screen has its size.
+  std::function<void()> beforeFrame;
+  // Checked before each frame: true ends the run.
+  std::function<bool()> done;
 };
 
 struct RunResult {
@@ -85,8 +95,10 @@ class WindowBackend {
 
  private:
   explicit WindowBackend(std::unique_ptr<SdlWindow> window);
-  void HandleEvents(App& app, bool& quit);
+  void HandleEvents(App& app, bool pointer, bool& quit);
   void TogglePause();
+  // The screen the game sees: the window's pixels, or the headless screen's in a scripted run.
+  Vector2 GameScreen() const;
 
   std::unique_ptr<SdlWindow> window_;
   render::gl::TextureCache textures_;
@@ -102,6 +114,7 @@ class WindowBackend {
   std::unique_ptr<DebugConsole, void (*)(DebugConsole*)> console_{nullptr, nullptr};
   bool paused_ = false;
   bool minimised_ = false;
+  bool headlessScreen_ = false;
 };
 
 }  // namespace engine::app::sdl
