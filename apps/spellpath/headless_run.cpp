@@ -23,7 +23,7 @@ int RunHeadless(const Options& options) {
   engine::app::AppSettings settings;
   settings.seed = options.seed;
   settings.mainScene = "Main";
-  engine::app::App app(settings, GameStartupHooks());
+  engine::app::App app(settings, GameStartupHooks(options.screenFeedback));
   app.Boot();
   // A touch script plays in place of the autoplay player.
   if (const auto error = play.Start(app, !options.touches)) {

@@ -35,7 +35,7 @@ int RunWindow(const spellpath::Options& options,
     std::fprintf(stderr, "spellpath: %s\n", play.Error()->c_str());
     return 2;
   }
-  engine::app::StartupHooks hooks = spellpath::GameStartupHooks();
+  engine::app::StartupHooks hooks = spellpath::GameStartupHooks(options.screenFeedback);
   engine::app::sdl::WindowBackend::AddStartupHooks(hooks);
   engine::app::App app(GameSettings(options), std::move(hooks));
   app.Boot();

@@ -100,6 +100,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       options.trace = true;
     } else if (arg == "--autoplay") {
       options.autoplay = true;
+    } else if (arg == "--no-feedback") {
+      options.screenFeedback = false;
     } else if (arg == "--touches") {
       if (!value(text) || text.empty()) return {{}, "--touches needs a touch script file"};
       options.touches = text;
@@ -132,6 +134,8 @@ std::string Usage() {
          "  --seed S     seed of the game's random generator, so that a run can be replayed\n"
          "  --data-dir DIR   keep the player's profile in DIR instead of the usual data folder\n"
          "  --pause-every N  pause the game every N frames of a headless run, as a phone does\n"
+         "  --no-feedback  without the danger flash, level fades and camera shakes (a run plays\n"
+         "               the same with and without them)\n"
          "  --hands RIGHT[,LEFT]  select these hands by id first, as in the laboratory; a\n"
          "               hand not yet unlocked is unlocked\n"
          "  --trace      print every hub signal as it fires: hub <frame> <signal> [payload]\n"

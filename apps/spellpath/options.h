@@ -44,6 +44,8 @@ struct Options {
   // A touch script (the input module's text form) plays instead of the autoplay player or the
   // mouse.
   std::optional<std::string> touches;
+  // The danger flash, level fades and camera shakes; off, the run plays the same.
+  bool screenFeedback = true;
 };
 
 struct ParsedOptions {
