@@ -222,8 +222,11 @@ void Puppet::MapBonesToSegments(float weight) {
     if (bone == nullptr) continue;
     animatedPose_[i] = {bone->LocalPosition(), bone->LocalRotation()};
     const Transform& segment = m->GetTransform();
-    bone->SetPositionAndRotation(glm::mix(bone->Position(), segment.Position(), weight),
-                                 glm::slerp(bone->Rotation(), segment.Rotation(), weight));
+    // A knocked segment shows where the blow put it, as much as its muscle is weakened.
+    const float shown = std::max(weight, 1.0f - m->pin_);
+    if (shown <= 0.0f) continue;
+    bone->SetPositionAndRotation(glm::mix(bone->Position(), segment.Position(), shown),
+                                 glm::slerp(bone->Rotation(), segment.Rotation(), shown));
   }
   mapped_ = true;
 }
@@ -243,7 +246,9 @@ void Puppet::RestoreAnimatedPose() {
 void Puppet::LateUpdate() {
   RestoreAnimatedPose();
   const float weight = MappingWeight();
-  if (weight > 0.0f) MapBonesToSegments(weight);
+  const bool knocked = std::any_of(muscles_.begin(), muscles_.end(),
+                                   [](const Ref<Muscle>& m) { return m && m->pin_ < 1.0f; });
+  if (weight > 0.0f || (knocked && mode_ == PuppetMode::Active)) MapBonesToSegments(weight);
 }
 
 void Puppet::FixedUpdate() {

@@ -84,10 +84,12 @@ struct SegmentDefinition {
 // What is drawn follows the bones, so a limp body shows on them: in the late callbacks (after the
 // animation has posed the bones) a limp puppet in active mode (dead, or knocked out) puts every
 // bone on its segment, and one getting up blends from the segments back to the animation over
-// `BlendTime`. The animated pose is put back before the next physics step, the next late callback
-// or when the puppet is disabled, so the muscles always pull towards the animation and a body that
-// gets up (or comes back from a pool) stands as its animation poses it. A kinematic puppet (a
-// frozen statue, a dissolving body) leaves its bones to the animation.
+// `BlendTime`; a segment knocked by a hit shows on its bone as much as its muscle is weakened, so
+// the hit bone recoils and comes back as the pin grows back. The animated pose is put back before
+// the next physics step, the next late callback or when the puppet is disabled, so the muscles
+// always pull towards the animation and a body that gets up (or comes back from a pool) stands as
+// its animation poses it. A kinematic puppet (a frozen statue, a dissolving body) leaves its bones
+// to the animation.
 class Puppet final : public Component, public PhysicsStepUpdate, public LateFrameUpdate {
  public:
   Puppet();

@@ -145,6 +145,19 @@ TEST_F(Puppets, DeadPuppetsGoLimpAndNeverGetUpUntilAliveAgain) {
   EXPECT_NEAR(hips->Position().y, 1.0f, 1e-4f) << "the bones stand as the animation poses them";
 }
 
+TEST_F(Puppets, AHitBoneRecoilsOnTheDrawnBodyAndComesBackAsItsPinGrows) {
+  Steps(5);
+  const Vector3 standing = spine->Position();
+  Muscle* m = puppet->MuscleOf(*spine);
+  m->Hit(5.0f, Vector3(0, 0, 1500), m->Body()->Position());
+  Steps(4);
+  EXPECT_GT(glm::distance(spine->Position(), standing), 0.01f) << "the blow shows";
+  EXPECT_TRUE(events.empty()) << "without knocking the body out";
+  Steps(100);
+  EXPECT_EQ(m->Pin(), 1.0f);
+  EXPECT_LT(glm::distance(spine->Position(), standing), 1e-4f) << "back on its animated pose";
+}
+
 TEST_F(Puppets, KinematicPuppetsFollowExactlyAndIgnoreHits) {
   puppet->SetMode(PuppetMode::Kinematic);
   enemy->GetTransform().SetPosition(Vector3(3, 0, 0));
