@@ -44,7 +44,7 @@ class ContentWorld : public ::testing::Test {
   static engine::Transform& Child(engine::Transform& from, const std::string& path) {
     engine::Transform* at = &from;
     std::size_t begin = 0;
-    while (at != nullptr && begin <= path.size()) {
+    while (at != nullptr && begin < path.size()) {
       const std::size_t end = std::min(path.find('/', begin), path.size());
       engine::Transform* next = nullptr;
       for (engine::Transform* child : at->Children())
