@@ -61,9 +61,22 @@ void StartAdService(const AdSetup& setup) {
   service->SetRemoteConfigSource(std::move(source));
 }
 
+// What the screen and the camera show of the game, over the main scene.
+void AddScreenFeedback() {
+  engine::assets::LoadReport report;
+  const auto* feedback = engine::assets::AssetDatabase::Default().Load<engine::assets::Template>(
+      kScreenFeedbackPath, report);
+  if (feedback == nullptr) {
+    engine::Log::Error(std::string("GameStartup:: The screen feedback \"") + kScreenFeedbackPath +
+                       "\" did not load; the game plays without it:\n" + report.ToString());
+    return;
+  }
+  engine::assets::Instantiate(*feedback);
+}
+
 }  // namespace
 
-engine::app::StartupHooks GameStartupHooks(AdSetup ads) {
+engine::app::StartupHooks GameStartupHooks(AdSetup ads, bool screenFeedback) {
   engine::app::StartupHooks hooks;
   hooks.beforeFirstSceneLoad.emplace_back(&RegisterGameTypes);
   hooks.beforeFirstSceneLoad.emplace_back(&Profile::PlayerProfile::Init);
@@ -73,6 +86,7 @@ engine::app::StartupHooks GameStartupHooks(AdSetup ads) {
   hooks.afterFirstSceneLoad.emplace_back(&Utility::ResolutionDetector::Capture);
   hooks.afterFirstSceneLoad.emplace_back(&Utility::MaterialBlockLookup::Init);
   hooks.afterFirstSceneLoad.emplace_back([ads = std::move(ads)] { StartAdService(ads); });
+  if (screenFeedback) hooks.afterFirstSceneLoad.emplace_back(&AddScreenFeedback);
   return hooks;
 }
 

@@ -28,8 +28,13 @@ struct AdSetup {
   std::optional<std::string> remoteConfigFile;
 };
 
-// The game's static start-up work, in the order it has to run.
-engine::app::StartupHooks GameStartupHooks(AdSetup ads = {});
+// What the screen and the camera show of the game (the danger flash, level fades, shakes): data
+// of its own, over the main scene.
+inline constexpr const char* kScreenFeedbackPath = "templates/screen_feedback.json";
+
+// The game's static start-up work, in the order it has to run; `screenFeedback` false leaves the
+// screen's and the camera's feedback out (it changes nothing the game plays by).
+engine::app::StartupHooks GameStartupHooks(AdSetup ads = {}, bool screenFeedback = true);
 
 // Boots the app; when its main scene fails to load, says so (the load has logged every problem)
 // and gives the exit code, since the game cannot run without it: 1, or 0 when the load stopped

@@ -6,6 +6,7 @@
 #include "apps/spellpath/game_hooks.h"
 #include "apps/spellpath/headless_run.h"
 #include "apps/spellpath/options.h"
+#include "apps/spellpath/scripted_play.h"
 #include "engine/app/app.h"
 #include "engine/app/sdl/window_backend.h"
 #include "engine/core/time.h"
@@ -30,8 +31,14 @@ void AddEngineOptions(engine::app::App& app) {
 
 int RunWindow(const spellpath::Options& options,
               std::unique_ptr<engine::app::sdl::WindowBackend> window) {
+  // It listens from before the main scene loads, as in a headless run.
+  spellpath::ScriptedPlay play(options);
+  if (play.Error()) {
+    std::fprintf(stderr, "spellpath: %s\n", play.Error()->c_str());
+    return 2;
+  }
   engine::app::StartupHooks hooks =
-      spellpath::GameStartupHooks({true, {}, 1, options.remoteConfig});
+      spellpath::GameStartupHooks({true, {}, 1, options.remoteConfig}, options.screenFeedback);
   engine::app::sdl::WindowBackend::AddStartupHooks(hooks);
   engine::app::App app(GameSettings(options), std::move(hooks));
   if (auto exitCode = spellpath::BootOrExitCode(app)) return *exitCode;
@@ -39,11 +46,20 @@ int RunWindow(const spellpath::Options& options,
   engine::app::sdl::RunSettings run;
   if (options.framesGiven) run.frames = options.frames;
   if (options.screenshot) run.screenshot = *options.screenshot;
-  run.splash = options.splash;
+  run.scripted = options.autoplay || options.touches.has_value();
+  // A played run starts as a headless one does, where the splash is gone from the first frame.
+  run.splash = options.splash && !run.scripted;
+  if (const auto error = play.Start(app, options.autoplay)) {
+    std::fprintf(stderr, "spellpath: %s\n", error->c_str());
+    return 2;
+  }
+  run.beforeFrame = [&play] { play.BeforeFrame(); };
+  run.done = [&play] { return play.Done(); };
   const engine::app::sdl::RunResult result = window->Run(app, run);
   std::printf("spellpath: ran %lld frames in the window (%.2f s of game time, seed %llu)\n",
               static_cast<long long>(result.frames), static_cast<double>(engine::Time::GameTime()),
               static_cast<unsigned long long>(app.Seed()));
+  if (play.Stuck()) return 1;
   if (!options.screenshot) return 0;
   if (!result.screenshotWritten) {
     std::fprintf(stderr, "spellpath: the screenshot %s was not written: %s\n",

@@ -132,6 +132,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--remote-config") {
       if (!value(text) || text.empty()) return {{}, "--remote-config needs a file name"};
       options.remoteConfig = text;
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
+    } else if (arg == "--no-feedback") {
+      options.screenFeedback = false;
+    } else if (arg == "--touches") {
+      if (!value(text) || text.empty()) return {{}, "--touches needs a touch script file"};
+      options.touches = text;
     } else {
       return {{}, "unknown option '" + arg + "'"};
     }
@@ -140,6 +147,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     return {{}, "--screenshot needs the window; it cannot go with --headless"};
   if (options.screenshot && !options.framesGiven)
     return {{}, "--screenshot needs --frames N: the picture is of the last of N frames"};
+  if (options.autoplay && options.touches)
+    return {{}, "--autoplay and --touches both play the game: give one of them"};
   if (options.framesGiven && options.levels) {
     return {{}, "--levels and --frames end a run in different ways: give one of them"};
   }
@@ -148,10 +157,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 
 std::string Usage() {
   return "usage: spellpath [--headless] [--levels N | --frames N] [--seed S] [--data-dir DIR]\n"
-         "                 [--hands RIGHT[,LEFT]] [--trace] [--pause-every N]\n"
+         "                 [--hands RIGHT[,LEFT]] [--trace] [--pause-every N] [--touches FILE]\n"
          "                 [--ads ANSWER[,ANSWER...]] [--ad-delay N] [--remote-config FILE]\n"
          "       spellpath [--window WxH] [--fullscreen] [--no-splash]\n"
-         "                 [--frames N [--screenshot FILE.png]] ...\n"
+         "                 [--frames N [--screenshot FILE.png]] [--autoplay | --touches FILE] ...\n"
          "       spellpath --version | --help\n"
          "\n"
          "  --headless   run without a window, stepping frames of 1/60 s as fast as possible\n"
@@ -160,6 +169,8 @@ std::string Usage() {
          "  --seed S     seed of the game's random generator, so that a run can be replayed\n"
          "  --data-dir DIR   keep the player's profile in DIR instead of the usual data folder\n"
          "  --pause-every N  pause the game every N frames of a headless run, as a phone does\n"
+         "  --no-feedback  without the danger flash, level fades and camera shakes (a run plays\n"
+         "               the same with and without them)\n"
          "  --hands RIGHT[,LEFT]  select these hands by id first, as in the laboratory; a\n"
          "               hand not yet unlocked is unlocked\n"
          "  --trace      print every hub signal as it fires: hub <frame> <signal> [payload],\n"
@@ -172,6 +183,9 @@ std::string Usage() {
          "  --remote-config FILE  remote values for the ad pacing, as JSON: int_grace_time,\n"
          "               int_grace_level, cooldown_between_INTs, cooldown_after_RVs,\n"
          "               Show_int_if_fail, INT_in_stage\n"
+         "  --touches FILE  play a touch script instead (lines such as 'press 0 at 540 300 frame\n"
+         "               10', 'move 0 to 800 300 over 6', 'hold 0 for 3', 'release 0'), in\n"
+         "               pixels of a 1080x1920 screen, scaled to the window's size\n"
          "\n"
          "A headless run is played by the autoplay player. Each level that ends prints\n"
          "  level <number> <scene> <completed|failed> time=<s> kills=<n> coins=<balance>\n"
@@ -185,7 +199,9 @@ std::string Usage() {
          "  --window WxH   the window's size in points (540x960 unless given)\n"
          "  --fullscreen   fill the screen\n"
          "  --no-splash    start without the second of the game's name over the first frames\n"
-         "  --screenshot FILE.png  write the last of the N frames as a picture\n";
+         "  --screenshot FILE.png  write the last of the N frames as a picture\n"
+         "  --autoplay     the autoplay player plays in the window, in steps of 1/60 s, exactly\n"
+         "                 as it plays headless (--levels, --hands and --trace work as there)\n";
 }
 
 }  // namespace spellpath

@@ -50,6 +50,13 @@ struct Options {
   std::int64_t adDelay = 1;
   // Remote values for the ad service, a JSON file keyed by the remote keys.
   std::optional<std::string> remoteConfig;
+  // The window is played by the autoplay player, as a headless run is.
+  bool autoplay = false;
+  // A touch script (the input module's text form) plays instead of the autoplay player or the
+  // mouse.
+  std::optional<std::string> touches;
+  // The danger flash, level fades and camera shakes; off, the run plays the same.
+  bool screenFeedback = true;
 };
 
 struct ParsedOptions {

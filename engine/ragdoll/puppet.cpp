@@ -81,6 +81,7 @@ void Puppet::DropAuthoredParts() {
 }
 
 void Puppet::Build(std::span<const SegmentDefinition> segments) {
+  RestoreAnimatedPose();
   if (GameObject* old = root_.Get()) engine::Destroy(*old);
   DropAuthoredParts();
   muscles_.clear();
@@ -221,7 +222,52 @@ void Puppet::Follow(Muscle& muscle, float strength, float step) {
   body->SetAngularVelocity(glm::mix(body->AngularVelocity(), spin, strength));
 }
 
+float Puppet::MappingWeight() const noexcept {
+  if (mode_ != PuppetMode::Active) return 0.0f;
+  return balanced_ ? 1.0f - blend_ : 1.0f;
+}
+
+void Puppet::MapBonesToSegments(float weight) {
+  animatedPose_.assign(muscles_.size(), LocalPose{});
+  // Parents come before their children in the list, so each bone is placed after the one it
+  // hangs from.
+  for (std::size_t i = 0; i < muscles_.size(); ++i) {
+    Muscle* m = muscles_[i].Get();
+    Transform* bone = m != nullptr ? m->Bone() : nullptr;
+    if (bone == nullptr) continue;
+    animatedPose_[i] = {bone->LocalPosition(), bone->LocalRotation()};
+    const Transform& segment = m->GetTransform();
+    // A knocked segment shows where the blow put it, as much as its muscle is weakened.
+    const float shown = std::max(weight, 1.0f - m->pin_);
+    if (shown <= 0.0f) continue;
+    bone->SetPositionAndRotation(glm::mix(bone->Position(), segment.Position(), shown),
+                                 glm::slerp(bone->Rotation(), segment.Rotation(), shown));
+  }
+  mapped_ = true;
+}
+
+void Puppet::RestoreAnimatedPose() {
+  if (!mapped_) return;
+  mapped_ = false;
+  for (std::size_t i = 0; i < muscles_.size() && i < animatedPose_.size(); ++i) {
+    Muscle* m = muscles_[i].Get();
+    if (Transform* bone = m != nullptr ? m->Bone() : nullptr) {
+      bone->SetLocalPosition(animatedPose_[i].position);
+      bone->SetLocalRotation(animatedPose_[i].rotation);
+    }
+  }
+}
+
+void Puppet::LateUpdate() {
+  RestoreAnimatedPose();
+  const float weight = MappingWeight();
+  const bool knocked = std::any_of(muscles_.begin(), muscles_.end(),
+                                   [](const Ref<Muscle>& m) { return m && m->pin_ < 1.0f; });
+  if (weight > 0.0f || (knocked && mode_ == PuppetMode::Active)) MapBonesToSegments(weight);
+}
+
 void Puppet::FixedUpdate() {
+  RestoreAnimatedPose();
   const float step = Time::FixedDelta();
   if (step <= 0.0f || muscles_.empty()) return;
   if (mode_ == PuppetMode::Kinematic || resting_) {
@@ -302,6 +348,7 @@ void Puppet::OnEnable() {
 }
 
 void Puppet::OnDisable() {
+  RestoreAnimatedPose();
   // Segments built on the enemy's own objects stay: they go limp, as an awake puppet's would.
   Wake();
   if (GameObject* root = root_.Get()) root->SetActive(false);

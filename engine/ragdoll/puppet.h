@@ -80,7 +80,17 @@ struct SegmentDefinition {
 //   fires inside `SetState`) and never regains it while dead; alive again, it regains it
 //   `GetUpDelay` seconds later, as above.
 // The timing depends on physics steps alone, so the same run gives the same events.
-class Puppet final : public Component, public PhysicsStepUpdate {
+//
+// What is drawn follows the bones, so a limp body shows on them: in the late callbacks (after the
+// animation has posed the bones) a limp puppet in active mode (dead, or knocked out) puts every
+// bone on its segment, and one getting up blends from the segments back to the animation over
+// `BlendTime`; a segment knocked by a hit shows on its bone as much as its muscle is weakened, so
+// the hit bone recoils and comes back as the pin grows back. The animated pose is put back before
+// the next physics step, the next late callback or when the puppet is disabled, so the muscles
+// always pull towards the animation and a body that gets up (or comes back from a pool) stands as
+// its animation poses it. A kinematic puppet (a frozen statue, a dissolving body) leaves its bones
+// to the animation.
+class Puppet final : public Component, public PhysicsStepUpdate, public LateFrameUpdate {
  public:
   Puppet();
   ~Puppet() override;
@@ -121,6 +131,7 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   GameObject* Root() const noexcept { return root_.Get(); }
 
   void FixedUpdate() override;
+  void LateUpdate() override;
 
  protected:
   void Awake() override;
@@ -140,11 +151,22 @@ class Puppet final : public Component, public PhysicsStepUpdate {
   void Hold(Muscle& muscle);
   void Release(Muscle& muscle);
   void DropAuthoredParts();
+  // How much of the pose drawn comes from the segments rather than the animation (0 to 1).
+  float MappingWeight() const noexcept;
+  void MapBonesToSegments(float weight);
+  void RestoreAnimatedPose();
 
   std::vector<SegmentDefinition> segments_;
   Ref<GameObject> root_;
   std::vector<Ref<Muscle>> muscles_;
   std::vector<Ref<Component>> addedToAuthored_;
+  // Each muscle's bone as the animation posed it, while the bones show the segments.
+  struct LocalPose {
+    Vector3 position{0.0f};
+    Quaternion rotation = IdentityRotation;
+  };
+  std::vector<LocalPose> animatedPose_;
+  bool mapped_ = false;
   rx::Subject<rx::Unit> loseBalance_;
   rx::Subject<rx::Unit> regainBalance_;
   PuppetState state_ = PuppetState::Alive;

@@ -58,10 +58,16 @@ CameraPose Camera::ViewPose() const {
   return director != nullptr ? director->ViewOf(*this) : OwnPose();
 }
 
+void Camera::SetPictureNudge(const Vector3& offset, const Quaternion& turn) {
+  nudgeOffset_ = offset;
+  nudgeTurn_ = turn;
+}
+
 Matrix4 Camera::ViewMatrix() const {
   const CameraPose pose = ViewPose();
-  return glm::mat4_cast(glm::inverse(pose.rotation)) *
-         glm::translate(Matrix4(1.0f), -pose.position);
+  const Quaternion rotation = pose.rotation * nudgeTurn_;
+  const Vector3 position = pose.position + pose.rotation * nudgeOffset_;
+  return glm::mat4_cast(glm::inverse(rotation)) * glm::translate(Matrix4(1.0f), -position);
 }
 
 Matrix4 Camera::ProjectionMatrix() const {

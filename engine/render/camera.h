@@ -69,8 +69,13 @@ class Camera final : public Component {
   CameraPose OwnPose() const;
   // The pose it sees from now: its own, or what the virtual cameras make of it.
   CameraPose ViewPose() const;
-  // World to the camera's own frame (+Z ahead), and the perspective projection to clip space
-  // (OpenGL's, depth -1 at the near plane to 1 at the far one), as drawn.
+  // A nudge of the picture alone (a shake, an ease), in the camera's own frame: the view as drawn
+  // moves by it, while every projection below, and so every touch and what the game sees, stays
+  // on the view pose.
+  void SetPictureNudge(const Vector3& offset, const Quaternion& turn);
+  // World to the camera's own frame (+Z ahead), with the picture's nudge, and the perspective
+  // projection to clip space (OpenGL's, depth -1 at the near plane to 1 at the far one), as
+  // drawn.
   Matrix4 ViewMatrix() const;
   Matrix4 ProjectionMatrix() const;
 
@@ -88,6 +93,8 @@ class Camera final : public Component {
   float far_ = 1000.0f;
   int width_ = 1080;
   int height_ = 1920;
+  Vector3 nudgeOffset_{0.0f};
+  Quaternion nudgeTurn_ = IdentityRotation;
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
   Color background_{0.19f, 0.3f, 0.47f, 1.0f};
 };

@@ -13,6 +13,7 @@
 #include "game/level/flow/level_manager.h"
 #include "game/level/flow/level_progress_handler.h"
 #include "game/level/objects/content_types.h"
+#include "game/level/feedback/content_types.h"
 #include "game/level/player/content_types.h"
 #include "game/level/spawning/level_spawner.h"
 
@@ -23,6 +24,7 @@ void RegisterContentTypes() {
   engine::ui::RegisterContentTypes();
   RegisterObjectTypes();
   Player::RegisterContentTypes();
+  Feedback::RegisterContentTypes();
   auto& registry = engine::assets::TypeRegistry::Global();
   using namespace Data::Levels;
   registry.AddAsset<LevelData>("LevelData");

@@ -69,7 +69,9 @@ TEST(SpellpathOptions, RejectsWhatItCannotUse) {
         BadArgs{{"--ads", "closed,"}, "not 'closed,'"}, BadArgs{{"--ads", ""}, "not ''"},
         BadArgs{{"--ad-delay", "0"}, "1 or more, not '0'"},
         BadArgs{{"--ad-delay", "2x"}, "not '2x'"},
-        BadArgs{{"--remote-config"}, "--remote-config needs a file name"}}) {
+        BadArgs{{"--remote-config"}, "--remote-config needs a file name"},
+        BadArgs{{"--touches"}, "--touches needs a touch script file"},
+        BadArgs{{"--autoplay", "--touches", "t.txt"}, "give one of them"}}) {
     const auto parsed = spellpath::ParseOptions(c.args);
     EXPECT_FALSE(parsed.options);
     EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
@@ -140,12 +142,24 @@ TEST(SpellpathCli, AdAnswersAreTracedAndTwoRunsPrintTheSame) {
 
 TEST(SpellpathCli, HelpListsEveryOption) {
   const std::string help = Spellpath("--help").out;
-  for (const char* option :
-       {"--headless", "--levels N", "--frames N", "--seed S", "--data-dir DIR",
-        "--hands RIGHT[,LEFT]", "--trace", "--pause-every N", "--ads ANSWER[,ANSWER...]",
-        "--ad-delay N", "--remote-config FILE", "--version", "--help"}) {
+  for (const char* option : {"--headless", "--levels N", "--frames N", "--seed S", "--data-dir DIR",
+                             "--hands RIGHT[,LEFT]", "--trace", "--pause-every N",
+                             "--ads ANSWER[,ANSWER...]", "--ad-delay N", "--remote-config FILE",
+                             "--version", "--help", "--autoplay", "--touches FILE"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
+}
+
+TEST(SpellpathCli, ABadTouchScriptIsAnErrorThatNamesItsLine) {
+  const std::string script = testing::TempDir() + "spellpath_bad_touches.txt";
+  std::ofstream(script) << "press 0 at 10 10 frame 1\nwave 0\n";
+  const CommandResult bad = Spellpath("--headless --frames 1 --touches " + script);
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.out.find("--touches: " + script + ": line 2"), std::string::npos) << bad.out;
+  const CommandResult missing = Spellpath("--headless --frames 1 --touches /nonexistent/t.txt");
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.out.find("--touches: cannot read /nonexistent/t.txt"), std::string::npos)
+      << missing.out;
 }
 
 TEST(SpellpathCli, AnUnknownHandIsAnError) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "apps/spellpath/options.h"
@@ -174,6 +175,53 @@ TEST(SpellpathWindow, WithoutASoundCardOneLineSaysSoundIsOffAndTheGamePlays) {
   EXPECT_NE(run.out.find("sound is off"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("ALSA"), run.out.rfind("ALSA")) << "the reason once, nothing else:\n"
                                                          << run.out;
+}
+
+// The lines a run prints, without its last (which says where it ran).
+std::string PlayedLines(const std::string& out) {
+  std::string lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    if (!line.starts_with("spellpath: ")) lines += line + "\n";
+  return lines;
+}
+
+CommandResult Play(const std::string& args, bool window, const std::string& folder) {
+  const fs::path data = fs::path(testing::TempDir()) / folder;
+  fs::remove_all(data);
+  std::string command = "SDL_AUDIODRIVER=dummy ";
+  if (window && std::string(XVFB_RUN).size() > 0)
+    command += std::string(XVFB_RUN) + " -a -s '-screen 0 1280x1024x24' ";
+  command += std::string(SPELLPATH_EXECUTABLE) + (window ? " " : " --headless ") + args +
+             " --data-dir " + data.string();
+  return Shell(command);
+}
+
+bool NoWindow(const CommandResult& run) {
+  return run.out.find("running the headless demo instead") != std::string::npos;
+}
+
+TEST(SpellpathWindow, TheAutoplayPlayerPlaysTheWindowAsItPlaysHeadless) {
+  const std::string args = "--levels 1 --hands FireHand --seed 5 --trace";
+  const CommandResult window = Play("--autoplay " + args, true, "spellpath_autoplay_window");
+  if (NoWindow(window)) GTEST_SKIP() << "no window can be made here:\n" << window.out;
+  const CommandResult headless = Play(args, false, "spellpath_autoplay_headless");
+  EXPECT_EQ(window.exitCode, 0) << window.out;
+  EXPECT_NE(window.out.find("ran "), std::string::npos) << window.out;
+  EXPECT_NE(headless.out.find("level 1 Level_First completed"), std::string::npos) << headless.out;
+  EXPECT_EQ(PlayedLines(window.out), PlayedLines(headless.out));
+}
+
+TEST(SpellpathWindow, ATouchScriptDrivesTheWindowAsItDrivesAHeadlessRun) {
+  const std::string args =
+      "--frames 700 --seed 3 --trace --touches " TOUCHES_DIR "/first_fight.txt";
+  const CommandResult window = Play(args, true, "spellpath_touches_window");
+  if (NoWindow(window)) GTEST_SKIP() << "no window can be made here:\n" << window.out;
+  const CommandResult headless = Play(args, false, "spellpath_touches_headless");
+  EXPECT_EQ(window.exitCode, 0) << window.out;
+  EXPECT_NE(headless.out.find("LevelStarted"), std::string::npos) << "the tap on the prompt";
+  EXPECT_NE(headless.out.find("EnemyDied"), std::string::npos) << "the thrown cards";
+  EXPECT_EQ(PlayedLines(window.out), PlayedLines(headless.out));
 }
 
 struct OptionCase {

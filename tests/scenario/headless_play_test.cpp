@@ -96,6 +96,18 @@ TEST(HeadlessPlay, TheSameSeedAndProfilePlayTheSameInAnyFolder) {
   EXPECT_EQ(levels, 3);
 }
 
+// The danger flash, the level fades and the camera's shakes and eases are for the eye alone.
+TEST(HeadlessPlay, TheScreenAndCameraFeedbackChangeNothingThatIsPlayed) {
+  // A new player who loses a level to an enemy that reaches the stop.
+  const std::string run = "--levels 4 --hands KnifeHand --seed 1 --trace";
+  const PlayResult with = Play(FreshFolder("scenario_feedback_on"), run);
+  const PlayResult without = Play(FreshFolder("scenario_feedback_off"), run + " --no-feedback");
+  ASSERT_EQ(with.exitCode, 0) << with.out;
+  EXPECT_NE(with.out.find("EnemyAttack"), std::string::npos) << "an attack flashes and shakes";
+  EXPECT_NE(with.out.find("LoadLevel"), std::string::npos) << "a level reloads under the cover";
+  EXPECT_EQ(with.out, without.out);
+}
+
 // Each level, as the hub tells it, from its load to the lobby: the signals that must come in
 // this order (others may come between them).
 const std::vector<std::string> kCompletedRoad = {"LevelGenerationStarted",

@@ -54,6 +54,21 @@ FramePacer::Clock SdlClock() {
           }};
 }
 
+bool IsPointerEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 WindowBackend::WindowBackend(std::unique_ptr<SdlWindow> window)
@@ -84,8 +99,12 @@ void WindowBackend::AddStartupHooks(StartupHooks& hooks) {
   });
 }
 
+Vector2 WindowBackend::GameScreen() const {
+  return headlessScreen_ ? input::InputSystem::kDefaultScreenSize : window_->PixelSize();
+}
+
 void WindowBackend::SyncScreen(World& world) {
-  const Vector2 pixels = window_->PixelSize();
+  const Vector2 pixels = GameScreen();
   input_.SetView(window_->PointSize(), pixels);
   input::InputSystem::For(world).SetScreenSize(pixels);
   const int w = std::max(1, static_cast<int>(pixels.x));
@@ -104,16 +123,17 @@ FrameFigures WindowBackend::Draw(World& world) {
   sceneCollector_.Collect(world, drawList_);
   sceneRenderer_->Draw(drawList_, w, h, stats);
   uiCollector_.Collect(world, uiList_);
-  splash_.Draw(uiCollector_, uiList_, pixels);
+  const Vector2 layout = GameScreen();
+  splash_.Draw(uiCollector_, uiList_, layout);
   if (paused_) {
-    const ui::Rect screen{{0.0f, 0.0f}, pixels};
+    const ui::Rect screen{{0.0f, 0.0f}, layout};
     uiList_.Use({}, std::nullopt);
     uiList_.Quad(screen, {0, 0}, {1, 1}, {0.0f, 0.0f, 0.0f, 0.45f});
     ui::text::TextSettings label;
-    label.pixelSize = std::max(24.0f, pixels.y * 0.04f);
+    label.pixelSize = std::max(24.0f, layout.y * 0.04f);
     uiCollector_.AddText("Paused\nEscape to play on", screen, label, Colors::White, uiList_);
   }
-  uiRenderer_->Draw(uiList_, w, h, stats);
+  uiRenderer_->Draw(uiList_, w, h, stats, layout);
   return {0.0f, stats.drawCalls, stats.triangles};
 }
 
@@ -149,7 +169,7 @@ void WindowBackend::TogglePause() {
   AppEvents::RaisePause(paused_);
 }
 
-void WindowBackend::HandleEvents(App& app, bool& quit) {
+void WindowBackend::HandleEvents(App& app, bool pointer, bool& quit) {
   input::InputSystem& input = input::InputSystem::For(app.GetWorld());
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
@@ -185,6 +205,7 @@ void WindowBackend::HandleEvents(App& app, bool& quit) {
       }
       continue;
     }
+    if (!pointer && IsPointerEvent(event)) continue;
     switch (input_.Handle(event, input)) {
       case KeyCommand::TogglePause:
         TogglePause();
@@ -208,8 +229,9 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
 #endif
   services::ExitRequest::InstallSignalHandlers();
   RunResult result;
+  headlessScreen_ = settings.scripted;
   World& world = app.GetWorld();
-  const bool fixed = settings.frames.has_value();
+  const bool fixed = settings.frames.has_value() || settings.scripted;
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   std::optional<FramePacer> pacer;
@@ -218,7 +240,8 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
   if (settings.splash) splash_.Begin(world, title_);
   while (!quit && !services::ExitRequest::Requested()) {
     if (settings.frames && result.frames >= *settings.frames) break;
-    HandleEvents(app, quit);
+    if (settings.done && settings.done()) break;
+    HandleEvents(app, !settings.scripted, quit);
     if (quit) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const auto elapsed = static_cast<float>(static_cast<double>(now - last) / ticks);
@@ -229,6 +252,7 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
       continue;
     }
     if (!paused_) {
+      if (settings.beforeFrame) settings.beforeFrame();
       app.Frame(fixed ? kFixedStep : elapsed);
       splash_.Advance(fixed ? kFixedStep : elapsed);
     }

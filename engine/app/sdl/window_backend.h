@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,15 @@ struct RunSettings {
   std::optional<std::filesystem::path> screenshot;
   // Show the start-up splash over the first second of play.
   bool splash = true;
+  // A run played by a bot or a script: every frame is a fixed 1/60 s even without `frames`, and
+  // the mouse and touch screen are not fingers (keys still pause and show the console).
+  // Its pixels are then those of the headless screen, whatever the window's size (drawn scaled
+  // to the window), so that it plays exactly as headless.
+  bool scripted = false;
+  // Called before each frame is stepped, once the screen has its size.
+  std::function<void()> beforeFrame;
+  // Checked before each frame: true ends the run.
+  std::function<bool()> done;
 };
 
 struct RunResult {
@@ -92,8 +102,10 @@ class WindowBackend {
 
  private:
   explicit WindowBackend(std::unique_ptr<SdlWindow> window);
-  void HandleEvents(App& app, bool& quit);
+  void HandleEvents(App& app, bool pointer, bool& quit);
   void TogglePause();
+  // The screen the game sees: the window's pixels, or the headless screen's in a scripted run.
+  Vector2 GameScreen() const;
 
   std::unique_ptr<SdlWindow> window_;
   render::gl::TextureCache textures_;
@@ -112,6 +124,7 @@ class WindowBackend {
   bool paused_ = false;
   bool minimised_ = false;
   bool focused_ = true;
+  bool headlessScreen_ = false;
 };
 
 }  // namespace engine::app::sdl

@@ -70,7 +70,8 @@ GLuint UiRenderer::TextureOf(const UiTexture& texture) {
   return textures_->Get(texture.sprite);
 }
 
-void UiRenderer::Draw(const UiDrawList& list, int width, int height, DrawStats& stats) {
+void UiRenderer::Draw(const UiDrawList& list, int width, int height, DrawStats& stats,
+                      std::optional<Vector2> layout) {
   if (list.batches.empty()) return;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
@@ -78,7 +79,10 @@ void UiRenderer::Draw(const UiDrawList& list, int width, int height, DrawStats& 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program_.Get());
-  glUniform2f(screenSize_, static_cast<float>(width), static_cast<float>(height));
+  const Vector2 viewport(static_cast<float>(width), static_cast<float>(height));
+  const Vector2 laidOut = layout.value_or(viewport);
+  const Vector2 scale = viewport / glm::max(laidOut, Vector2(1.0f));
+  glUniform2f(screenSize_, laidOut.x, laidOut.y);
   glUniform1i(sampler_, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_.Get());
@@ -88,7 +92,7 @@ void UiRenderer::Draw(const UiDrawList& list, int width, int height, DrawStats& 
   for (const UiBatch& batch : list.batches) {
     if (batch.count == 0) continue;
     if (batch.clip) {
-      const Rect& c = *batch.clip;
+      const Rect c{batch.clip->min * scale, batch.clip->max * scale};
       const auto x = static_cast<GLint>(std::floor(std::max(0.0f, c.min.x)));
       const auto y = static_cast<GLint>(std::floor(std::max(0.0f, c.min.y)));
       const auto w =

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/gl/gl_objects.h"
@@ -20,7 +21,10 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   // Into the current framebuffer of `width` x `height` pixels.
-  void Draw(const UiDrawList& list, int width, int height, render::gl::DrawStats& stats);
+  // `layout` is the size in pixels the list was laid out for (the viewport's own unless given):
+  // a list laid out for another screen is drawn scaled to the viewport.
+  void Draw(const UiDrawList& list, int width, int height, render::gl::DrawStats& stats,
+            std::optional<Vector2> layout = std::nullopt);
 
  private:
   explicit UiRenderer(render::gl::TextureCache& textures) : textures_(&textures) {}

@@ -1,9 +1,14 @@
 #include "game/enemies/body/enemy_body.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "game/core/pooling/pooling_ext.h"
 #include "game/enemies/body/enemy_bone.h"
 #include "game/enemies/enemy/enemy.h"
@@ -21,6 +26,10 @@ void SetPower(const engine::Ref<FX::PowerEnemyFX>& fx, float power) {
 
 void EnemyBody::ElementEffectFX::Describe(engine::assets::TypeDescription<ElementEffectFX>& d) {
   d.Field("Element", &ElementEffectFX::Element).Field("FX", &ElementEffectFX::FX);
+}
+
+void EnemyBody::HitFlash::Describe(engine::assets::TypeDescription<HitFlash>& d) {
+  d.Field("Element", &HitFlash::Element).Field("Color", &HitFlash::Color);
 }
 
 void EnemyBody::Describe(engine::assets::TypeDescription<EnemyBody>& d) {
@@ -49,7 +58,14 @@ void EnemyBody::Describe(engine::assets::TypeDescription<EnemyBody>& d) {
       .Field("_dissolveFX", &EnemyBody::_dissolveFX)
       .Field("_blackHoleFX", &EnemyBody::_blackHoleFX)
       .Field("_knifeHitVFX", &EnemyBody::_knifeHitVFX)
-      .Field("_blackHoleTemplate", &EnemyBody::_blackHoleTemplate);
+      .Field("_blackHoleTemplate", &EnemyBody::_blackHoleTemplate)
+      .Field("_hitFlashes", &EnemyBody::_hitFlashes)
+      .Field("_hitFlashSeconds", &EnemyBody::_hitFlashSeconds)
+      .Field("_hitFlashStrength", &EnemyBody::_hitFlashStrength)
+      .Field("_lookBone", &EnemyBody::_lookBone)
+      .Field("_lookMaxYaw", &EnemyBody::_lookMaxYaw)
+      .Field("_lookMaxPitch", &EnemyBody::_lookMaxPitch)
+      .Field("_lookSpeed", &EnemyBody::_lookSpeed);
 }
 
 void EnemyBody::SetAnimatorBool(std::string_view name, bool value) {
@@ -83,6 +99,72 @@ void EnemyBody::UpdateEffect(const Data::Symbol* element) {
 void EnemyBody::ApplyDeadAppearance() {
   engine::render::Renderer* renderer = _renderer.Get();
   if (renderer != nullptr && _deadMaterial != nullptr) renderer->SetSharedMaterial(_deadMaterial);
+}
+
+void EnemyBody::ShowHit(const Data::Symbol* element) {
+  flashColor_ = engine::Colors::White;
+  for (const HitFlash& row : _hitFlashes) {
+    if (row.Element != nullptr && Data::Symbol::Equals(row.Element, element)) {
+      flashColor_ = row.Color;
+      break;
+    }
+  }
+  flash_ = 1.0f;
+  ApplyHitFlash();
+}
+
+void EnemyBody::Update() {
+  if (flash_ <= 0.0f) return;
+  const float dt = engine::Time::Delta();
+  flash_ = _hitFlashSeconds > 0.0f ? std::max(0.0f, flash_ - dt / _hitFlashSeconds) : 0.0f;
+  ApplyHitFlash();
+}
+
+void EnemyBody::LateUpdate() {
+  engine::Transform* head = _lookBone.Get();
+  if (head == nullptr) return;
+  if (!lookRestTaken_) {
+    lookRest_ = head->LocalRotation();
+    lookRestTaken_ = true;
+  }
+  const Enemy* self = _self.Get();
+  const engine::render::Camera* camera = engine::render::Camera::Main();
+  engine::Vector2 wanted(0.0f);
+  const bool looks = self != nullptr && self->IsAlive() && !isFrozen_ && !self->IsDissolved();
+  if (!looks) return;
+  if (camera != nullptr && head->Parent() != nullptr) {
+    // The camera in the space of the head's parent, the head's rest facing +Z there.
+    const engine::Vector3 local = glm::inverse(head->Parent()->Rotation() * lookRest_) *
+                                  (camera->GetTransform().Position() - head->Position());
+    if (glm::length(local) > 1e-3f) {
+      wanted.x = glm::degrees(std::atan2(local.x, local.z));
+      wanted.y = glm::degrees(std::atan2(-local.y, glm::length(engine::Vector2(local.x, local.z))));
+      // Too far aside to turn to: it looks ahead.
+      if (std::abs(wanted.x) > _lookMaxYaw * 1.6f) wanted = engine::Vector2(0.0f);
+      wanted.x = std::clamp(wanted.x, -_lookMaxYaw, _lookMaxYaw);
+      wanted.y = std::clamp(wanted.y, -_lookMaxPitch, _lookMaxPitch);
+    }
+  }
+  const float ease = std::min(1.0f, _lookSpeed * engine::Time::Delta());
+  look_ += (wanted - look_) * ease;
+  head->SetLocalRotation(lookRest_ * engine::Euler(engine::Vector3(look_.y, look_.x, 0.0f)));
+}
+
+void EnemyBody::ApplyHitFlash() {
+  engine::render::Renderer* renderer = _renderer.Get();
+  if (renderer == nullptr) return;
+  engine::render::MaterialPropertyBlock block;
+  renderer->GetPropertyBlock(block);
+  // On top of the material's own glow, which it comes back to.
+  const engine::render::Material* material = renderer->SharedMaterial();
+  const engine::Color base = material != nullptr && material->HasProperty("_EmissionColor")
+                                 ? material->GetColor("_EmissionColor")
+                                 : engine::Colors::Black;
+  const float glow = flash_ * _hitFlashStrength;
+  block.SetColor("_EmissionColor",
+                 engine::Color{base.r + flashColor_.r * glow, base.g + flashColor_.g * glow,
+                               base.b + flashColor_.b * glow, 1.0f});
+  renderer->SetPropertyBlock(block);
 }
 
 void EnemyBody::BreakShards() {

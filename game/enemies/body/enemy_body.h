@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/describe.h"
 #include "engine/assets/template.h"
+#include "engine/core/callbacks.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
@@ -27,13 +28,21 @@ class EnemyBone;
 // pecking doves), switches the looks of conditions by element, gives the dead look, dissolves,
 // and works on all the bones at once. The enemy calls each gauge setter right after clamping
 // its own gauge.
-class EnemyBody final : public engine::Component {
+class EnemyBody final : public engine::Component,
+                        public engine::FrameUpdate,
+                        public engine::LateFrameUpdate {
  public:
   // One look switched by a condition's element; several rows may share an element.
   struct ElementEffectFX {
     const Data::Symbol* Element = nullptr;
     engine::Ref<FX::EnemyFX> FX;
     static void Describe(engine::assets::TypeDescription<ElementEffectFX>& d);
+  };
+  // The colour a hit of an element flashes on the model.
+  struct HitFlash {
+    const Data::Symbol* Element = nullptr;
+    engine::Color Color = engine::Colors::White;
+    static void Describe(engine::assets::TypeDescription<HitFlash>& d);
   };
 
   static constexpr std::string_view _meltAnimParameter = "IsMelting";
@@ -47,6 +56,14 @@ class EnemyBody final : public engine::Component {
   void ToggleEffect(const Data::Symbol* element, bool state);
   void UpdateEffect(const Data::Symbol* element);
   void ApplyDeadAppearance();
+  // A hit shows as a brief glow of the element's colour on the model (white for no element or one
+  // without a row in `_hitFlashes`), fading over `_hitFlashSeconds`.
+  void ShowHit(const Data::Symbol* element);
+  float HitFlashLevel() const noexcept { return flash_; }
+  void Update() override;
+  // While it lives and can move, the head (`_lookBone`, a bone of the drawn model) turns towards
+  // the main camera, up to `_lookMaxYaw` degrees aside, easing at `_lookSpeed`.
+  void LateUpdate() override;
   void BreakShards();
   void BreakProtectiveElements();
   void PlayKnifeHitFX(const engine::Vector3& pos, const engine::Vector3& dir);
@@ -86,6 +103,7 @@ class EnemyBody final : public engine::Component {
   void DisablePhysics();
   void BreakOff();
   void SetAnimatorBool(std::string_view name, bool value);
+  void ApplyHitFlash();
   IBlackHole* TakeBlackHole();
 
   float _freezingMetallicPower = 0.95f;
@@ -114,6 +132,13 @@ class EnemyBody final : public engine::Component {
   engine::Ref<FX::EnemyFX> _blackHoleFX;
   engine::Ref<engine::render::ParticleSystem> _knifeHitVFX;
   const engine::assets::Template* _blackHoleTemplate = nullptr;
+  std::vector<HitFlash> _hitFlashes;
+  float _hitFlashSeconds = 0.18f;
+  float _hitFlashStrength = 0.8f;
+  engine::Ref<engine::Transform> _lookBone;
+  float _lookMaxYaw = 55.0f;
+  float _lookMaxPitch = 20.0f;
+  float _lookSpeed = 4.0f;
 
   bool isFrozen_ = false;
   bool _isKinematic = false;
@@ -125,6 +150,11 @@ class EnemyBody final : public engine::Component {
   float _blackHolePower = 0.0f;
   float _dovePower = 0.0f;
   engine::Ref<IBlackHole> _blackHole;
+  float flash_ = 0.0f;
+  engine::Quaternion lookRest_ = engine::IdentityRotation;
+  engine::Vector2 look_{0.0f};  // yaw and pitch, degrees
+  bool lookRestTaken_ = false;
+  engine::Color flashColor_ = engine::Colors::White;
 };
 
 }  // namespace Enemies

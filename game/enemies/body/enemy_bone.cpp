@@ -70,6 +70,7 @@ void EnemyBone::TakeDamage(float damage, const Data::Symbol* element) {
       std::any_of(_tapticFeedbeck.begin(), _tapticFeedbeck.end(),
                   [&](const Data::Symbol* s) { return Data::Symbol::Equals(s, element); });
   if (pulses) engine::services::Haptics::MediumPulse();
+  ShowHit(element);
   const float dealt = _damageSettings.GetMultiplier(element) * damage;
   if (Protection::IProtectiveElement* armour = LiveProtection()) {
     armour->TakeDamage(dealt, element);
@@ -79,11 +80,18 @@ void EnemyBone::TakeDamage(float damage, const Data::Symbol* element) {
 }
 
 void EnemyBone::TakeDamage(float damage) {
+  ShowHit(nullptr);
   if (Protection::IProtectiveElement* armour = LiveProtection()) {
     armour->TakeDamage(damage);
   } else if (Enemy* enemy = _enemy.Get()) {
     enemy->TakeDamage(damage);
   }
+}
+
+void EnemyBone::ShowHit(const Data::Symbol* element) const {
+  Enemy* enemy = _enemy.Get();
+  EnemyBody* body = enemy != nullptr && enemy->IsAlive() ? enemy->Body() : nullptr;
+  if (body != nullptr) body->ShowHit(element);
 }
 
 void EnemyBone::Kill() {

@@ -69,6 +69,8 @@ class EnemyBone final : public engine::Component, public Data::Contracts::IDamag
   void Start() override;
 
  private:
+  // The hit shows on the living enemy's model.
+  void ShowHit(const Data::Symbol* element) const;
   // The armour piece while it stands, else null.
   Protection::IProtectiveElement* LiveProtection() const;
 

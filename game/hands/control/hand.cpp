@@ -1,5 +1,8 @@
 #include "game/hands/control/hand.h"
 
+#include <vector>
+
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
 namespace Hands {
@@ -13,10 +16,21 @@ std::string Hand::Id() const {
   return config != nullptr ? config->Id() : std::string();
 }
 
+void WearOnGlove(engine::render::Renderer& glove, const engine::GameObject& hand,
+                 const engine::render::Material* material) {
+  const engine::render::Material* worn = glove.SharedMaterial();
+  std::vector<engine::render::Renderer*> parts;
+  hand.GetComponentsInChildren(parts, true);
+  for (engine::render::Renderer* part : parts)
+    if (part != &glove && worn != nullptr && part->SharedMaterial() == worn)
+      part->SetSharedMaterial(material);
+  glove.SetSharedMaterial(material);
+}
+
 void Hand::SetSkin(const Skins::HandSkinConfig* config) {
   if (config == nullptr) return;
   if (engine::render::Renderer* renderer = _renderer.Get())
-    renderer->SetSharedMaterial(config->Material());
+    WearOnGlove(*renderer, GetGameObject(), config->Material());
 }
 
 void AimingHand::ResetToInitialState() {

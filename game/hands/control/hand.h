@@ -14,6 +14,10 @@ namespace Hands {
 
 class Aim;
 
+// `glove` and every renderer under `hand` that wears the glove's material now wear `material`.
+void WearOnGlove(engine::render::Renderer& glove, const engine::GameObject& hand,
+                 const engine::render::Material* material);
+
 // A weapon hand: what the hand controllers drive. Each hand reads its numbers from its
 // configuration, and wears its skin on its mesh renderer.
 class Hand : public engine::Component {
@@ -29,7 +33,8 @@ class Hand : public engine::Component {
   virtual std::string Id() const;
   // The weapon is in the hand and may attack.
   virtual bool WeaponReady() const = 0;
-  // By default the mesh's shared material becomes the skin's material.
+  // By default the glove (the mesh renderer, and every part of the hand that wears the same
+  // material: palm, fingers, thumb) takes the skin's material.
   virtual void SetSkin(const Skins::HandSkinConfig* config);
 
  protected:

@@ -1,5 +1,7 @@
 #include "game/hands/throwing/throwing_hand_model.h"
 
+#include "game/hands/control/hand.h"
+
 namespace Hands {
 
 void ThrowingHandModel::Describe(engine::assets::TypeDescription<ThrowingHandModel>& d) {
@@ -12,7 +14,8 @@ void ThrowingHandModel::Throw() {
 }
 
 void ThrowingHandModel::SetMaterial(const engine::render::Material* material) {
-  if (engine::render::Renderer* renderer = _renderer.Get()) renderer->SetSharedMaterial(material);
+  if (engine::render::Renderer* renderer = _renderer.Get())
+    WearOnGlove(*renderer, GetGameObject(), material);
 }
 
 bool ThrowingHandModel::OnAnimationEvent(const engine::anim::AnimationEvent& event) {

@@ -132,7 +132,8 @@ TEST_F(Puppets, DeadPuppetsGoLimpAndNeverGetUpUntilAliveAgain) {
   puppet->SetState(PuppetState::Dead);
   EXPECT_EQ(events, (std::vector<std::string>{"lose@3"})) << "inside the call";
   Steps(100);
-  EXPECT_GT(Offset(*head), 0.5f) << "fell down";
+  EXPECT_LT(head->Position().y, 1.0f) << "the drawn body lies where its segments fell";
+  EXPECT_LT(Offset(*head), 1e-4f);
   Knock();
   Steps(200);
   EXPECT_EQ(events.size(), 1u) << "never gets up while dead";
@@ -141,6 +142,20 @@ TEST_F(Puppets, DeadPuppetsGoLimpAndNeverGetUpUntilAliveAgain) {
   EXPECT_EQ(events, (std::vector<std::string>{"lose@3", "regain@403"}));
   Steps(250);
   EXPECT_LT(Offset(*hips), 0.1f) << "back on its feet";
+  EXPECT_NEAR(hips->Position().y, 1.0f, 1e-4f) << "the bones stand as the animation poses them";
+}
+
+TEST_F(Puppets, AHitBoneRecoilsOnTheDrawnBodyAndComesBackAsItsPinGrows) {
+  Steps(5);
+  const Vector3 standing = spine->Position();
+  Muscle* m = puppet->MuscleOf(*spine);
+  m->Hit(5.0f, Vector3(0, 0, 1500), m->Body()->Position());
+  Steps(4);
+  EXPECT_GT(glm::distance(spine->Position(), standing), 0.01f) << "the blow shows";
+  EXPECT_TRUE(events.empty()) << "without knocking the body out";
+  Steps(100);
+  EXPECT_EQ(m->Pin(), 1.0f);
+  EXPECT_LT(glm::distance(spine->Position(), standing), 1e-4f) << "back on its animated pose";
 }
 
 TEST_F(Puppets, KinematicPuppetsFollowExactlyAndIgnoreHits) {
@@ -187,11 +202,13 @@ TEST(PuppetRest, AFullyPinnedPuppetRestsOnItsBonesUntilSomethingWakesIt) {
     Rig rig;
     rig.Steps(1);
     ASSERT_TRUE(rig.puppet->IsResting());
+    const engine::physics::Rigidbody& spine = *rig.puppet->MuscleOf(*rig.spine)->Body();
+    const Vector3 held = spine.Position();
     c.wake(rig);
     EXPECT_FALSE(rig.puppet->IsResting()) << c.waker;
-    EXPECT_FALSE(rig.puppet->MuscleOf(*rig.spine)->Body()->IsKinematic()) << c.waker;
+    EXPECT_FALSE(spine.IsKinematic()) << c.waker;
     rig.Steps(3);
-    EXPECT_GT(rig.Offset(*rig.spine), 1e-3f) << c.waker << ": the segment moves off its bone";
+    EXPECT_GT(glm::distance(spine.Position(), held), 1e-3f) << c.waker << ": the segment moves";
   }
 
   {

@@ -80,4 +80,20 @@ TEST_F(CameraTest, TheDrawingMatricesAgreeWithTheViewportProjection) {
   }
 }
 
+TEST_F(CameraTest, APictureNudgeMovesTheDrawnViewButNotTouchesOrProjections) {
+  const Vector3 point(0, 2, 10);
+  const Vector3 before = camera->WorldToViewportPoint(point);
+  const engine::Ray ray = camera->ViewportPointToRay(Vector2(0.3f, 0.6f));
+  camera->SetPictureNudge(Vector3(0.1f, -0.05f, 0), engine::Euler(Vector3(2, 0, 0)));
+  ExpectNear(camera->WorldToViewportPoint(point), before, 1e-6f);
+  ExpectNear(camera->ViewportPointToRay(Vector2(0.3f, 0.6f)).direction, ray.direction, 1e-6f);
+  const glm::vec4 view =
+      camera->ViewMatrix() *
+      glm::vec4(camera->GetTransform().Position() + Vector3(0.1f, -0.05f, 0), 1.0f);
+  ExpectNear(Vector3(view), Vector3(0.0f), 1e-5f);
+  camera->SetPictureNudge(Vector3(0.0f), engine::IdentityRotation);
+  const glm::vec4 still = camera->ViewMatrix() * glm::vec4(camera->GetTransform().Position(), 1);
+  ExpectNear(Vector3(still), Vector3(0.0f), 1e-5f);
+}
+
 }  // namespace

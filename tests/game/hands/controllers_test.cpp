@@ -5,7 +5,11 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/core/hub/hub.h"
+#include "game/hands/control/hand.h"
 #include "game/progression/player_profile.h"
 #include "tests/game/hands/rig_fixture.h"
 
@@ -281,6 +285,29 @@ TEST_F(ControllersTest, AHandWearsTheSkinOfItsListById) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "has no skin list"), 1);
   EXPECT_EQ(journal, (Journal{"FistHand.skin Fist_Gold", "FistHand.skin Fist_Plain"}))
       << "an unknown id wears the default";
+}
+
+// A skin dresses the whole glove, palm, fingers and thumb alike, and nothing else of the hand.
+TEST(HandGlove, ASkinDressesEveryPartThatWearsTheGlove) {
+  engine::World world;
+  const engine::render::Material glove, sleeve, gold, sketch;
+  engine::GameObject& hand = world.MainScene().CreateObject("Hand");
+  auto part = [&](const char* name, const engine::render::Material& material) {
+    auto& r = world.MainScene()
+                  .CreateObject(name, &hand.GetTransform())
+                  .AddComponent<engine::render::MeshRenderer>();
+    r.SetSharedMaterial(&material);
+    return &r;
+  };
+  engine::render::Renderer* palm = part("Palm", glove);
+  engine::render::Renderer* finger = part("Finger", glove);
+  engine::render::Renderer* cuff = part("Sleeve", sleeve);
+  for (const engine::render::Material* skin : {&gold, &sketch}) {
+    Hands::WearOnGlove(*palm, hand, skin);
+    EXPECT_EQ(palm->SharedMaterial(), skin);
+    EXPECT_EQ(finger->SharedMaterial(), skin);
+    EXPECT_EQ(cuff->SharedMaterial(), &sleeve);
+  }
 }
 
 }  // namespace

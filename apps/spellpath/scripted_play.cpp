@@ -1,0 +1,107 @@
+#include "apps/spellpath/scripted_play.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "apps/spellpath/autoplay/autoplay_player.h"
+#include "apps/spellpath/autoplay/hand_choice.h"
+#include "engine/app/app.h"
+#include "engine/assets/asset_database.h"
+#include "engine/core/time.h"
+#include "engine/input/input_system.h"
+#include "game/services/ad_service.h"
+
+namespace spellpath {
+
+namespace {
+
+// A run of levels stops when none has ended for this long: the game is stuck.
+constexpr float kStuckSeconds = 600.0f;
+
+void PrintLine(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  // Line by line even into a pipe, so that whoever watches the run sees each level as it ends.
+  std::fflush(stdout);
+}
+
+engine::input::TouchScript Scaled(const engine::input::TouchScript& script,
+                                  engine::Vector2 factor) {
+  engine::input::TouchScript scaled;
+  for (const auto& stroke : script.Strokes()) {
+    scaled.Press(stroke.finger, stroke.start * factor, stroke.startFrame);
+    for (const auto& step : stroke.steps)
+      scaled.MoveTo(step.to * factor, step.frames);
+    if (stroke.end == engine::input::TouchScript::End::Release) scaled.Release();
+    if (stroke.end == engine::input::TouchScript::End::Cancel) scaled.Cancel();
+  }
+  return scaled;
+}
+
+}  // namespace
+
+ScriptedPlay::ScriptedPlay(const Options& options) : options_(options), report_(&PrintLine) {
+  if (options.trace) trace_.emplace(&PrintLine);
+  if (!options.touches) return;
+  std::ifstream file(*options.touches);
+  std::stringstream text;
+  text << file.rdbuf();
+  if (!file) {
+    error_ = "--touches: cannot read " + *options.touches;
+    return;
+  }
+  engine::input::ParsedTouchScript parsed = engine::input::TouchScript::Parse(text.str());
+  if (!parsed.script) {
+    error_ = "--touches: " + *options.touches + ": " + parsed.error;
+    return;
+  }
+  script_ = std::move(parsed.script);
+}
+
+ScriptedPlay::~ScriptedPlay() = default;
+
+std::optional<std::string> ScriptedPlay::Start(engine::app::App& app, bool autoplay) {
+  app_ = &app;
+  if (trace_) {
+    if (auto* ads = app.GetWorld().FindFirstActive<Services::AdService>()) trace_->WatchAds(*ads);
+  }
+  if (options_.hands) {
+    if (auto error = Autoplay::ChooseHands(
+            options_.hands->right, options_.hands->left,
+            Autoplay::KnownHandIds(engine::assets::AssetDatabase::Default()), &PrintLine))
+      return "--hands: " + *error;
+  }
+  if (autoplay) player_ = std::make_unique<Autoplay::AutoplayPlayer>(app.GetWorld(), app.Seed());
+  return std::nullopt;
+}
+
+void ScriptedPlay::BeforeFrame() {
+  if (script_ && app_ != nullptr) {
+    engine::input::InputSystem& input = engine::input::InputSystem::For(app_->GetWorld());
+    input.Feed(
+        Scaled(*script_, input.ScreenSize() / engine::input::InputSystem::kDefaultScreenSize));
+    script_.reset();
+  }
+  if (player_) player_->BeforeFrame();
+}
+
+bool ScriptedPlay::Done() {
+  if (!options_.levels) return false;
+  if (report_.LevelsEnded() >= *options_.levels) return true;
+  if (report_.LevelsEnded() != levelsSeen_) {
+    levelsSeen_ = report_.LevelsEnded();
+    lastLevelEnd_ = engine::Time::GameTime();
+  }
+  if (engine::Time::GameTime() - lastLevelEnd_ <= kStuckSeconds) return false;
+  std::fprintf(stderr,
+               "spellpath: no level has ended in %.0f s of game time; the run stops after %lld of "
+               "%lld levels\n",
+               static_cast<double>(kStuckSeconds), static_cast<long long>(levelsSeen_),
+               static_cast<long long>(*options_.levels));
+  stuck_ = true;
+  return true;
+}
+
+}  // namespace spellpath

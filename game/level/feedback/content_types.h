@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Feedback {
+
+// Registers the screen's and the camera's feedback components.
+void RegisterContentTypes();
+
+}  // namespace Feedback
