@@ -118,8 +118,10 @@ void EventSystem::CollectBelow(GameObject& object, const RectTransform::Placemen
     }
     const Rect area = clip != nullptr ? clip->Intersect(screen) : screen;
     // One that no point reaches is left out.
-    if (taken && area.min.x <= area.max.x && area.min.y <= area.max.y)
-      targets_.push_back(Target{area, Ref<GameObject>(object)});
+    if (taken && area.min.x <= area.max.x && area.min.y <= area.max.y) {
+      targetAreas_.push_back(area);
+      targetObjects_.emplace_back(object);
+    }
   }
   for (Transform* child : object.GetTransform().Children())
     CollectBelow(child->GetGameObject(), outer, groups, clip, index);
@@ -129,7 +131,8 @@ void EventSystem::UpdateTargets() const {
   const std::uint64_t version = world_->LayoutVersion();
   const Vector2 screen = input_->ScreenSize();
   if (!targetsStale_ && version == targetsLayoutVersion_ && screen == targetsScreenSize_) return;
-  targets_.clear();
+  targetAreas_.clear();
+  targetObjects_.clear();
   std::size_t index = 0;
   for (const Canvas* canvas : DrawOrder())
     CollectBelow(canvas->GetGameObject(), nullptr, {}, nullptr, index);
@@ -158,9 +161,9 @@ const std::vector<const Canvas*>& EventSystem::DrawOrder() const {
 
 GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
   UpdateTargets();
-  for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
-    if (!it->area.Contains(screenPoint)) continue;
-    if (GameObject* object = it->object.Get()) return object;
+  for (std::size_t i = targetAreas_.size(); i-- > 0;) {
+    if (!targetAreas_[i].Contains(screenPoint)) continue;
+    if (GameObject* object = targetObjects_[i].Get()) return object;
   }
   return nullptr;
 }

@@ -115,13 +115,6 @@ class EventSystem final : public WorldSystem, public Trackable {
     bool moreGraphics = false;
   };
 
-  // A touch target as the last walk placed it: its rectangle on the screen, cut to every mask
-  // above it (a point is inside both exactly when it is inside their overlap).
-  struct Target {
-    Rect area;
-    Ref<GameObject> object;
-  };
-
   // The pointer interfaces of one component, found once: a cross-cast costs more than the rest
   // of a touch.
   struct Handlers {
@@ -155,7 +148,7 @@ class EventSystem final : public WorldSystem, public Trackable {
   // Walks the canvases again unless nothing that decides the targets has changed since the
   // last walk.
   void UpdateTargets() const;
-  // Depth first in drawing order, appending to `targets_`. `outer` is the placement of the
+  // Depth first in drawing order, appending to the targets. `outer` is the placement of the
   // nearest ancestor with a rectangle; `index` counts the objects walked.
   void CollectBelow(GameObject& object, const RectTransform::Placement* outer,
                     CanvasGroup::Combined groups, const Rect* clip, std::size_t& index) const;
@@ -175,8 +168,12 @@ class EventSystem final : public WorldSystem, public Trackable {
   std::vector<input::Touch> frameTouches_;
   mutable std::vector<const Canvas*> raycastOrder_;
   mutable std::vector<Node> nodes_;
-  // Back to front, and what they were placed for.
-  mutable std::vector<Target> targets_;
+  // The touch targets as the last walk placed them, back to front: each one's rectangle on the
+  // screen cut to every mask above it (a point is inside both exactly when it is inside their
+  // overlap), apart from its object so that a hit test reads one small array.
+  mutable std::vector<Rect> targetAreas_;
+  mutable std::vector<Ref<GameObject>> targetObjects_;
+  // What they were placed for.
   mutable bool targetsStale_ = true;
   mutable std::uint64_t targetsLayoutVersion_ = 0;
   mutable Vector2 targetsScreenSize_{0.0f};
