@@ -169,9 +169,9 @@ GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
 }
 
 const std::vector<EventSystem::Handlers>& EventSystem::HandlersOf(GameObject& object) {
+  static_assert(kHandlerSlots == 64, "the slot is the hash's top six bits");
   const auto address = reinterpret_cast<std::uintptr_t>(&object);
   HandlerEntry& entry = handlerSlots_[(address >> 4) * 0x9E3779B97F4A7C15ull >> 58];
-  static_assert(kHandlerSlots == 64, "the slot is the hash's top six bits");
   if (entry.object.Get() == &object && entry.componentsVersion == object.ComponentsVersion())
     return entry.components;
   entry.object = Ref<GameObject>(object);

@@ -96,10 +96,6 @@ class EventSystem final : public WorldSystem, public Trackable {
   // The first object from `object` up that has an enabled H on it, or null.
   template <class H>
   static GameObject* GetEventHandler(GameObject* object);
-  // Calls every enabled H of `object` (`what` names the call in error messages); returns
-  // whether there was one.
-  template <class H, class Call>
-  static bool Execute(GameObject* object, const char* what, Call&& call);
 
  private:
   // What the hit test found among an object's components, kept for the object's place in the
@@ -138,7 +134,7 @@ class EventSystem final : public WorldSystem, public Trackable {
 
   // `object`'s handlers, by component; valid until the next call.
   const std::vector<Handlers>& HandlersOf(GameObject& object);
-  // `GetEventHandler` and `Execute` through the cache.
+  // `GetEventHandler` through the cache, and the call of every enabled H of `object`.
   template <class H>
   GameObject* HandlerFrom(GameObject* object);
   template <class H, class Call>
@@ -191,26 +187,6 @@ GameObject* EventSystem::GetEventHandler(GameObject* object) {
     }
   }
   return nullptr;
-}
-
-template <class H, class Call>
-bool EventSystem::Execute(GameObject* object, const char* what, Call&& call) {
-  if (object == nullptr) return false;
-  const Ref<GameObject> held(object);
-  bool any = false;
-  // By index: a handler may add components.
-  for (std::size_t i = 0; held && i < object->Components().size(); ++i) {
-    Component& component = *object->Components()[i];
-    auto* handler = dynamic_cast<H*>(&component);
-    if (handler == nullptr || !component.IsActiveAndEnabled()) continue;
-    any = true;
-    try {
-      call(*handler);
-    } catch (const std::exception& e) {
-      Failed(what, component, e);
-    }
-  }
-  return any;
 }
 
 }  // namespace engine::ui
