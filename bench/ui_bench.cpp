@@ -62,49 +62,74 @@ Vector2 TouchPoint(int widgets) {
   return Corner(widgets / 2) + kCell * 0.5f;
 }
 
-void BM_PointerRoute(benchmark::State& state) {
-  const int widgets = static_cast<int>(state.range(0));
-  engine::World world;
-  auto& input = engine::input::InputSystem::For(world);
-  auto& events = engine::ui::EventSystem::For(world);
-  input.SetScreenSize({1080.0f, 1920.0f});
-  engine::GameObject& canvasObject = world.MainScene().CreateObject("Canvas");
-  canvasObject.AddComponent<engine::ui::RectTransform>();
-  canvasObject.AddComponent<engine::ui::Canvas>();
-  Counts counts;
-  for (int i = 0; i < widgets; ++i) {
-    engine::GameObject& object =
-        world.MainScene().CreateObject("Widget", &canvasObject.GetTransform());
-    auto& rect = object.AddComponent<engine::ui::RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({0.0f, 0.0f});
-    rect.SetPivot({0.0f, 0.0f});
-    rect.SetAnchoredPosition(Corner(i));
-    rect.SetSizeDelta(kCell);
-    object.AddComponent<engine::ui::Image>();
-    object.AddComponent<Counter>(counts);
+// A canvas of `widgets` image widgets with counting handlers, in a world with a portrait screen;
+// `touch` routes one touch at the bench's point and `moving` is a widget away from it.
+struct TouchStage {
+  explicit TouchStage(int widgets) : at(TouchPoint(widgets)) {
+    input.SetScreenSize({1080.0f, 1920.0f});
+    engine::GameObject& canvasObject = world.MainScene().CreateObject("Canvas");
+    canvasObject.AddComponent<engine::ui::RectTransform>();
+    canvasObject.AddComponent<engine::ui::Canvas>();
+    for (int i = 0; i < widgets; ++i) {
+      engine::GameObject& object =
+          world.MainScene().CreateObject("Widget", &canvasObject.GetTransform());
+      auto& rect = object.AddComponent<engine::ui::RectTransform>();
+      rect.SetAnchorMin({0.0f, 0.0f});
+      rect.SetAnchorMax({0.0f, 0.0f});
+      rect.SetPivot({0.0f, 0.0f});
+      rect.SetAnchoredPosition(Corner(i));
+      rect.SetSizeDelta(kCell);
+      object.AddComponent<engine::ui::Image>();
+      object.AddComponent<Counter>(counts);
+      if (i == 0) moving = &rect;
+    }
   }
-  const Vector2 at = TouchPoint(widgets);
-  // One touch: the press folded and routed in one frame, the lift in the next.
-  auto touch = [&] {
+  // The press folded and routed in one frame, the lift in the next.
+  void Touch() {
     input.PressFinger(0, at);
     input.BeginFrame();
     events.BeginFrame();
     input.LiftFinger(0);
     input.BeginFrame();
     events.BeginFrame();
-  };
-  touch();  // warm: the event system's buffers reach their size
-  counts = {};
+  }
+
+  engine::World world;
+  engine::input::InputSystem& input = engine::input::InputSystem::For(world);
+  engine::ui::EventSystem& events = engine::ui::EventSystem::For(world);
+  Counts counts;
+  Vector2 at;
+  engine::ui::RectTransform* moving = nullptr;
+};
+
+void RunTouches(benchmark::State& state, TouchStage& stage, bool animate) {
+  stage.Touch();  // warm: the event system's buffers reach their size
+  stage.counts = {};
   bench::AllocationProbe allocations;
-  for (auto _ : state)
-    touch();
+  float offset = 0.0f;
+  for (auto _ : state) {
+    // As a tween would: one widget slides a little before every touch.
+    if (animate) stage.moving->SetAnchoredPosition(Corner(0) + Vector2(offset += 0.01f, 0.0f));
+    stage.Touch();
+  }
   allocations.Report(state);
-  if (counts.click != static_cast<std::int64_t>(state.iterations()))
+  if (stage.counts.click != static_cast<std::int64_t>(state.iterations()))
     state.SkipWithError("a touch did not click");
-  benchmark::DoNotOptimize(counts);
+  benchmark::DoNotOptimize(stage.counts);
+}
+
+void BM_PointerRoute(benchmark::State& state) {
+  TouchStage stage(static_cast<int>(state.range(0)));
+  RunTouches(state, stage, false);
 }
 BENCHMARK(BM_PointerRoute)->Arg(200);
+
+// The same while the interface animates: the targets are placed again for every touch.
+void BM_PointerRouteAnimated(benchmark::State& state) {
+  TouchStage stage(static_cast<int>(state.range(0)));
+  RunTouches(state, stage, true);
+}
+BENCHMARK(BM_PointerRouteAnimated)->Arg(200);
 
 // The floor: the same rectangles and handlers in a vector, hit-tested back to front at the press
 // and again at the release, then the three calls.

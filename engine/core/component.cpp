@@ -37,9 +37,14 @@ Transform& Component::GetTransform() const noexcept {
   return gameObject_->GetTransform();
 }
 
+void Component::NoteLayoutChange() noexcept {
+  if (gameObject_ != nullptr) gameObject_->NoteLayoutChange();
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  gameObject_->NoteLayoutChange();
   Sync();
 }
 

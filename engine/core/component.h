@@ -63,6 +63,10 @@ class Component : public virtual Trackable {
   void BindToLifetime(Subscription subscription);
 
  protected:
+  // Counts a change of this component's fields that places, orders or hides its object in the
+  // interface (see `World::LayoutVersion`); nothing before the component is on its object.
+  void NoteLayoutChange() noexcept;
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

@@ -5,6 +5,7 @@
 #include "engine/core/callbacks.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -46,8 +47,13 @@ void GameObject::RefreshActiveInHierarchy() noexcept {
     child->GetGameObject().RefreshActiveInHierarchy();
 }
 
+void GameObject::NoteLayoutChange() noexcept {
+  scene_->GetWorld().NoteLayoutChange();
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  NoteLayoutChange();
   activeSelf_ = active;
   RefreshActiveInHierarchy();
   SyncHierarchy();
@@ -62,6 +68,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   added.destroyRequested_ = destroyRequested_;
   components_.push_back(std::move(component));
   ++componentsVersion_;
+  NoteLayoutChange();
   added.Sync();
 }
 
@@ -70,6 +77,7 @@ void GameObject::SyncHierarchy() {
 }
 
 void GameObject::OnParentChanged() {
+  NoteLayoutChange();
   RefreshActiveInHierarchy();
   SyncHierarchy();
 }

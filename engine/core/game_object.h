@@ -88,6 +88,8 @@ class GameObject final : public Trackable {
   friend class World;
 
   void Attach(std::unique_ptr<Component> component);
+  // Counts a change to how the object is laid out in its world (see `World::LayoutVersion`).
+  void NoteLayoutChange() noexcept;
   // Runs each component's handlers up to date, for this object and everything below it.
   void SyncHierarchy();
   void OnParentChanged();

@@ -5,6 +5,7 @@
 #include "engine/core/assert.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ bool InBatch(const std::vector<GameObject*>& objects, const Transform* t) {
 void ObjectBatch::Release() {
   if (!open_) return;
   open_ = false;
+  scene_->GetWorld().NoteLayoutChange();
   for (GameObject* object : objects_)
     object->asleep_ = false;
   // Roots of the batch in creation order; each wakes its hierarchy in order.
@@ -41,6 +43,7 @@ void ObjectBatch::Release() {
 void ObjectBatch::Discard() noexcept {
   if (!open_) return;
   open_ = false;
+  scene_->GetWorld().NoteLayoutChange();
   std::vector<Scene*> scenes;
   for (GameObject* object : objects_)
     object->removing_ = true;

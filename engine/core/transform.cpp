@@ -74,6 +74,7 @@ void Transform::SetLocalRotation(const Quaternion& rotation) {
 
 void Transform::SetLocalScale(const Vector3& scale) {
   localScale_ = scale;
+  owner_->NoteLayoutChange();
   MarkDirty();
 }
 
@@ -156,6 +157,7 @@ void Transform::MarkDirty() noexcept {
 
 void Transform::Detach() noexcept {
   if (parent_ == nullptr) return;
+  owner_->NoteLayoutChange();
   std::erase(parent_->children_, this);
   parent_ = nullptr;
 }

@@ -154,6 +154,7 @@ void World::RunDestroys() {
   for (std::size_t i = 0; i < destroyComponents_.size() || i < destroyObjects_.size(); ++i) {
     if (i < destroyComponents_.size()) {
       if (Component* c = destroyComponents_[i].Get()) {
+        NoteLayoutChange();
         c->FinishTearDown();
         c->ReleaseHandles();
         auto& owned = c->gameObject_->components_;
@@ -175,6 +176,7 @@ void World::RunDestroys() {
 }
 
 void World::TearDown(GameObject& root, bool free) {
+  NoteLayoutChange();
   root.VisitObjects([](GameObject& o) { o.destroyRequested_ = true; });
   root.VisitHierarchy([](Component& c) { c.BeginTearDown(); });
   root.VisitHierarchy([](Component& c) { c.FinishTearDown(); });

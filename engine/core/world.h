@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,16 @@ class World {
     return nullptr;
   }
 
+  // Counts changes that can move, hide, reorder or add and remove scene objects as the interface
+  // lays them out: reparenting, activation, enabling, components added or removed, transform
+  // scales, objects built, detached or destroyed; components whose own fields lay things out
+  // (an interface rectangle, a canvas) add theirs with `NoteLayoutChange`. Whoever keeps what it
+  // worked out from the hierarchy (the event system's touch targets) keeps it while this stands
+  // still. Positions and rotations of transforms are not counted: interface layout reads only
+  // their scale, and the world's moving objects change them every frame.
+  std::uint64_t LayoutVersion() const noexcept { return layoutVersion_; }
+  void NoteLayoutChange() noexcept { ++layoutVersion_; }
+
   FrameClock& Clock() noexcept { return clock_; }
   const FrameClock& Clock() const noexcept { return clock_; }
   detail::RoutineScheduler& Routines() noexcept { return routines_; }
@@ -117,6 +128,7 @@ class World {
   DispatchList<Component> lateUpdates_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
+  std::uint64_t layoutVersion_ = 0;
 };
 
 template <class T>

@@ -25,6 +25,22 @@ void Canvas::SetScaleFactor(float factor) {
     return;
   }
   scaleFactor_ = factor;
+  NoteLayoutChange();
+}
+
+void Canvas::SetSortingOrder(int order) {
+  sortingOrder_ = order;
+  NoteLayoutChange();
+}
+
+void Canvas::SetReferenceResolution(std::optional<Vector2> resolution) {
+  referenceResolution_ = resolution;
+  NoteLayoutChange();
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+  match_ = match;
+  NoteLayoutChange();
 }
 
 float Canvas::ScaleFactor() const {

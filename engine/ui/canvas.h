@@ -29,16 +29,16 @@ class Canvas final : public Component {
 
   RenderMode GetRenderMode() const noexcept { return renderMode_; }
   void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+  // The setters below count a layout change (see `World::LayoutVersion`): they order or scale
+  // the touch targets.
   int SortingOrder() const noexcept { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order);
   void SetScaleFactor(float factor);
   const std::optional<Vector2>& ReferenceResolution() const noexcept {
     return referenceResolution_;
   }
-  void SetReferenceResolution(std::optional<Vector2> resolution) {
-    referenceResolution_ = resolution;
-  }
-  void SetMatchWidthOrHeight(float match) { match_ = match; }
+  void SetReferenceResolution(std::optional<Vector2> resolution);
+  void SetMatchWidthOrHeight(float match);
 
   // The factor in use now (see above); always positive.
   float ScaleFactor() const;

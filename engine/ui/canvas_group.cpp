@@ -19,6 +19,16 @@ void CanvasGroup::SetAlpha(float alpha) {
   alpha_ = std::clamp(alpha, 0.0f, 1.0f);
 }
 
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+  blocksRaycasts_ = value;
+  NoteLayoutChange();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value) {
+  ignoreParentGroups_ = value;
+  NoteLayoutChange();
+}
+
 CanvasGroup::Combined CanvasGroup::Combine(const Combined& parent) const {
   if (!Enabled()) return parent;
   if (ignoreParentGroups_) return Combined{alpha_, interactable_, blocksRaycasts_};

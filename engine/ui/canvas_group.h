@@ -24,9 +24,11 @@ class CanvasGroup final : public Component {
   bool Interactable() const noexcept { return interactable_; }
   void SetInteractable(bool value) { interactable_ = value; }
   bool BlocksRaycasts() const noexcept { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+  // This and `SetIgnoreParentGroups` count a layout change (see `World::LayoutVersion`): they
+  // decide which graphics are touch targets.
+  void SetBlocksRaycasts(bool value);
   bool IgnoreParentGroups() const noexcept { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+  void SetIgnoreParentGroups(bool value);
 
   struct Combined {
     float alpha = 1.0f;

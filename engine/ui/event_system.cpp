@@ -1,6 +1,9 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -28,8 +31,8 @@ EventSystem* EventSystem::Current(bool create) {
 
 EventSystem& EventSystem::For(World& world) {
   if (auto* system = world.GetSystem<EventSystem>()) return *system;
-  input::InputSystem::For(world);
-  return world.AddSystem(std::make_unique<EventSystem>());
+  const input::InputSystem& input = input::InputSystem::For(world);
+  return world.AddSystem(std::make_unique<EventSystem>(world, input));
 }
 
 void EventSystem::AddCanvas(Canvas& canvas) {
@@ -39,6 +42,7 @@ void EventSystem::AddCanvas(Canvas& canvas) {
 
 void EventSystem::RemoveCanvas(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c == &canvas; });
+  targetsStale_ = true;
 }
 
 const EventSystem::Node& EventSystem::NodeFor(GameObject& object, std::size_t index) const {
@@ -66,27 +70,44 @@ const EventSystem::Node& EventSystem::NodeFor(GameObject& object, std::size_t in
   return node;
 }
 
-void EventSystem::RaycastBelow(GameObject& object, const RectTransform::Placement* outer,
-                               Vector2 point, CanvasGroup::Combined groups, const Rect* clip,
-                               GameObject*& hit, std::size_t& index) const {
+namespace {
+
+bool IsNumber(const Rect& r) {
+  return !std::isnan(r.min.x) && !std::isnan(r.min.y) && !std::isnan(r.max.x) &&
+         !std::isnan(r.max.y);
+}
+
+// Holds no point, and its overlap with any rectangle holds none either.
+Rect Nowhere() {
+  const float inf = std::numeric_limits<float>::infinity();
+  return Rect{Vector2(inf), Vector2(-inf)};
+}
+
+}  // namespace
+
+void EventSystem::CollectBelow(GameObject& object, const RectTransform::Placement* outer,
+                               CanvasGroup::Combined groups, const Rect* clip,
+                               std::size_t& index) const {
   if (!object.ActiveInHierarchy()) return;
   const Node& node = NodeFor(object, index++);
   // The root canvas covers the screen; everything below is placed inside its parent.
   RectTransform::Placement placed;
+  Rect screen;
   if (node.rect != nullptr) {
     placed = outer != nullptr ? node.rect->PlaceInside(*outer) : node.rect->Place();
     outer = &placed;
+    screen = placed.ScreenRect();
   }
   if (node.group != nullptr) groups = node.group->Combine(groups);
   Rect clipped;
   if (node.mask != nullptr && node.mask->Enabled() && node.rect != nullptr) {
-    clipped = clip != nullptr ? clip->Intersect(placed.ScreenRect()) : placed.ScreenRect();
+    // A mask that is not a number holds nothing, as a comparison with it never holds.
+    clipped = !IsNumber(screen) ? Nowhere() : clip != nullptr ? clip->Intersect(screen) : screen;
     clip = &clipped;
   }
-  const bool inClip = clip == nullptr || clip->Contains(point);
   // A graphic takes touches in its own object's rectangle.
-  if (groups.blocksRaycasts && inClip && node.graphic != nullptr && node.rect != nullptr &&
-      placed.ScreenRect().Contains(point)) {
+  if (groups.blocksRaycasts && node.graphic != nullptr && node.rect != nullptr &&
+      IsNumber(screen)) {
     auto takes = [](const Graphic& graphic) {
       return graphic.Enabled() && graphic.RaycastTarget();
     };
@@ -95,10 +116,31 @@ void EventSystem::RaycastBelow(GameObject& object, const RectTransform::Placemen
       const auto* graphic = dynamic_cast<const Graphic*>(object.Components()[c].get());
       taken = graphic != nullptr && takes(*graphic);
     }
-    if (taken) hit = &object;
+    const Rect area = clip != nullptr ? clip->Intersect(screen) : screen;
+    // One that no point reaches is left out.
+    if (taken && area.min.x <= area.max.x && area.min.y <= area.max.y) {
+      targetAreas_.push_back(area);
+      targetObjects_.emplace_back(object);
+    }
   }
   for (Transform* child : object.GetTransform().Children())
-    RaycastBelow(child->GetGameObject(), outer, point, groups, clip, hit, index);
+    CollectBelow(child->GetGameObject(), outer, groups, clip, index);
+}
+
+void EventSystem::UpdateTargets() const {
+  const std::uint64_t version = world_->LayoutVersion();
+  const Vector2 screen = input_->ScreenSize();
+  if (!targetsStale_ && version == targetsLayoutVersion_ && screen == targetsScreenSize_) return;
+  targetAreas_.clear();
+  targetObjects_.clear();
+  std::size_t index = 0;
+  for (const Canvas* canvas : DrawOrder())
+    CollectBelow(canvas->GetGameObject(), nullptr, {}, nullptr, index);
+  // The version was read before the walk: should anything count a change while it runs, the next
+  // hit test walks again.
+  targetsStale_ = false;
+  targetsLayoutVersion_ = version;
+  targetsScreenSize_ = screen;
 }
 
 const std::vector<const Canvas*>& EventSystem::DrawOrder() const {
@@ -118,11 +160,82 @@ const std::vector<const Canvas*>& EventSystem::DrawOrder() const {
 }
 
 GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
-  GameObject* hit = nullptr;
-  std::size_t index = 0;
-  for (const Canvas* canvas : DrawOrder())
-    RaycastBelow(canvas->GetGameObject(), nullptr, screenPoint, {}, nullptr, hit, index);
-  return hit;
+  UpdateTargets();
+  for (std::size_t i = targetAreas_.size(); i-- > 0;) {
+    if (!targetAreas_[i].Contains(screenPoint)) continue;
+    if (GameObject* object = targetObjects_[i].Get()) return object;
+  }
+  return nullptr;
+}
+
+const std::vector<EventSystem::Handlers>& EventSystem::HandlersOf(GameObject& object) {
+  static_assert(kHandlerSlots == 64, "the slot is the hash's top six bits");
+  const auto address = reinterpret_cast<std::uintptr_t>(&object);
+  HandlerEntry& entry = handlerSlots_[(address >> 4) * 0x9E3779B97F4A7C15ull >> 58];
+  if (entry.object.Get() == &object && entry.componentsVersion == object.ComponentsVersion())
+    return entry.components;
+  entry.object = Ref<GameObject>(object);
+  entry.componentsVersion = object.ComponentsVersion();
+  entry.components.clear();
+  for (const auto& owned : object.Components()) {
+    Component* c = owned.get();
+    entry.components.push_back(
+        Handlers{c, dynamic_cast<PointerDownHandler*>(c), dynamic_cast<PointerUpHandler*>(c),
+                 dynamic_cast<PointerClickHandler*>(c), dynamic_cast<BeginDragHandler*>(c),
+                 dynamic_cast<DragHandler*>(c), dynamic_cast<EndDragHandler*>(c)});
+  }
+  return entry.components;
+}
+
+namespace {
+
+template <class H, class Handlers>
+H* Pick(const Handlers& h) {
+  if constexpr (std::is_same_v<H, PointerDownHandler>) {
+    return h.down;
+  } else if constexpr (std::is_same_v<H, PointerUpHandler>) {
+    return h.up;
+  } else if constexpr (std::is_same_v<H, PointerClickHandler>) {
+    return h.click;
+  } else if constexpr (std::is_same_v<H, BeginDragHandler>) {
+    return h.beginDrag;
+  } else if constexpr (std::is_same_v<H, DragHandler>) {
+    return h.drag;
+  } else {
+    static_assert(std::is_same_v<H, EndDragHandler>, "not a pointer interface");
+    return h.endDrag;
+  }
+}
+
+}  // namespace
+
+template <class H>
+GameObject* EventSystem::HandlerFrom(GameObject* object) {
+  for (Transform* t = object != nullptr ? &object->GetTransform() : nullptr; t != nullptr;
+       t = t->Parent()) {
+    GameObject& at = t->GetGameObject();
+    for (const Handlers& h : HandlersOf(at)) {
+      if (Pick<H>(h) != nullptr && h.component->IsActiveAndEnabled()) return &at;
+    }
+  }
+  return nullptr;
+}
+
+template <class H, class Call>
+void EventSystem::Send(GameObject* object, const char* what, Call&& call) {
+  if (object == nullptr) return;
+  const Ref<GameObject> held(object);
+  // By index, looked up again after every call: a handler may add components.
+  for (std::size_t i = 0; held && i < object->Components().size(); ++i) {
+    const Handlers h = HandlersOf(*object)[i];
+    H* handler = Pick<H>(h);
+    if (handler == nullptr || !h.component->IsActiveAndEnabled()) continue;
+    try {
+      call(*handler);
+    } catch (const std::exception& e) {
+      Failed(what, *h.component, e);
+    }
+  }
 }
 
 bool EventSystem::IsPressing(const GameObject& object) const {
@@ -157,10 +270,8 @@ void EventSystem::Failed(const char* what, const Component& component, const std
 }
 
 void EventSystem::BeginFrame() {
-  const input::InputSystem* input = input::InputSystem::Current();
-  if (input == nullptr) return;
   // A copy: handlers may feed the input system.
-  frameTouches_.assign(input->Touches().begin(), input->Touches().end());
+  frameTouches_.assign(input_->Touches().begin(), input_->Touches().end());
   for (const input::Touch& touch : frameTouches_) {
     PointerEventData* data = Find(touch.fingerId);
     switch (touch.phase) {
@@ -208,13 +319,13 @@ void EventSystem::Press(const input::Touch& touch) {
   data.eligibleForClick = true;
   GameObject* over = Raycast(touch.position);
   data.currentObject = over;
-  GameObject* pressed = GetEventHandler<PointerDownHandler>(over);
-  if (pressed == nullptr) pressed = GetEventHandler<PointerClickHandler>(over);
+  GameObject* down = HandlerFrom<PointerDownHandler>(over);
+  GameObject* pressed = down != nullptr ? down : HandlerFrom<PointerClickHandler>(over);
   data.pointerPress = pressed;
-  data.pointerDrag = GetEventHandler<DragHandler>(over);
+  data.pointerDrag = HandlerFrom<DragHandler>(over);
   pointers_.push_back(data);
-  Execute<PointerDownHandler>(GetEventHandler<PointerDownHandler>(over), "OnPointerDown",
-                              [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+  Send<PointerDownHandler>(down, "OnPointerDown",
+                           [&](PointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void EventSystem::Move(PointerEventData& stored, const input::Touch& touch) {
@@ -228,34 +339,34 @@ void EventSystem::Move(PointerEventData& stored, const input::Touch& touch) {
     stored.dragging = true;
     stored.eligibleForClick = false;
     const PointerEventData data = stored;
-    Execute<BeginDragHandler>(data.pointerDrag.Get(), "OnBeginDrag",
-                              [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+    Send<BeginDragHandler>(data.pointerDrag.Get(), "OnBeginDrag",
+                           [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
     if (PointerEventData* now = Find(id); now != nullptr && now->pointerPress != now->pointerDrag) {
       const Ref<GameObject> press = now->pointerPress;
       now->pointerPress = nullptr;
-      Execute<PointerUpHandler>(press.Get(), "OnPointerUp",
-                                [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+      Send<PointerUpHandler>(press.Get(), "OnPointerUp",
+                             [&](PointerUpHandler& h) { h.OnPointerUp(data); });
     }
   }
   const PointerEventData* now = Find(id);
   if (now != nullptr && now->dragging && now->delta != Vector2(0.0f)) {
     const PointerEventData data = *now;
-    Execute<DragHandler>(data.pointerDrag.Get(), "OnDrag", [&](DragHandler& h) { h.OnDrag(data); });
+    Send<DragHandler>(data.pointerDrag.Get(), "OnDrag", [&](DragHandler& h) { h.OnDrag(data); });
   }
 }
 
 void EventSystem::Release(PointerEventData data, bool ended) {
   data.currentObject = Raycast(data.position);
-  Execute<PointerUpHandler>(data.pointerPress.Get(), "OnPointerUp",
-                            [&](PointerUpHandler& h) { h.OnPointerUp(data); });
-  GameObject* clickHandler = GetEventHandler<PointerClickHandler>(data.currentObject.Get());
+  Send<PointerUpHandler>(data.pointerPress.Get(), "OnPointerUp",
+                         [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+  GameObject* clickHandler = HandlerFrom<PointerClickHandler>(data.currentObject.Get());
   if (ended && data.eligibleForClick && data.pointerPress && data.pointerPress == clickHandler) {
-    Execute<PointerClickHandler>(clickHandler, "OnPointerClick",
-                                 [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+    Send<PointerClickHandler>(clickHandler, "OnPointerClick",
+                              [&](PointerClickHandler& h) { h.OnPointerClick(data); });
   }
   if (data.dragging) {
-    Execute<EndDragHandler>(data.pointerDrag.Get(), "OnEndDrag",
-                            [&](EndDragHandler& h) { h.OnEndDrag(data); });
+    Send<EndDragHandler>(data.pointerDrag.Get(), "OnEndDrag",
+                         [&](EndDragHandler& h) { h.OnEndDrag(data); });
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -14,6 +16,10 @@
 
 namespace engine {
 class World;
+}
+
+namespace engine::input {
+class InputSystem;
 }
 
 namespace engine::ui {
@@ -42,11 +48,16 @@ class RectMask;
 // Handlers are called only on enabled components of active objects. A handler that throws is
 // logged and the events go on. A world gets a system on first use (made after the input
 // system, so that it always sees the touches of the frame it runs in).
+//
+// The touch targets are placed once and kept, as a list of screen rectangles, until the world's
+// layout version (`World::LayoutVersion`), the screen's size or the list of canvases changes: a
+// still interface is hit-tested without walking it, and one that animates is walked again at
+// its next touch.
 class EventSystem final : public WorldSystem, public Trackable {
  public:
   static constexpr float kDefaultDragThreshold = 10.0f;
 
-  EventSystem() = default;
+  EventSystem(World& world, const input::InputSystem& input) : world_(&world), input_(&input) {}
   EventSystem(const EventSystem&) = delete;
   EventSystem& operator=(const EventSystem&) = delete;
   ~EventSystem() override;
@@ -85,10 +96,6 @@ class EventSystem final : public WorldSystem, public Trackable {
   // The first object from `object` up that has an enabled H on it, or null.
   template <class H>
   static GameObject* GetEventHandler(GameObject* object);
-  // Calls every enabled H of `object` (`what` names the call in error messages); returns
-  // whether there was one.
-  template <class H, class Call>
-  static bool Execute(GameObject* object, const char* what, Call&& call);
 
  private:
   // What the hit test found among an object's components, kept for the object's place in the
@@ -104,12 +111,43 @@ class EventSystem final : public WorldSystem, public Trackable {
     bool moreGraphics = false;
   };
 
+  // The pointer interfaces of one component, found once: a cross-cast costs more than the rest
+  // of a touch.
+  struct Handlers {
+    Component* component = nullptr;
+    PointerDownHandler* down = nullptr;
+    PointerUpHandler* up = nullptr;
+    PointerClickHandler* click = nullptr;
+    BeginDragHandler* beginDrag = nullptr;
+    DragHandler* drag = nullptr;
+    EndDragHandler* endDrag = nullptr;
+  };
+  // One object's, by component, kept while its components stay the same.
+  struct HandlerEntry {
+    Ref<GameObject> object;
+    std::uint32_t componentsVersion = 0;
+    std::vector<Handlers> components;
+  };
+  // Slots of the cache of handlers, picked by the object's address (one that collides is found
+  // again, never mistaken).
+  static constexpr std::size_t kHandlerSlots = 64;
+
+  // `object`'s handlers, by component; valid until the next call.
+  const std::vector<Handlers>& HandlersOf(GameObject& object);
+  // `GetEventHandler` through the cache, and the call of every enabled H of `object`.
+  template <class H>
+  GameObject* HandlerFrom(GameObject* object);
+  template <class H, class Call>
+  void Send(GameObject* object, const char* what, Call&& call);
+
   const Node& NodeFor(GameObject& object, std::size_t index) const;
-  // Depth first in drawing order; the last hit is the frontmost. `outer` is the placement of
-  // the nearest ancestor with a rectangle; `index` counts the objects walked.
-  void RaycastBelow(GameObject& object, const RectTransform::Placement* outer, Vector2 point,
-                    CanvasGroup::Combined groups, const Rect* clip, GameObject*& hit,
-                    std::size_t& index) const;
+  // Walks the canvases again unless nothing that decides the targets has changed since the
+  // last walk.
+  void UpdateTargets() const;
+  // Depth first in drawing order, appending to the targets. `outer` is the placement of the
+  // nearest ancestor with a rectangle; `index` counts the objects walked.
+  void CollectBelow(GameObject& object, const RectTransform::Placement* outer,
+                    CanvasGroup::Combined groups, const Rect* clip, std::size_t& index) const;
   void Press(const input::Touch& touch);
   void Move(PointerEventData& data, const input::Touch& touch);
   void Release(PointerEventData data, bool ended);
@@ -118,12 +156,24 @@ class EventSystem final : public WorldSystem, public Trackable {
   PointerEventData* Find(int pointerId);
   static void Failed(const char* what, const Component& component, const std::exception& e);
 
+  World* world_;
+  const input::InputSystem* input_;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<PointerEventData> pointers_;
   // Reused every frame, so that touching allocates nothing once warm.
   std::vector<input::Touch> frameTouches_;
   mutable std::vector<const Canvas*> raycastOrder_;
   mutable std::vector<Node> nodes_;
+  // The touch targets as the last walk placed them, back to front: each one's rectangle on the
+  // screen cut to every mask above it (a point is inside both exactly when it is inside their
+  // overlap), apart from its object so that a hit test reads one small array.
+  mutable std::vector<Rect> targetAreas_;
+  mutable std::vector<Ref<GameObject>> targetObjects_;
+  // What they were placed for.
+  mutable bool targetsStale_ = true;
+  mutable std::uint64_t targetsLayoutVersion_ = 0;
+  mutable Vector2 targetsScreenSize_{0.0f};
+  std::array<HandlerEntry, kHandlerSlots> handlerSlots_;
   float dragThreshold_ = kDefaultDragThreshold;
 };
 
@@ -137,26 +187,6 @@ GameObject* EventSystem::GetEventHandler(GameObject* object) {
     }
   }
   return nullptr;
-}
-
-template <class H, class Call>
-bool EventSystem::Execute(GameObject* object, const char* what, Call&& call) {
-  if (object == nullptr) return false;
-  const Ref<GameObject> held(object);
-  bool any = false;
-  // By index: a handler may add components.
-  for (std::size_t i = 0; held && i < object->Components().size(); ++i) {
-    Component& component = *object->Components()[i];
-    auto* handler = dynamic_cast<H*>(&component);
-    if (handler == nullptr || !component.IsActiveAndEnabled()) continue;
-    any = true;
-    try {
-      call(*handler);
-    } catch (const std::exception& e) {
-      Failed(what, component, e);
-    }
-  }
-  return any;
 }
 
 }  // namespace engine::ui

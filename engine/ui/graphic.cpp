@@ -11,6 +11,11 @@ void Graphic::Describe(assets::TypeDescription<Graphic>& d) {
   d.Field("color", &Graphic::color_).Field("raycastTarget", &Graphic::raycastTarget_);
 }
 
+void Graphic::SetRaycastTarget(bool value) {
+  raycastTarget_ = value;
+  NoteLayoutChange();
+}
+
 RectTransform* Graphic::Rect() const {
   return GetGameObject().GetComponent<RectTransform>();
 }

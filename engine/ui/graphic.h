@@ -22,7 +22,8 @@ class Graphic : public Component {
   float Alpha() const noexcept { return color_.a; }
   void SetAlpha(float alpha) { color_.a = alpha; }
   bool RaycastTarget() const noexcept { return raycastTarget_; }
-  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+  // Counts a layout change (see `World::LayoutVersion`): the event system keeps its targets.
+  void SetRaycastTarget(bool value);
 
   // The object's rectangle, or null (reported once) when it has none.
   RectTransform* Rect() const;

@@ -14,16 +14,41 @@ void RectTransform::Describe(assets::TypeDescription<RectTransform>& d) {
       .Field("sizeDelta", &RectTransform::sizeDelta_);
 }
 
+void RectTransform::SetAnchorMin(Vector2 value) {
+  anchorMin_ = value;
+  NoteLayoutChange();
+}
+
+void RectTransform::SetAnchorMax(Vector2 value) {
+  anchorMax_ = value;
+  NoteLayoutChange();
+}
+
+void RectTransform::SetPivot(Vector2 value) {
+  pivot_ = value;
+  NoteLayoutChange();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+  anchoredPosition_ = value;
+  NoteLayoutChange();
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+  sizeDelta_ = value;
+  NoteLayoutChange();
+}
+
 void RectTransform::SetOffsetMin(Vector2 value) {
   const Vector2 max = OffsetMax();
   sizeDelta_ = max - value;
-  anchoredPosition_ = value + sizeDelta_ * pivot_;
+  SetAnchoredPosition(value + sizeDelta_ * pivot_);
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
   const Vector2 min = OffsetMin();
   sizeDelta_ = value - min;
-  anchoredPosition_ = min + sizeDelta_ * pivot_;
+  SetAnchoredPosition(min + sizeDelta_ * pivot_);
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -87,7 +112,7 @@ RectTransform::Placement RectTransform::PlaceInside(const Placement& outer) cons
 }
 
 void RectTransform::SetLocalPosition(Vector2 position) {
-  anchoredPosition_ = position - Place().anchorReference;
+  SetAnchoredPosition(position - Place().anchorReference);
 }
 
 void RectTransform::SetPosition(Vector2 position) {

@@ -20,20 +20,23 @@ namespace engine::ui {
 // bottom left. Canvases scale their content by their scale factor, and each object's transform
 // scale (x and y) scales its rectangle and everything below it about its pivot. Rectangles do
 // not rotate.
+//
+// Every setter counts a layout change in the object's world (see `World::LayoutVersion`): the
+// event system keeps the touch targets it placed until then.
 class RectTransform final : public Component {
  public:
   static void Describe(assets::TypeDescription<RectTransform>& d);
 
   Vector2 AnchorMin() const noexcept { return anchorMin_; }
-  void SetAnchorMin(Vector2 value) { anchorMin_ = value; }
+  void SetAnchorMin(Vector2 value);
   Vector2 AnchorMax() const noexcept { return anchorMax_; }
-  void SetAnchorMax(Vector2 value) { anchorMax_ = value; }
+  void SetAnchorMax(Vector2 value);
   Vector2 Pivot() const noexcept { return pivot_; }
-  void SetPivot(Vector2 value) { pivot_ = value; }
+  void SetPivot(Vector2 value);
   Vector2 AnchoredPosition() const noexcept { return anchoredPosition_; }
-  void SetAnchoredPosition(Vector2 value) { anchoredPosition_ = value; }
+  void SetAnchoredPosition(Vector2 value);
   Vector2 SizeDelta() const noexcept { return sizeDelta_; }
-  void SetSizeDelta(Vector2 value) { sizeDelta_ = value; }
+  void SetSizeDelta(Vector2 value);
   // The lower-left and upper-right corners relative to the anchors; setting one keeps the other.
   Vector2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
   void SetOffsetMin(Vector2 value);

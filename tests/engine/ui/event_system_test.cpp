@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
@@ -217,6 +219,188 @@ TEST_F(EventSystemTest, AnInputResetKeepsEveryPartOfItsTouchesFromTheWidgets) {
   EXPECT_EQ(journal.size(), 5u) << "a press folded right after a reset is ignored too";
   Frames(2);
   EXPECT_EQ(journal.size(), 5u);
+}
+
+// The targets are kept between touches: every change that decides them has to be seen by the
+// next touch. The stage: a back widget, and in front of it a widget inside a small panel with a
+// canvas group; a tap at (175, 175) lands on the front widget.
+class TargetChangeTest : public testing_support::UiFixture {
+ public:
+  // For the table of changes below.
+  using UiFixture::canvas;
+  using UiFixture::canvasObject;
+  using UiFixture::Frames;
+  using UiFixture::Input;
+  using UiFixture::journal;
+  using UiFixture::Probe;
+  using UiFixture::Widget;
+  using UiFixture::world;
+
+  TargetChangeTest() {
+    Probe(back);
+    Probe(front);
+  }
+  void Tap(engine::Vector2 at) {
+    engine::input::TouchScript tap;
+    tap.Press(0, at, 0).Release();
+    Input().Feed(tap);
+    Frames(2);
+  }
+
+  engine::GameObject& back = Widget("Back", {0, 0}, {500, 500});
+  engine::ui::RectTransform& panel = Box("Panel", {100, 100}, {50, 50});
+  engine::ui::CanvasGroup& group = panel.GetGameObject().AddComponent<engine::ui::CanvasGroup>();
+  engine::GameObject& front = Widget("Front", {0, 0}, {100, 100}, &panel.GetGameObject());
+  engine::GameObject& shelf = Box("Shelf", {600, 0}, {300, 300}).GetGameObject();
+};
+
+struct TargetChange {
+  const char* name;
+  std::function<void(TargetChangeTest&)> change;
+  const char* next;  // who hears the next tap
+};
+void PrintTo(const TargetChange& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TargetChanges : public TargetChangeTest, public testing::WithParamInterface<TargetChange> {};
+
+TEST_P(TargetChanges, TheNextTouchSeesIt) {
+  Tap({175, 175});
+  ASSERT_EQ(journal, (Journal{"Front.down", "Front.up", "Front.click"}));
+  journal.clear();
+  GetParam().change(*this);
+  Tap({175, 175});
+  const std::string next = GetParam().next;
+  EXPECT_EQ(journal, (Journal{next + ".down", next + ".up", next + ".click"}));
+}
+
+using T = TargetChangeTest;
+using engine::ui::Image;
+const TargetChange kTargetChanges[] = {
+    {"Moved",
+     [](T& t) {
+       t.front.GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({200, 200});
+     },
+     "Back"},
+    {"Resized",
+     [](T& t) {
+       t.front.GetComponent<engine::ui::RectTransform>()->SetSizeDelta({60, 60});
+     },
+     "Back"},
+    {"ParentMoved",
+     [](T& t) {
+       t.panel.SetAnchoredPosition({300, 300});
+     },
+     "Back"},
+    {"ParentScaled",
+     [](T& t) {
+       t.panel.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+     },
+     "Back"},
+    {"Hidden", [](T& t) { t.front.SetActive(false); }, "Back"},
+    {"ParentHidden", [](T& t) { t.panel.GetGameObject().SetActive(false); }, "Back"},
+    {"ImageDisabled", [](T& t) { t.front.GetComponent<Image>()->SetEnabled(false); }, "Back"},
+    {"NoLongerARaycastTarget", [](T& t) { t.front.GetComponent<Image>()->SetRaycastTarget(false); },
+     "Back"},
+    {"GroupStopsBlocking", [](T& t) { t.group.SetBlocksRaycasts(false); }, "Back"},
+    {"MaskAdded", [](T& t) { t.panel.GetGameObject().AddComponent<engine::ui::RectMask>(); },
+     "Back"},
+    {"ReparentedAway", [](T& t) { t.front.GetTransform().SetParent(&t.shelf.GetTransform()); },
+     "Back"},
+    {"BackMovedToTheFront",
+     [](T& t) {
+       t.back.GetTransform().SetParent(nullptr);
+       t.back.GetTransform().SetParent(&t.canvasObject.GetTransform());
+     },
+     "Back"},
+    {"NewWidgetInFront",
+     [](T& t) {
+       t.Probe(t.Widget("Cover", {0, 0}, {1000, 1000}));
+     },
+     "Cover"},
+    {"Destroyed",
+     [](T& t) {
+       engine::Destroy(t.front);
+       t.Frames();
+     },
+     "Back"},
+    {"ScreenGrows",
+     [](T& t) {
+       // Laid out for the screen the test starts with, then shown on one twice as large.
+       t.canvas->SetReferenceResolution(engine::Vector2{1000, 2000});
+       t.Tap({175, 175});
+       t.journal.clear();
+       t.Input().SetScreenSize({2000, 4000});
+     },
+     "Back"},
+    {"CanvasInFront",
+     [](T& t) {
+       engine::GameObject& overlay = t.world.MainScene().CreateObject("Overlay");
+       overlay.AddComponent<engine::ui::RectTransform>();
+       overlay.AddComponent<engine::ui::Canvas>().SetSortingOrder(1);
+       t.Probe(t.Widget("Popup", {0, 0}, {300, 300}, &overlay));
+     },
+     "Popup"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TargetChanges, testing::ValuesIn(kTargetChanges),
+                         [](const testing::TestParamInfo<TargetChange>& p) {
+                           return std::string(p.param.name);
+                         });
+
+TEST_F(TargetChangeTest, WhatLetsTouchesThroughIsSeenToo) {
+  group.SetBlocksRaycasts(false);
+  front.GetComponent<engine::ui::Image>()->SetEnabled(false);
+  Tap({175, 175});
+  EXPECT_EQ(journal, (Journal{"Back.down", "Back.up", "Back.click"}));
+  journal.clear();
+  front.GetComponent<engine::ui::Image>()->SetEnabled(true);
+  group.SetEnabled(false);
+  Tap({175, 175});
+  EXPECT_EQ(journal, (Journal{"Front.down", "Front.up", "Front.click"}))
+      << "a disabled group no longer lets touches through";
+  journal.clear();
+  panel.GetGameObject().AddComponent<engine::ui::RectMask>();
+  panel.GetGameObject().GetComponent<engine::ui::RectMask>()->SetEnabled(false);
+  front.GetTransform().SetParent(&shelf.GetTransform());
+  front.GetTransform().SetParent(&panel.GetTransform());
+  Tap({175, 175});
+  EXPECT_EQ(journal, (Journal{"Front.down", "Front.up", "Front.click"}))
+      << "a disabled mask clips nothing, and a widget put back is where it was";
+}
+
+TEST_F(TargetChangeTest, HandlersAddedAndRemovedBetweenAndDuringTouchesAreHeard) {
+  // A handler that gives its object another one while the press is sent: the new one hears
+  // the same press.
+  struct Recruiter : engine::Component, engine::ui::PointerDownHandler {
+    explicit Recruiter(Journal& j) : journal(&j) {}
+    void OnPointerDown(const engine::ui::PointerEventData&) override {
+      if (!recruited)
+        GetGameObject().AddComponent<testing_support::PointerProbe>(*journal, "Recruit");
+      recruited = true;
+    }
+    Journal* journal;
+    bool recruited = false;
+  };
+  engine::GameObject& middle = Widget("Middle", {300, 300}, {100, 100});
+  middle.AddComponent<Recruiter>(journal);
+  Tap({350, 350});
+  EXPECT_EQ(journal, (Journal{"Recruit.down", "Recruit.up", "Recruit.click"}));
+  journal.clear();
+  engine::Destroy(*middle.GetComponent<testing_support::PointerProbe>());
+  Frames();
+  Probe(panel.GetGameObject());
+  Tap({350, 350});
+  EXPECT_TRUE(journal.empty()) << "its only pointer handler is gone: the press just stops there";
+  Tap({175, 175});
+  EXPECT_EQ(journal, (Journal{"Front.down", "Front.up", "Front.click"}));
+  journal.clear();
+  Destroy(*front.GetComponent<testing_support::PointerProbe>());
+  Frames();
+  Tap({175, 175});
+  EXPECT_EQ(journal, (Journal{"Panel.down", "Panel.up", "Panel.click"}))
+      << "the front widget's parent takes its taps now";
 }
 
 }  // namespace
