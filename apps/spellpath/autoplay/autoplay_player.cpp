@@ -27,7 +27,7 @@ constexpr float kFruitlessSeconds = 15.0f;
 
 constexpr std::string_view kSplash = "Screens/Splash";
 constexpr std::string_view kLobby = "Screens/Lobby";
-constexpr std::string_view kLobbyPanel = "Screens/Lobby/Panel";
+constexpr std::string_view kLobbyPanel = "Screens/Lobby panel";
 
 }  // namespace
 

@@ -195,7 +195,7 @@ class ScreensTest : public AutoplayPlayerTest {
     lobbyObject.AddComponent<engine::ui::Image>();
     lobby = &lobbyObject.AddComponent<LobbySurface>();
     lobby->drag = &Find<UI::Control::HandInput>("Canvas/RightArea");
-    Full("Panel", lobbyObject);
+    Full("Lobby panel", *screens);
     Full("Splash", *screens).AddComponent<engine::ui::Image>();
     engine::GameObject& win = Full("Panel", Full("Win screen", *screens));
     engine::GameObject& scores = Full("Scores", win);
@@ -207,7 +207,7 @@ class ScreensTest : public AutoplayPlayerTest {
     Button(unlock, "NoThanks", 2);
     Button(unlock, "Continue", 3);
     Button(Full("Panel", Full("Fail screen", *screens)), "Restart", 0);
-    for (const char* hidden : {"Lobby", "Splash", "Win screen/Panel/Scores",
+    for (const char* hidden : {"Lobby", "Lobby panel", "Splash", "Win screen/Panel/Scores",
                                "Win screen/Panel/Unlock", "Fail screen/Panel"})
       Show(hidden, false);
   }
@@ -265,6 +265,7 @@ TEST_F(ScreensTest, PressesTheLobbyAtTheEnemyOnceTheSplashHasGoneAndTheLevelIsRe
   AimRight().ToggleControl(true);
   auto& zombie = EnemyAt("Zombie", {2.0f, 1.0f, 12.0f});
   Show("Lobby", true);
+  Show("Lobby panel", true);
   Show("Splash", true);
   Hub::LevelGenerationCompleted.OnNext({});
   Play(64 * 3);
@@ -279,6 +280,7 @@ TEST_F(ScreensTest, PressesTheLobbyAtTheEnemyOnceTheSplashHasGoneAndTheLevelIsRe
   // The lobby starts the level and hands the press on: the finger stays down and aims.
   Hub::LevelStarted.OnNext();
   Show("Lobby", false);
+  Show("Lobby panel", false);
   Play(30);
   EXPECT_TRUE(AimRight().TakesAim());
   EXPECT_EQ(lobby->presses.size(), 1u);
