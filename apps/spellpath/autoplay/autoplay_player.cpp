@@ -53,14 +53,6 @@ AutoplayPlayer::AutoplayPlayer(engine::World& world, std::uint64_t seed)
   }));
   subscriptions_.Add(Hub::LevelFailed.Subscribe([this] { StopFighting(); }));
   subscriptions_.Add(Hub::RequestLobbyTransition.Subscribe([this] { StopFighting(); }));
-  // Try-hand opens the laboratory, which has no screen yet: close it as a player would.
-  subscriptions_.Add(Hub::ToggleLab.Subscribe([this](bool open) {
-    if (open) {
-      labCloseAt_ = engine::Time::GameTime() + random_.Range(1.0f, 2.0f);
-    } else {
-      labCloseAt_.reset();
-    }
-  }));
   subscriptions_.Add(Hub::EnemyDied.Subscribe(
       [this](Enemies::Enemy* const&) { lastKill_ = engine::Time::GameTime(); }));
   // A paused phone has no fingers on it: they go down anew when the game is back.
@@ -86,16 +78,12 @@ void AutoplayPlayer::BeforeFrame() {
     Fight(now);
     return;
   }
-  if (labCloseAt_ && now >= *labCloseAt_) {
-    labCloseAt_.reset();
-    Hub::ToggleLab.OnNext(false);
-  }
   PlayFromLobby(now);
   TapScreens(now);
 }
 
 void AutoplayPlayer::PlayFromLobby(float now) {
-  if (!levelReady_ || labCloseAt_ || view_.Shows(kSplash) || !view_.Shows(kLobbyPanel)) {
+  if (!levelReady_ || view_.Shows(kSplash) || !view_.Shows(kLobbyPanel)) {
     lobbyPressAt_.reset();
     return;
   }

@@ -207,8 +207,9 @@ class ScreensTest : public AutoplayPlayerTest {
     Button(unlock, "NoThanks", 2);
     Button(unlock, "Continue", 3);
     Button(Full("Panel", Full("Fail screen", *screens)), "Restart", 0);
+    Button(Full("Panel", Full("New hands", *screens)), "Close", 0);
     for (const char* hidden : {"Lobby", "Lobby panel", "Splash", "Win screen/Panel/Scores",
-                               "Win screen/Panel/Unlock", "Fail screen/Panel"})
+                               "Win screen/Panel/Unlock", "Fail screen/Panel", "New hands/Panel"})
       Show(hidden, false);
   }
 
@@ -329,6 +330,11 @@ TEST_F(ScreensTest, TapsTheResultScreensButtonsAsTheRulesSay) {
     Play(10);
   }
 
+  // Try-hand's new hands: closed again.
+  Show("New hands/Panel", true);
+  EXPECT_EQ(NextTap(), "New hands/Panel/Close");
+  Show("New hands/Panel", false);
+
   // Level 2 is won: continue at once. Then a failed level: restart.
   Hub::LevelGenerationCompleted.OnNext({0, "Location_1", 1, 1, "Level_2", 50});
   Hub::LevelComplete.OnNext();
@@ -339,18 +345,6 @@ TEST_F(ScreensTest, TapsTheResultScreensButtonsAsTheRulesSay) {
   Hub::LevelFailed.OnNext();
   Show("Fail screen/Panel", true);
   EXPECT_EQ(NextTap(), "Fail screen/Panel/Restart");
-}
-
-TEST_F(ScreensTest, ClosesTheLaboratoryThatTryHandOpenedAsAPlayerWould) {
-  const auto starts = Count(Hub::LevelStarted);
-  std::vector<bool> lab;
-  auto labs = Hub::ToggleLab.Subscribe([&](bool open) { lab.push_back(open); });
-  Hub::ToggleLab.OnNext(true);
-  Play(60);
-  EXPECT_EQ(lab, (std::vector<bool>{true})) << "a moment to look at the new hands";
-  Play(80);
-  EXPECT_EQ(lab, (std::vector<bool>{true, false}));
-  EXPECT_EQ(starts->fires, 0) << "no other signal of its own";
 }
 
 TEST_F(AutoplayPlayerTest, GripsAgainAfterThePhoneWasPaused) {
