@@ -41,39 +41,65 @@ void EventSystem::RemoveCanvas(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c == &canvas; });
 }
 
-namespace {
-
-struct Hit {
-  GameObject* object = nullptr;
-};
-
-// Depth first in drawing order; the last hit is the frontmost.
-void RaycastBelow(GameObject& object, Vector2 point, CanvasGroup::Combined groups, const Rect* clip,
-                  Hit& hit) {
-  if (!object.ActiveInHierarchy()) return;
-  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>())
-    groups = group->Combine(groups);
-  Rect clipped;
-  if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
-    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
-      clipped = clip != nullptr ? clip->Intersect(rect->ScreenRect()) : rect->ScreenRect();
-      clip = &clipped;
+const EventSystem::Node& EventSystem::NodeFor(GameObject& object, std::size_t index) const {
+  if (index < nodes_.size()) {
+    const Node& node = nodes_[index];
+    if (node.object.Get() == &object && node.componentsVersion == object.ComponentsVersion())
+      return node;
+  } else {
+    nodes_.resize(index + 1);
+  }
+  Node& node = nodes_[index];
+  node = Node{Ref<GameObject>(object), object.ComponentsVersion()};
+  node.rect = object.GetComponent<RectTransform>();
+  node.group = object.GetComponent<CanvasGroup>();
+  node.mask = object.GetComponent<RectMask>();
+  for (const auto& component : object.Components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (graphic == nullptr) continue;
+    if (node.graphic == nullptr) {
+      node.graphic = graphic;
+    } else {
+      node.moreGraphics = true;
     }
   }
-  const bool inClip = clip == nullptr || clip->Contains(point);
-  if (groups.blocksRaycasts && inClip) {
-    for (const auto& component : object.Components()) {
-      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-      if (graphic == nullptr || !graphic->Enabled() || !graphic->RaycastTarget()) continue;
-      const RectTransform* rect = graphic->Rect();
-      if (rect != nullptr && rect->ScreenRect().Contains(point)) hit.object = &object;
-    }
-  }
-  for (Transform* child : object.GetTransform().Children())
-    RaycastBelow(child->GetGameObject(), point, groups, clip, hit);
+  return node;
 }
 
-}  // namespace
+void EventSystem::RaycastBelow(GameObject& object, const RectTransform::Placement* outer,
+                               Vector2 point, CanvasGroup::Combined groups, const Rect* clip,
+                               GameObject*& hit, std::size_t& index) const {
+  if (!object.ActiveInHierarchy()) return;
+  const Node& node = NodeFor(object, index++);
+  // The root canvas covers the screen; everything below is placed inside its parent.
+  RectTransform::Placement placed;
+  if (node.rect != nullptr) {
+    placed = outer != nullptr ? node.rect->PlaceInside(*outer) : node.rect->Place();
+    outer = &placed;
+  }
+  if (node.group != nullptr) groups = node.group->Combine(groups);
+  Rect clipped;
+  if (node.mask != nullptr && node.mask->Enabled() && node.rect != nullptr) {
+    clipped = clip != nullptr ? clip->Intersect(placed.ScreenRect()) : placed.ScreenRect();
+    clip = &clipped;
+  }
+  const bool inClip = clip == nullptr || clip->Contains(point);
+  // A graphic takes touches in its own object's rectangle.
+  if (groups.blocksRaycasts && inClip && node.graphic != nullptr && node.rect != nullptr &&
+      placed.ScreenRect().Contains(point)) {
+    auto takes = [](const Graphic& graphic) {
+      return graphic.Enabled() && graphic.RaycastTarget();
+    };
+    bool taken = takes(*node.graphic);
+    for (std::size_t c = 0; !taken && node.moreGraphics && c < object.Components().size(); ++c) {
+      const auto* graphic = dynamic_cast<const Graphic*>(object.Components()[c].get());
+      taken = graphic != nullptr && takes(*graphic);
+    }
+    if (taken) hit = &object;
+  }
+  for (Transform* child : object.GetTransform().Children())
+    RaycastBelow(child->GetGameObject(), outer, point, groups, clip, hit, index);
+}
 
 const std::vector<const Canvas*>& EventSystem::DrawOrder() const {
   // By sorting order, canvases of equal order as they were enabled (a stable insertion: there are
@@ -92,10 +118,11 @@ const std::vector<const Canvas*>& EventSystem::DrawOrder() const {
 }
 
 GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
-  Hit hit;
+  GameObject* hit = nullptr;
+  std::size_t index = 0;
   for (const Canvas* canvas : DrawOrder())
-    RaycastBelow(canvas->GetGameObject(), screenPoint, {}, nullptr, hit);
-  return hit.object;
+    RaycastBelow(canvas->GetGameObject(), nullptr, screenPoint, {}, nullptr, hit, index);
+  return hit;
 }
 
 bool EventSystem::IsPressing(const GameObject& object) const {

@@ -8,7 +8,9 @@
 #include "engine/core/trackable.h"
 #include "engine/core/world_system.h"
 #include "engine/input/touch.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_event.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 class World;
@@ -17,6 +19,8 @@ class World;
 namespace engine::ui {
 
 class Canvas;
+class Graphic;
+class RectMask;
 
 // Turns the frame's touches into pointer events on the interface, right after the input system
 // has folded them (before anything else in the frame runs).
@@ -87,6 +91,25 @@ class EventSystem final : public WorldSystem, public Trackable {
   static bool Execute(GameObject* object, const char* what, Call&& call);
 
  private:
+  // What the hit test found among an object's components, kept for the object's place in the
+  // walk while its components stay the same (see `GameObject::ComponentsVersion`): looking them
+  // up is most of the cost of a walk.
+  struct Node {
+    Ref<GameObject> object;
+    std::uint32_t componentsVersion = 0;
+    const RectTransform* rect = nullptr;
+    const CanvasGroup* group = nullptr;
+    const RectMask* mask = nullptr;
+    const Graphic* graphic = nullptr;  // the first
+    bool moreGraphics = false;
+  };
+
+  const Node& NodeFor(GameObject& object, std::size_t index) const;
+  // Depth first in drawing order; the last hit is the frontmost. `outer` is the placement of
+  // the nearest ancestor with a rectangle; `index` counts the objects walked.
+  void RaycastBelow(GameObject& object, const RectTransform::Placement* outer, Vector2 point,
+                    CanvasGroup::Combined groups, const Rect* clip, GameObject*& hit,
+                    std::size_t& index) const;
   void Press(const input::Touch& touch);
   void Move(PointerEventData& data, const input::Touch& touch);
   void Release(PointerEventData data, bool ended);
@@ -100,6 +123,7 @@ class EventSystem final : public WorldSystem, public Trackable {
   // Reused every frame, so that touching allocates nothing once warm.
   std::vector<input::Touch> frameTouches_;
   mutable std::vector<const Canvas*> raycastOrder_;
+  mutable std::vector<Node> nodes_;
   float dragThreshold_ = kDefaultDragThreshold;
 };
 

@@ -69,6 +69,11 @@ RectTransform::Placement RectTransform::Place() const {
     const Vector2 screen = ScreenSize();
     outer.local = Rect{Vector2(0.0f), screen};
   }
+  return PlaceInside(outer);
+}
+
+RectTransform::Placement RectTransform::PlaceInside(const Placement& outer) const {
+  Placement p;
   const Vector2 parentSize = outer.local.Size();
   const Vector2 anchorLow = outer.local.min + anchorMin_ * parentSize;
   const Vector2 anchorHigh = outer.local.min + anchorMax_ * parentSize;
@@ -95,10 +100,7 @@ void RectTransform::SetPosition(Vector2 position) {
 }
 
 Rect RectTransform::ScreenRect() const {
-  const Placement p = Place();
-  const Vector2 a = p.position + p.scale * p.local.min;
-  const Vector2 b = p.position + p.scale * p.local.max;
-  return Rect{glm::min(a, b), glm::max(a, b)};
+  return Place().ScreenRect();
 }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {

@@ -61,16 +61,29 @@ class RectTransform final : public Component {
   // The rectangle of the nearest ancestor that has one, or null.
   RectTransform* ParentRect() const;
 
- private:
+  // Where the rectangle sits, worked out up its chain of parents. Walks down the hierarchy (the
+  // event system's hit test) place each rectangle inside its parent's placement instead, so that
+  // no chain is worked out twice.
   struct Placement {
     Rect local;                     // own space
     Vector2 localPosition{0.0f};    // pivot, in the parent's space
     Vector2 anchorReference{0.0f};  // in the parent's space
     Vector2 position{0.0f};         // pivot, on the screen
     Vector2 scale{1.0f};            // pixels per unit of own space
+
+    // The rectangle on the screen, in pixels.
+    Rect ScreenRect() const {
+      const Vector2 a = position + scale * local.min;
+      const Vector2 b = position + scale * local.max;
+      return Rect{glm::min(a, b), glm::max(a, b)};
+    }
   };
   Placement Place() const;
+  // Inside `outer`, the placement of the nearest ancestor with a rectangle (not for a root
+  // canvas, which covers the screen).
+  Placement PlaceInside(const Placement& outer) const;
 
+ private:
   Vector2 anchorMin_{0.5f};
   Vector2 anchorMax_{0.5f};
   Vector2 pivot_{0.5f};

@@ -111,6 +111,22 @@ TEST_F(EventSystemTest, CanvasGroupsAndMasksDecideWhatCatchesTouches) {
   EXPECT_EQ(Events().Raycast({50, 50}), &back);
 }
 
+TEST_F(EventSystemTest, TheHitTestSeesReplacedObjectsTakenComponentsAndMovedRectangles) {
+  engine::GameObject& first = Widget("First", {0, 0}, {100, 100});
+  EXPECT_EQ(Events().Raycast({50, 50}), &first);
+  engine::Destroy(first);
+  Frames();
+  engine::GameObject& second = Widget("Second", {0, 0}, {100, 100});  // its place in the walk
+  EXPECT_EQ(Events().Raycast({50, 50}), &second);
+  engine::Destroy(*second.GetComponent<engine::ui::Image>());
+  Frames();
+  EXPECT_EQ(Events().Raycast({50, 50}), nullptr);
+  second.AddComponent<engine::ui::Image>();
+  second.GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({200, 0});
+  EXPECT_EQ(Events().Raycast({50, 50}), nullptr);
+  EXPECT_EQ(Events().Raycast({250, 50}), &second);
+}
+
 TEST_F(EventSystemTest, ADragPastTheThresholdTakesTheTouchFromThePress) {
   engine::GameObject& list = Widget("List", {0, 0}, {500, 500});
   engine::GameObject& item = Widget("Item", {0, 0}, {100, 100}, &list);
