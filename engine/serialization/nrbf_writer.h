@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -48,6 +49,7 @@ class NrbfWriter {
   void Bool(bool value) { Byte(value ? 1 : 0); }
   void Int32(std::int32_t value) { Fixed(value); }
   void Int64(std::int64_t value) { Fixed(value); }
+  void Single(float value) { Fixed(std::bit_cast<std::uint32_t>(value)); }
 
  private:
   void Byte(std::uint8_t value) { out_.push_back(value); }

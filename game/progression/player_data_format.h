@@ -8,6 +8,7 @@
 
 #include "engine/serialization/error.h"
 #include "engine/serialization/nrbf_records.h"
+#include "game/progression/color_surrogate.h"
 #include "game/progression/detail/mapping_tables.h"
 #include "game/progression/detail/profile_stream.h"
 #include "game/progression/player_data.h"
@@ -31,7 +32,13 @@ class PlayerDataSerializer {
   // Replaces `out`'s contents; reuses its storage.
   void Serialize(const PlayerData& data, std::vector<std::uint8_t>& out) const;
 
+  // The surrogates for values the stream has no record of its own for (the record holds none of
+  // them today).
+  void SetSurrogateSelector(const Selector& selector) { selector_ = selector; }
+  const Selector& SurrogateSelector() const noexcept { return selector_; }
+
  private:
+  Selector selector_;
   std::string libraryName_;
   std::string levelTrackList_;
   std::string skinList_;

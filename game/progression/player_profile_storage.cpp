@@ -17,6 +17,12 @@ using detail::State;
 
 namespace {
 
+std::vector<std::uint8_t> Serialized(const detail::ProfileState& state) {
+  std::vector<std::uint8_t> bytes;
+  state.Bf.Serialize(state._data, bytes);
+  return bytes;
+}
+
 void ApplyAudioAndVibration(const PlayerData& data) {
   engine::audio::Listener::SetVolume(data.SoundDisabled ? 0.0f : 1.0f);
   engine::services::Haptics::SetDisabled(data.VibroDisabled);
@@ -87,6 +93,8 @@ void PlayerProfile::Init() {
   state.IsFirstLaunch = false;
   state._dirPath = engine::services::DataFolder::Persistent() / DirName;
   state._fullPath = state._dirPath / FileName;
+  state._selector.AddSurrogate(ColorSS{});
+  state.Bf.SetSurrogateSelector(state._selector);
 
   Load(state);
   ApplyAudioAndVibration(state._data);
@@ -109,8 +117,8 @@ void PlayerProfile::SaveData() {
   engine::services::IoStatus status;
   if (state._damagedFileInPlace) status = MoveDamagedFileAside(state);
   if (status) {
-    status = engine::services::SaveFileAtomically(*state.fileSystem, state._fullPath,
-                                                  SerializePlayerData(state._data));
+    status =
+        engine::services::SaveFileAtomically(*state.fileSystem, state._fullPath, Serialized(state));
   }
   if (!status) engine::Log::Warning("PlayerProfile:: Failed to save player data: " + status.error);
   state._savedThisFrame = engine::Time::FrameCount();

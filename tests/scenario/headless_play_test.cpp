@@ -107,6 +107,7 @@ const std::vector<std::string> kCompletedRoad = {"LevelGenerationStarted",
                                                  "SoftCurrencyChanged",
                                                  "LevelComplete",
                                                  "PlayFinishAnimation",
+                                                 "FinishAnimationStarted",
                                                  "RequestLobbyTransition",
                                                  "LoadLevel",
                                                  "Cleanup"};

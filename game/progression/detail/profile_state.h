@@ -6,7 +6,9 @@
 
 #include "engine/core/subscription.h"
 #include "engine/services/file_system.h"
+#include "game/progression/color_surrogate.h"
 #include "game/progression/player_data.h"
+#include "game/progression/player_data_format.h"
 
 namespace Profile::detail {
 
@@ -21,6 +23,9 @@ struct ProfileState {
   // The file at _fullPath could not be read: it is moved aside before it would be overwritten.
   bool _damagedFileInPlace = false;
   PlayerData _data;
+  // The serializer of every save, with the colour surrogate registered at start-up.
+  Selector _selector;
+  PlayerDataSerializer Bf;
   engine::services::FileSystem* fileSystem = &engine::services::RealFileSystem();
   engine::CompositeDisposable appEvents;
 };

@@ -284,7 +284,7 @@ TEST_F(ValidateTool, EveryLevelHasOneFinishSetPieceAtItsLastStopThatWalks) {
   Replace("scenes/Level_First.json", "{\"id\": 40, \"name\": \"Content\"",
           "{\"template\": \"templates/finish/finish_set_piece.json\"}, {\"id\": 40, \"name\": "
           "\"Content\"");
-  Replace("templates/finish/finish_set_piece.json", "\"_moveSpeed\": 1.4", "\"_moveSpeed\": 0");
+  Replace("templates/finish/finish_set_piece.json", "\"_moveSpeed\": 1.0", "\"_moveSpeed\": 0");
   std::string out;
   EXPECT_EQ(Run(out), 1);
   for (const char* expected : {

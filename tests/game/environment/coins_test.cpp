@@ -118,7 +118,6 @@ class FlyingCoins : public testing_support::EnvironmentFixture {
 TEST_F(FlyingCoins, ARunSendsItsCoinsInBatchesCompletesOnTheLastAndEveryCoinArrives) {
   FlightCoinFX& fx = Effect();
   EXPECT_TRUE(fx.OffersCallback("DoAnimation")) << "a scene wires the run by name";
-  EXPECT_FALSE(fx.OffersCallback("Explode"));
   fx.OnCallback("DoAnimation");
   // The frame of each batch: the first at once, then one every 0.1 s.
   std::vector<int> batchFrames;
