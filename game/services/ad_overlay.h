@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/assets/describe.h"
 #include "engine/core/callbacks.h"
@@ -33,8 +34,6 @@ class AdOverlay final : public engine::Component, public engine::FrameUpdate, pu
 
   // The rewarded video's length in seconds (5 unless set).
   void SetVideoLength(float seconds) { _videoLength = seconds; }
-  bool RewardedShowing() const noexcept { return _state != State::Hidden; }
-  bool InterstitialShowing() const noexcept { return _interstitialShowing; }
 
   void BeginRewarded(Data::Analytics::RVShowReason reason, std::int64_t requestFrame) override;
   std::optional<RewardedOutcome> RewardedResult() override;

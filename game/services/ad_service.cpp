@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "game/core/hub/hub.h"
 #include "game/services/ad_overlay.h"
 #include "game/services/analytics_log.h"
@@ -34,6 +35,13 @@ RemoteConfigValues AdService::Pacing() const {
 }
 
 void AdService::Awake() {
+  // A second service would answer every request a second time.
+  if (engine::World::Current()->FindFirstActive<AdService>() != this) {
+    engine::Log::Warning("AdService:: \"" + GetGameObject().Path() +
+                         "\" is a second ad service; it removes itself and the first one answers");
+    engine::Destroy(*this);
+    return;
+  }
   // Remote values belong to one run of the service.
   RemoteConfigValues::SetCurrent(std::nullopt);
   _startTime = engine::Time::UnscaledTime();
@@ -129,26 +137,23 @@ void AdService::Deliver(const RewardedRequest& request, RewardedOutcome outcome)
     return;
   }
   RewardedAnswered.OnNext({request.reason, outcome});
-  // Checked before each call: a call may take the listener down with it.
-  const auto call = [&](void (IRewardedVideoListener::*event)()) {
-    if (request.listener) (request.listener.Get()->*event)();
-  };
+  // Destruction waits for the end of the frame, so the listener hears both calls of an answer.
+  IRewardedVideoListener& listener = *request.listener;
   switch (outcome) {
     case RewardedOutcome::Failed:
-      call(&IRewardedVideoListener::RewardedVideoAdShowFailedEvent);
-      if (request.listener && request.listener->ShowErrorPopup() && _errorPopup)
-        _errorPopup->Show(_videoFailedText);
+      listener.RewardedVideoAdShowFailedEvent();
+      if (listener.ShowErrorPopup() && _errorPopup) _errorPopup->Show(_videoFailedText);
       break;
     case RewardedOutcome::Closed:
-      call(&IRewardedVideoListener::RewardedVideoAdClosedEvent);
+      listener.RewardedVideoAdClosedEvent();
       break;
     case RewardedOutcome::RewardedThenClosed:
-      call(&IRewardedVideoListener::RewardedVideoAdRewardedEvent);
-      call(&IRewardedVideoListener::RewardedVideoAdClosedEvent);
+      listener.RewardedVideoAdRewardedEvent();
+      listener.RewardedVideoAdClosedEvent();
       break;
     case RewardedOutcome::ClosedThenRewarded:
-      call(&IRewardedVideoListener::RewardedVideoAdClosedEvent);
-      call(&IRewardedVideoListener::RewardedVideoAdRewardedEvent);
+      listener.RewardedVideoAdClosedEvent();
+      listener.RewardedVideoAdRewardedEvent();
       break;
   }
 }
@@ -193,7 +198,7 @@ void AdService::Deliver(const InterstitialRequest& request) {
     return;
   }
   InterstitialAnswered.OnNext(request.shown);
-  if (request.own || !request.listener) return;
+  if (request.own) return;
   if (request.shown) {
     request.listener->InterstitialAdClosedEvent();
   } else {

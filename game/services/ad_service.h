@@ -46,6 +46,7 @@ struct RewardedAnswer {
 //   until then (and for good when the remote configuration does not start).
 // - Ads show one at a time, as its presenter shows them: its overlay in the window, or a script
 //   given by the program. Times are unscaled seconds.
+// - There is one service: a second one removes itself when it wakes.
 class AdService final : public engine::Component, public engine::FrameUpdate {
  public:
   const AdServiceSettings* _settings = nullptr;

@@ -69,6 +69,19 @@ TEST_F(AdFixture, TheLastScriptedAnswerRepeatsAndRequestsWaitTheirTurn) {
             (Strings{"Multiplier failed@3", "Multiplier closed@4", "Multiplier closed@4"}));
 }
 
+TEST_F(AdFixture, ASecondServiceRemovesItselfSoThatEachRequestIsAnsweredOnce) {
+  engine::ScopedLogCapture log;
+  MakeService();
+  Services::AdService& first = *service;
+  MakeService();
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is a second ad service"), 1);
+  Frames(1);
+  MakeVideoScreen(RVShowReason::Skin).Ask();
+  Frames(2);
+  EXPECT_EQ(journal, (Strings{"Skin rewarded@2", "Skin closed@2"}));
+  EXPECT_TRUE(first.IsActiveAndEnabled());
+}
+
 TEST_F(AdFixture, AListenerDestroyedBeforeItsAnswerIsSkippedAndTheOthersAnsweredInOrder) {
   engine::ScopedLogCapture log;
   MakeService({}, 2);
