@@ -99,12 +99,13 @@ void AutoplayPlayer::PressLobby() {
   threats_.See(enemies, now);
   const SeenEnemy* target = ChooseTarget(enemies);
   const bool aims = controls.scheme == Scheme::Aim;
-  engine::Vector2 at = view_.ScreenSize() * 0.5f;
+  const engine::Vector2 middle = view_.ScreenSize() * 0.5f;
+  engine::Vector2 at = middle;
   if (target != nullptr) at = aims ? target->screen : target->head;
-  // A press in the switch corner would switch hands instead of fighting.
-  if (controls.switchArea && controls.switchArea->rect.Contains(at)) {
-    at = view_.ScreenSize() * 0.5f;
-  }
+  // A press in the switch corner would switch hands instead of fighting, and one on a lobby
+  // control would not play: the middle of the screen then.
+  const bool inCorner = controls.switchArea && controls.switchArea->rect.Contains(at);
+  if (inCorner || !view_.PressReaches(at, kLobby)) at = middle;
   if (!view_.PressReaches(at, kLobby)) return;
   lobbyPressAt_.reset();
   scheme_ = controls.scheme;
