@@ -240,12 +240,10 @@ class ScreensTest : public AutoplayPlayerTest {
     object->SetActive(shown);
   }
   // Shows exactly these buttons of a stage.
-  void Offer(const std::string& stage, std::initializer_list<const char*> buttons) {
+  void Offer(const std::string& stage, const std::vector<std::string>& buttons) {
     for (const char* name : {"Multiply", "Continue", "UnlockNow", "TryHand", "NoThanks"}) {
       if (world.MainScene().Find("Screens/" + stage + "/" + name) == nullptr) continue;
-      Show(stage + "/" + name, std::find_if(buttons.begin(), buttons.end(), [&](const char* b) {
-                                 return std::string(b) == name;
-                               }) != buttons.end());
+      Show(stage + "/" + name, std::find(buttons.begin(), buttons.end(), name) != buttons.end());
     }
   }
   // Plays until something is tapped or `seconds` have passed; the last tap or "".
@@ -303,7 +301,7 @@ TEST_F(ScreensTest, TapsTheResultScreensButtonsAsTheRulesSay) {
 
   // The unlock stages, one after another: (buttons shown, what it taps).
   struct Step {
-    std::initializer_list<const char*> shown;
+    std::vector<std::string> shown;
     const char* taps;
   };
   const std::vector<std::vector<Step>> stages = {
