@@ -1,8 +1,11 @@
 // One whole frame of the game at a busy stop: the real main scene and first level, thirty grunts
-// charging the player, and the player holding the ice beam on the front of the crowd.
+// charging the player, and the player holding the ice beam on the front of the crowd. Without
+// the interface (its canvas switched off), and with the whole canvas live the way a level shows
+// it: the game screen, its coin counter counting, its progress bar filling, a popup rising.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,13 +20,52 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/services/data_folder.h"
+#include "game/core/tweening/progress_bar_ui.h"
 #include "game/enemies/enemy/enemy.h"
 #include "game/level/player/player_controller.h"
 #include "game/progression/player_profile.h"
+#include "game/ui/widgets/popup.h"
+#include "game/ui/widgets/soft_currency_panel.h"
 
 namespace {
 
-void BM_GameStep(benchmark::State& state) {
+// The canvas's moving parts, kept moving for the whole run.
+class LiveHud {
+ public:
+  explicit LiveHud(engine::World& world) {
+    engine::Scene& scene = world.MainScene();
+    coins_ = Find<UI::SoftCurrencyPanel>(scene, "Screens/Game screen/Panel/Coins");
+    progress_ = Find<Tweening::ProgressBarUI>(scene, "Screens/Game screen/Panel/Progress/Fill");
+    popup_ = Find<UI::Popup>(scene, "Screens/Popup");
+    coins_->_allocateDuration = 0.5f;
+    progress_->_fillSpeed = 0.4f;
+    popup_->Show("+50");
+  }
+
+  void Move() {
+    if (!coins_->IsAnimating()) coins_->AnimateValuesToProfile(20);
+    if (progress_->_progressBar->FillAmount() == progress_->FillToValue()) {
+      progress_->ProgressChanged(progress_->FillToValue() < 0.5f ? 1.0f : 0.0f, false);
+    }
+    if (!popup_->IsShowing()) popup_->Show();
+  }
+
+ private:
+  template <class T>
+  static T* Find(engine::Scene& scene, const char* path) {
+    engine::GameObject* object = scene.Find(path);
+    T* found = object != nullptr ? object->GetComponent<T>() : nullptr;
+    if (found == nullptr)
+      throw std::runtime_error(std::string("no ") + path + " in the main scene");
+    return found;
+  }
+
+  UI::SoftCurrencyPanel* coins_ = nullptr;
+  Tweening::ProgressBarUI* progress_ = nullptr;
+  UI::Popup* popup_ = nullptr;
+};
+
+void RunBusyStop(benchmark::State& state, bool hud) {
   const auto folder = std::filesystem::temp_directory_path() / "spellpath_game_step_bench";
   std::filesystem::remove_all(folder);
   engine::services::DataFolder::Override(folder);
@@ -67,11 +109,24 @@ void BM_GameStep(benchmark::State& state) {
     enemy->Chase(at);
   // The finger on the middle of the screen: the beam fires straight ahead.
   input.PressFinger(0, input.ScreenSize() * 0.5f);
-  backend.Run(app, 60);  // warm: paths found, pools and buffers grown
+  std::optional<LiveHud> live;
+  if (hud) {
+    live.emplace(app.GetWorld());
+    Profile::PlayerProfile::SetSoftCurrency(123456);
+  } else if (engine::GameObject* canvas = app.GetWorld().MainScene().Find("Screens")) {
+    canvas->SetActive(false);
+  }
+  // Warm: paths found, pools and buffers grown, every number the counter shows cached.
+  for (int i = 0; i < 60; ++i) {
+    if (live) live->Move();
+    backend.Run(app, 1);
+  }
 
   bench::AllocationProbe probe;
-  for (auto _ : state)
+  for (auto _ : state) {
+    if (live) live->Move();
     backend.Run(app, 1);
+  }
   probe.Report(state);
 
   int alive = 0;
@@ -82,6 +137,13 @@ void BM_GameStep(benchmark::State& state) {
   engine::services::DataFolder::ClearOverride();
   std::filesystem::remove_all(folder);
 }
+void BM_GameStep(benchmark::State& state) {
+  RunBusyStop(state, false);
+}
+void BM_GameStepHud(benchmark::State& state) {
+  RunBusyStop(state, true);
+}
 BENCHMARK(BM_GameStep)->Arg(30)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameStepHud)->Arg(30)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr float kFruitlessSeconds = 15.0f;
 
 constexpr std::string_view kSplash = "Screens/Splash";
 constexpr std::string_view kLobby = "Screens/Lobby";
-constexpr std::string_view kLobbyPanel = "Screens/Lobby/Panel";
+constexpr std::string_view kLobbyPanel = "Screens/Lobby panel";
 
 }  // namespace
 
@@ -53,14 +53,6 @@ AutoplayPlayer::AutoplayPlayer(engine::World& world, std::uint64_t seed)
   }));
   subscriptions_.Add(Hub::LevelFailed.Subscribe([this] { StopFighting(); }));
   subscriptions_.Add(Hub::RequestLobbyTransition.Subscribe([this] { StopFighting(); }));
-  // Try-hand opens the laboratory, which has no screen yet: close it as a player would.
-  subscriptions_.Add(Hub::ToggleLab.Subscribe([this](bool open) {
-    if (open) {
-      labCloseAt_ = engine::Time::GameTime() + random_.Range(1.0f, 2.0f);
-    } else {
-      labCloseAt_.reset();
-    }
-  }));
   subscriptions_.Add(Hub::EnemyDied.Subscribe(
       [this](Enemies::Enemy* const&) { lastKill_ = engine::Time::GameTime(); }));
   // A paused phone has no fingers on it: they go down anew when the game is back.
@@ -86,16 +78,12 @@ void AutoplayPlayer::BeforeFrame() {
     Fight(now);
     return;
   }
-  if (labCloseAt_ && now >= *labCloseAt_) {
-    labCloseAt_.reset();
-    Hub::ToggleLab.OnNext(false);
-  }
   PlayFromLobby(now);
   TapScreens(now);
 }
 
 void AutoplayPlayer::PlayFromLobby(float now) {
-  if (!levelReady_ || labCloseAt_ || view_.Shows(kSplash) || !view_.Shows(kLobbyPanel)) {
+  if (!levelReady_ || view_.Shows(kSplash) || !view_.Shows(kLobbyPanel)) {
     lobbyPressAt_.reset();
     return;
   }
@@ -111,12 +99,13 @@ void AutoplayPlayer::PressLobby() {
   threats_.See(enemies, now);
   const SeenEnemy* target = ChooseTarget(enemies);
   const bool aims = controls.scheme == Scheme::Aim;
-  engine::Vector2 at = view_.ScreenSize() * 0.5f;
+  const engine::Vector2 middle = view_.ScreenSize() * 0.5f;
+  engine::Vector2 at = middle;
   if (target != nullptr) at = aims ? target->screen : target->head;
-  // A press in the switch corner would switch hands instead of fighting.
-  if (controls.switchArea && controls.switchArea->rect.Contains(at)) {
-    at = view_.ScreenSize() * 0.5f;
-  }
+  // A press in the switch corner would switch hands instead of fighting, and one on a lobby
+  // control would not play: the middle of the screen then.
+  const bool inCorner = controls.switchArea && controls.switchArea->rect.Contains(at);
+  if (inCorner || !view_.PressReaches(at, kLobby)) at = middle;
   if (!view_.PressReaches(at, kLobby)) return;
   lobbyPressAt_.reset();
   scheme_ = controls.scheme;

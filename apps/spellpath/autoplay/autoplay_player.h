@@ -32,8 +32,7 @@ namespace Autoplay {
 // Between levels it plays through the screens (see ScreenTaps): once the splash has gone and a
 // level is ready in the lobby, it presses the lobby at the enemy it means to fight first (the
 // lobby starts the level and hands that press on, so it aims at once), and on the result screens
-// it taps their buttons. It fires no hub signal, with one stopgap: the laboratory that try-hand
-// opens has no screen yet, so it fires `ToggleLab(false)` where a player would close it.
+// it taps their buttons. It fires no hub signal.
 //
 // Its choices come from its own generator, seeded from the run's seed, so a run plays the same
 // every time. Call `BeforeFrame` before each frame.
@@ -78,8 +77,6 @@ class AutoplayPlayer {
   // A level is ready in the lobby; the press on it comes at `lobbyPressAt_` once the lobby shows.
   bool levelReady_ = false;
   std::optional<float> lobbyPressAt_;
-  // Where the laboratory that try-hand opened is closed again.
-  std::optional<float> labCloseAt_;
   int levelNumber_ = 0;
   bool fighting_ = false;
   const Enemies::Enemy* target_ = nullptr;

@@ -73,7 +73,7 @@ class GameView {
   // Whether a press at `point` lands on `area` (it is there, and nothing is in front of it).
   bool Reaches(engine::Vector2 point, const TouchArea& area) const;
 
-  // Whether the object at `path` in the main scene ("Screens/Lobby/Panel") is shown: it exists
+  // Whether the object at `path` in the main scene ("Screens/Lobby panel") is shown: it exists
   // and is active in the hierarchy.
   bool Shows(std::string_view path) const;
   // Where to tap the button at `path`: the middle of its rectangle, while it is shown and

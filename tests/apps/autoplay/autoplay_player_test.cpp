@@ -195,7 +195,7 @@ class ScreensTest : public AutoplayPlayerTest {
     lobbyObject.AddComponent<engine::ui::Image>();
     lobby = &lobbyObject.AddComponent<LobbySurface>();
     lobby->drag = &Find<UI::Control::HandInput>("Canvas/RightArea");
-    Full("Panel", lobbyObject);
+    Full("Lobby panel", *screens);
     Full("Splash", *screens).AddComponent<engine::ui::Image>();
     engine::GameObject& win = Full("Panel", Full("Win screen", *screens));
     engine::GameObject& scores = Full("Scores", win);
@@ -207,8 +207,9 @@ class ScreensTest : public AutoplayPlayerTest {
     Button(unlock, "NoThanks", 2);
     Button(unlock, "Continue", 3);
     Button(Full("Panel", Full("Fail screen", *screens)), "Restart", 0);
-    for (const char* hidden : {"Lobby", "Splash", "Win screen/Panel/Scores",
-                               "Win screen/Panel/Unlock", "Fail screen/Panel"})
+    Button(Full("Panel", Full("New hands", *screens)), "Close", 0);
+    for (const char* hidden : {"Lobby", "Lobby panel", "Splash", "Win screen/Panel/Scores",
+                               "Win screen/Panel/Unlock", "Fail screen/Panel", "New hands/Panel"})
       Show(hidden, false);
   }
 
@@ -239,12 +240,10 @@ class ScreensTest : public AutoplayPlayerTest {
     object->SetActive(shown);
   }
   // Shows exactly these buttons of a stage.
-  void Offer(const std::string& stage, const std::vector<const char*>& buttons) {
+  void Offer(const std::string& stage, const std::vector<std::string>& buttons) {
     for (const char* name : {"Multiply", "Continue", "UnlockNow", "TryHand", "NoThanks"}) {
       if (world.MainScene().Find("Screens/" + stage + "/" + name) == nullptr) continue;
-      Show(stage + "/" + name, std::find_if(buttons.begin(), buttons.end(), [&](const char* b) {
-                                 return std::string(b) == name;
-                               }) != buttons.end());
+      Show(stage + "/" + name, std::find(buttons.begin(), buttons.end(), name) != buttons.end());
     }
   }
   // Plays until something is tapped or `seconds` have passed; the last tap or "".
@@ -265,6 +264,7 @@ TEST_F(ScreensTest, PressesTheLobbyAtTheEnemyOnceTheSplashHasGoneAndTheLevelIsRe
   AimRight().ToggleControl(true);
   auto& zombie = EnemyAt("Zombie", {2.0f, 1.0f, 12.0f});
   Show("Lobby", true);
+  Show("Lobby panel", true);
   Show("Splash", true);
   Hub::LevelGenerationCompleted.OnNext({});
   Play(64 * 3);
@@ -279,6 +279,7 @@ TEST_F(ScreensTest, PressesTheLobbyAtTheEnemyOnceTheSplashHasGoneAndTheLevelIsRe
   // The lobby starts the level and hands the press on: the finger stays down and aims.
   Hub::LevelStarted.OnNext();
   Show("Lobby", false);
+  Show("Lobby panel", false);
   Play(30);
   EXPECT_TRUE(AimRight().TakesAim());
   EXPECT_EQ(lobby->presses.size(), 1u);
@@ -301,7 +302,7 @@ TEST_F(ScreensTest, TapsTheResultScreensButtonsAsTheRulesSay) {
   // The unlock stages, one after another: (buttons shown, what it taps).
   // A list of its own: a brace list's array would end with the statement that made it.
   struct Step {
-    std::vector<const char*> shown;
+    std::vector<std::string> shown;
     const char* taps;
   };
   const std::vector<std::vector<Step>> stages = {
@@ -328,6 +329,11 @@ TEST_F(ScreensTest, TapsTheResultScreensButtonsAsTheRulesSay) {
     Play(10);
   }
 
+  // Try-hand's new hands: closed again.
+  Show("New hands/Panel", true);
+  EXPECT_EQ(NextTap(), "New hands/Panel/Close");
+  Show("New hands/Panel", false);
+
   // Level 2 is won: continue at once. Then a failed level: restart.
   Hub::LevelGenerationCompleted.OnNext({0, "Location_1", 1, 1, "Level_2", 50});
   Hub::LevelComplete.OnNext();
@@ -338,18 +344,6 @@ TEST_F(ScreensTest, TapsTheResultScreensButtonsAsTheRulesSay) {
   Hub::LevelFailed.OnNext();
   Show("Fail screen/Panel", true);
   EXPECT_EQ(NextTap(), "Fail screen/Panel/Restart");
-}
-
-TEST_F(ScreensTest, ClosesTheLaboratoryThatTryHandOpenedAsAPlayerWould) {
-  const auto starts = Count(Hub::LevelStarted);
-  std::vector<bool> lab;
-  auto labs = Hub::ToggleLab.Subscribe([&](bool open) { lab.push_back(open); });
-  Hub::ToggleLab.OnNext(true);
-  Play(60);
-  EXPECT_EQ(lab, (std::vector<bool>{true})) << "a moment to look at the new hands";
-  Play(80);
-  EXPECT_EQ(lab, (std::vector<bool>{true, false}));
-  EXPECT_EQ(starts->fires, 0) << "no other signal of its own";
 }
 
 TEST_F(AutoplayPlayerTest, GripsAgainAfterThePhoneWasPaused) {
