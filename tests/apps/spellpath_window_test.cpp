@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -34,16 +35,20 @@ CommandResult Shell(const std::string& command) {
 
 // Plays `frames` frames in a window (under Xvfb where xvfb-run is installed) and reads back the
 // last one. Empty, with the reason in `skip`, when there is no window to be had here.
-std::optional<Image> Screenshot(const fs::path& content, int frames, std::string& skip) {
-  const fs::path file = fs::path(testing::TempDir()) / ("spellpath_" + content.filename().string() +
-                                                        "_" + std::to_string(frames) + ".png");
+std::optional<Image> Screenshot(const fs::path& content, int frames, std::string& skip,
+                                const std::string& play = "--seed 11") {
+  const fs::path file = fs::path(testing::TempDir()) /
+                        ("spellpath_" + content.filename().string() + "_" + std::to_string(frames) +
+                         "_" + std::to_string(std::hash<std::string>{}(play)) + ".png");
   fs::remove(file);
   std::string command = "SPELLPATH_ASSETS=" + content.string() + " SDL_AUDIODRIVER=dummy ";
   if (std::string(XVFB_RUN).size() > 0)
     command += std::string(XVFB_RUN) + " -a -s '-screen 0 1280x1024x24' ";
-  command += std::string(SPELLPATH_EXECUTABLE) + " --frames " + std::to_string(frames) +
-             " --seed 11 --screenshot " + file.string() + " --data-dir " + testing::TempDir() +
-             "spellpath_window_data";
+  const fs::path data =
+      fs::path(testing::TempDir()) / ("spellpath_window_data_" + file.stem().string());
+  fs::remove_all(data);
+  command += std::string(SPELLPATH_EXECUTABLE) + " --frames " + std::to_string(frames) + " " +
+             play + " --screenshot " + file.string() + " --data-dir " + data.string();
   const CommandResult run = Shell(command);
   if (run.out.find("a screenshot needs a window, and there is none") != std::string::npos) {
     skip = run.out;
@@ -111,6 +116,21 @@ TEST(SpellpathWindow, TheFirstLevelIsDrawnAndItsEnemiesStir) {
   EXPECT_GT(c.colours, 100u) << "the sky, the ground, the scenery and the enemies";
   EXPECT_GT(c.changed, 100u) << "the enemies breathe";
   EXPECT_LT(c.changed, c.total / 4);
+}
+
+// The gallery's moments: the autoplay player's beam fight is a picture of its own, and a dead
+// enemy lies on the ground in it.
+TEST(SpellpathWindow, AFightInTheWindowLooksNothingLikeThePrompt) {
+  std::string skip;
+  const auto prompt = Screenshot(SPELLPATH_ASSETS_DIR, 90, skip);
+  if (!skip.empty()) GTEST_SKIP() << "no OpenGL context can be made here:\n" << skip;
+  const auto fight =
+      Screenshot(SPELLPATH_ASSETS_DIR, 400, skip, "--autoplay --hands FireHand --seed 5");
+  ASSERT_TRUE(prompt && fight);
+  const Comparison c = Compare(*prompt, *fight);
+  EXPECT_GT(c.colours, 100u) << "the prompt is not blank";
+  EXPECT_GT(Compare(*fight, *prompt).colours, 100u) << "nor is the fight";
+  EXPECT_GT(c.changed, c.total / 5) << "the beam, the moved hands and enemies, the prompt gone";
 }
 
 TEST(SpellpathWindow, WithoutADisplayTheGameSaysSoAndPlaysHeadlessButAScreenshotFails) {
