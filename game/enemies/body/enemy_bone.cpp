@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/services/haptics.h"
+#include "game/enemies/body/enemy_body.h"
 #include "game/enemies/body/enemy_shard.h"
 #include "game/enemies/enemy/enemy.h"
 

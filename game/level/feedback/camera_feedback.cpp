@@ -1,5 +1,6 @@
 #include "game/level/feedback/camera_feedback.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
@@ -30,7 +31,8 @@ void CameraFeedback::Describe(engine::assets::TypeDescription<CameraFeedback>& d
       .Field("_shakeDistance", &CameraFeedback::_shakeDistance)
       .Field("_shakeAngle", &CameraFeedback::_shakeAngle)
       .Field("_arrivalDip", &CameraFeedback::_arrivalDip)
-      .Field("_arrivalSeconds", &CameraFeedback::_arrivalSeconds);
+      .Field("_arrivalSeconds", &CameraFeedback::_arrivalSeconds)
+      .Field("_rideSeconds", &CameraFeedback::_rideSeconds);
 }
 
 void CameraFeedback::Awake() {
@@ -41,9 +43,6 @@ void CameraFeedback::Awake() {
   BindToLifetime(Hub::LevelFailed.Subscribe(ended));
   BindToLifetime(Hub::LevelComplete.Subscribe(ended));
   BindToLifetime(Hub::Cleanup.Subscribe(ended));
-  BindToLifetime(Hub::ControlPointChanged.Subscribe([this](auto) {
-    if (playing_) arrival_ = 1.0f;
-  }));
 }
 
 void CameraFeedback::OnDisable() {
@@ -57,6 +56,26 @@ void CameraFeedback::AddTrauma(float amount) {
   trauma_ = std::clamp(trauma_ + amount, 0.0f, 1.0f);
 }
 
+bool CameraFeedback::Arrived(const engine::Vector3& position, float dt) {
+  const std::optional<engine::Vector3> last = lastPosition_;
+  lastPosition_ = position;
+  if (!last || dt <= 0.0f) return false;
+  const float speed = glm::distance(position, *last) / dt;
+  constexpr float kRest = 0.1f;      // m/s
+  constexpr float kPace = 0.6f;      // from a slow walk
+  constexpr float kTooFast = 20.0f;  // a jump, not a ride
+  if (speed >= kTooFast) {
+    riding_ = 0.0f;
+  } else if (speed >= kPace) {
+    riding_ += dt;
+  } else if (speed < kRest) {
+    const bool rode = riding_ >= _rideSeconds;
+    riding_ = 0.0f;
+    return rode;
+  }
+  return false;
+}
+
 void CameraFeedback::LateUpdate() {
   const float dt = engine::Time::UnscaledDelta();
   clock_ += dt;
@@ -64,6 +83,7 @@ void CameraFeedback::LateUpdate() {
   arrival_ = _arrivalSeconds > 0.0f ? std::max(0.0f, arrival_ - dt / _arrivalSeconds) : 0.0f;
   engine::render::Camera* camera = engine::render::Camera::Main();
   if (camera == nullptr) return;
+  if (Arrived(camera->ViewPose().position, dt) && playing_) arrival_ = 1.0f;
   const float shake = trauma_ * trauma_;
   // A dip that rises fast and settles slowly: 0 at arrival, deepest a third of the way in.
   const float p = 1.0f - arrival_;

@@ -100,13 +100,25 @@ TEST_F(Feedbacks, AReloadedLevelIsCoveredFromTheCleanupAndFadesInOnceBuilt) {
 }
 
 TEST_F(Feedbacks, ArrivingAtAStopEasesThePictureOnlyDuringALevel) {
-  Hub::ControlPointChanged.OnNext(nullptr);
+  engine::Transform& eyes = camera->GetTransform();
+  // Rides at 3 m/s for `seconds`, then halts.
+  auto ride = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+      eyes.SetPosition(eyes.Position() + engine::Vector3(0, 0, 3.0f * kFrame));
+      world.Step(kFrame);
+    }
+    world.Step(kFrame);
+  };
+  ride(1.0f);
   Seconds(0.1f);
-  EXPECT_FALSE(PictureMoved()) << "the first stop is set as the level loads";
+  EXPECT_FALSE(PictureMoved()) << "no level is being played";
   Hub::LevelStarted.OnNext();
-  Hub::ControlPointChanged.OnNext(nullptr);
-  Seconds(0.15f);
-  EXPECT_TRUE(PictureMoved());
+  eyes.SetPosition(eyes.Position() + engine::Vector3(40, 0, 0));
+  Seconds(0.1f);
+  EXPECT_FALSE(PictureMoved()) << "a jump of the camera is no ride";
+  ride(1.0f);
+  Seconds(0.1f);
+  EXPECT_TRUE(PictureMoved()) << "the halt eases the view";
   Seconds(0.5f);
   EXPECT_FALSE(PictureMoved()) << "settled";
 }
