@@ -140,6 +140,21 @@ TEST(SpellpathWindow, TheSplashCoversTheFirstSecondAndThenTheGameShows) {
   EXPECT_GT(Compare(*after, *after).colours, 100u) << "the game, once the splash has gone";
 }
 
+// The gallery's moments: the autoplay player's beam fight is a picture of its own, and a dead
+// enemy lies on the ground in it.
+TEST(SpellpathWindow, AFightInTheWindowLooksNothingLikeThePrompt) {
+  std::string skip;
+  const auto prompt = Screenshot(SPELLPATH_ASSETS_DIR, 90, skip);
+  if (!skip.empty()) GTEST_SKIP() << "no OpenGL context can be made here:\n" << skip;
+  const auto fight =
+      Screenshot(SPELLPATH_ASSETS_DIR, 400, skip, "--autoplay --hands FireHand --seed 5");
+  ASSERT_TRUE(prompt && fight);
+  const Comparison c = Compare(*prompt, *fight);
+  EXPECT_GT(c.colours, 100u) << "the prompt is not blank";
+  EXPECT_GT(Compare(*fight, *prompt).colours, 100u) << "nor is the fight";
+  EXPECT_GT(c.changed, c.total / 5) << "the beam, the moved hands and enemies, the prompt gone";
+}
+
 // The environment of a machine without a display: no display variables, no driver chosen, so
 // SDL comes up on a driver that shows nothing. Only a screenshot may use that one.
 TEST(SpellpathWindow, WithoutADisplayTheGameSaysSoInOneLineAndPlaysHeadless) {
@@ -147,131 +162,110 @@ TEST(SpellpathWindow, WithoutADisplayTheGameSaysSoInOneLineAndPlaysHeadless) {
                            "spellpath_window_data_" +
                            testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + game;
-  // The gallery's moments: the autoplay player's beam fight is a picture of its own, and a dead
-  // enemy lies on the ground in it.
-  TEST(SpellpathWindow, AFightInTheWindowLooksNothingLikeThePrompt) {
-    std::string skip;
-    const auto prompt = Screenshot(SPELLPATH_ASSETS_DIR, 90, skip);
-    if (!skip.empty()) GTEST_SKIP() << "no OpenGL context can be made here:\n" << skip;
-    const auto fight =
-        Screenshot(SPELLPATH_ASSETS_DIR, 400, skip, "--autoplay --hands FireHand --seed 5");
-    ASSERT_TRUE(prompt && fight);
-    const Comparison c = Compare(*prompt, *fight);
-    EXPECT_GT(c.colours, 100u) << "the prompt is not blank";
-    EXPECT_GT(Compare(*fight, *prompt).colours, 100u) << "nor is the fight";
-    EXPECT_GT(c.changed, c.total / 5) << "the beam, the moved hands and enemies, the prompt gone";
-  }
+  const CommandResult demo = Shell(noDisplay + " --frames 3");
+  EXPECT_EQ(demo.exitCode, 0) << demo.out;
+  EXPECT_NE(demo.out.find("no window (no display"), std::string::npos) << demo.out;
+  EXPECT_NE(demo.out.find("running the headless demo instead"), std::string::npos) << demo.out;
+  EXPECT_NE(demo.out.find("ran 3 frames headless"), std::string::npos) << demo.out;
+  EXPECT_EQ(demo.out.find("in the window"), std::string::npos) << demo.out;
+  EXPECT_EQ(std::count(demo.out.begin(), demo.out.end(), '\n'), 2) << "one line, then the run:\n"
+                                                                   << demo.out;
 
-  TEST(SpellpathWindow, WithoutADisplayTheGameSaysSoAndPlaysHeadlessButAScreenshotFails) {
-    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
-                                  std::string(SPELLPATH_EXECUTABLE) + " --data-dir " +
-                                  testing::TempDir() + "spellpath_window_data";
-    const CommandResult demo = Shell(noDisplay + " --frames 3");
-    EXPECT_EQ(demo.exitCode, 0) << demo.out;
-    EXPECT_NE(demo.out.find("no window (no display"), std::string::npos) << demo.out;
-    EXPECT_NE(demo.out.find("running the headless demo instead"), std::string::npos) << demo.out;
-    EXPECT_NE(demo.out.find("ran 3 frames headless"), std::string::npos) << demo.out;
-    EXPECT_EQ(demo.out.find("in the window"), std::string::npos) << demo.out;
-    EXPECT_EQ(std::count(demo.out.begin(), demo.out.end(), '\n'), 2) << "one line, then the run:\n"
-                                                                     << demo.out;
+  const CommandResult shot = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + game +
+                                   " --frames 3 --screenshot " + testing::TempDir() + "never.png");
+  EXPECT_EQ(shot.exitCode, 1) << shot.out;
+  EXPECT_NE(shot.out.find("a screenshot needs a window, and there is none"), std::string::npos)
+      << shot.out;
+}
 
-    const CommandResult shot =
-        Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + game +
-              " --frames 3 --screenshot " + testing::TempDir() + "never.png");
-    EXPECT_EQ(shot.exitCode, 1) << shot.out;
-    EXPECT_NE(shot.out.find("a screenshot needs a window, and there is none"), std::string::npos)
-        << shot.out;
-  }
+// No sound card (ALSA asked for a card that is not there): one line says so, none of the sound
+// library's own, and the window plays on.
+TEST(SpellpathWindow, WithoutASoundCardOneLineSaysSoundIsOffAndTheGamePlays) {
+  std::string command = "SDL_AUDIODRIVER=alsa ALSA_CARD=97 ";
+  if (std::string(XVFB_RUN).size() > 0)
+    command += std::string(XVFB_RUN) + " -a -s '-screen 0 1280x1024x24' ";
+  const CommandResult run = Shell(command + SPELLPATH_EXECUTABLE + " --frames 3 --data-dir " +
+                                  testing::TempDir() + "spellpath_window_data");
+  if (run.out.find("no window") != std::string::npos) GTEST_SKIP() << run.out;
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.out.find("ran 3 frames in the window"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("sound is off"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("ALSA"), run.out.rfind("ALSA")) << "the reason once, nothing else:\n"
+                                                         << run.out;
+}
 
-  // No sound card (ALSA asked for a card that is not there): one line says so, none of the sound
-  // library's own, and the window plays on.
-  TEST(SpellpathWindow, WithoutASoundCardOneLineSaysSoundIsOffAndTheGamePlays) {
-    std::string command = "SDL_AUDIODRIVER=alsa ALSA_CARD=97 ";
-    if (std::string(XVFB_RUN).size() > 0)
-      command += std::string(XVFB_RUN) + " -a -s '-screen 0 1280x1024x24' ";
-    const CommandResult run = Shell(command + SPELLPATH_EXECUTABLE + " --frames 3 --data-dir " +
-                                    testing::TempDir() + "spellpath_window_data");
-    if (run.out.find("no window") != std::string::npos) GTEST_SKIP() << run.out;
-    EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("ran 3 frames in the window"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("sound is off"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("ALSA"), run.out.rfind("ALSA")) << "the reason once, nothing else:\n"
-                                                           << run.out;
-  }
+// The lines a run prints, without its last (which says where it ran).
+std::string PlayedLines(const std::string& out) {
+  std::string lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    if (!line.starts_with("spellpath: ")) lines += line + "\n";
+  return lines;
+}
 
-  // The lines a run prints, without its last (which says where it ran).
-  std::string PlayedLines(const std::string& out) {
-    std::string lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-      if (!line.starts_with("spellpath: ")) lines += line + "\n";
-    return lines;
-  }
+CommandResult Play(const std::string& args, bool window, const std::string& folder) {
+  const fs::path data = fs::path(testing::TempDir()) / folder;
+  fs::remove_all(data);
+  std::string command = "SDL_AUDIODRIVER=dummy ";
+  if (window && std::string(XVFB_RUN).size() > 0)
+    command += std::string(XVFB_RUN) + " -a -s '-screen 0 1280x1024x24' ";
+  command += std::string(SPELLPATH_EXECUTABLE) + (window ? " " : " --headless ") + args +
+             " --data-dir " + data.string();
+  return Shell(command);
+}
 
-  CommandResult Play(const std::string& args, bool window, const std::string& folder) {
-    const fs::path data = fs::path(testing::TempDir()) / folder;
-    fs::remove_all(data);
-    std::string command = "SDL_AUDIODRIVER=dummy ";
-    if (window && std::string(XVFB_RUN).size() > 0)
-      command += std::string(XVFB_RUN) + " -a -s '-screen 0 1280x1024x24' ";
-    command += std::string(SPELLPATH_EXECUTABLE) + (window ? " " : " --headless ") + args +
-               " --data-dir " + data.string();
-    return Shell(command);
-  }
+bool NoWindow(const CommandResult& run) {
+  return run.out.find("running the headless demo instead") != std::string::npos;
+}
 
-  bool NoWindow(const CommandResult& run) {
-    return run.out.find("running the headless demo instead") != std::string::npos;
-  }
+TEST(SpellpathWindow, TheAutoplayPlayerPlaysTheWindowAsItPlaysHeadless) {
+  const std::string args = "--levels 1 --hands FireHand --seed 5 --trace";
+  const CommandResult window = Play("--autoplay " + args, true, "spellpath_autoplay_window");
+  if (NoWindow(window)) GTEST_SKIP() << "no window can be made here:\n" << window.out;
+  const CommandResult headless = Play(args, false, "spellpath_autoplay_headless");
+  EXPECT_EQ(window.exitCode, 0) << window.out;
+  EXPECT_NE(window.out.find("ran "), std::string::npos) << window.out;
+  EXPECT_NE(headless.out.find("level 1 Level_First completed"), std::string::npos) << headless.out;
+  EXPECT_EQ(PlayedLines(window.out), PlayedLines(headless.out));
+}
 
-  TEST(SpellpathWindow, TheAutoplayPlayerPlaysTheWindowAsItPlaysHeadless) {
-    const std::string args = "--levels 1 --hands FireHand --seed 5 --trace";
-    const CommandResult window = Play("--autoplay " + args, true, "spellpath_autoplay_window");
-    if (NoWindow(window)) GTEST_SKIP() << "no window can be made here:\n" << window.out;
-    const CommandResult headless = Play(args, false, "spellpath_autoplay_headless");
-    EXPECT_EQ(window.exitCode, 0) << window.out;
-    EXPECT_NE(window.out.find("ran "), std::string::npos) << window.out;
-    EXPECT_NE(headless.out.find("level 1 Level_First completed"), std::string::npos)
-        << headless.out;
-    EXPECT_EQ(PlayedLines(window.out), PlayedLines(headless.out));
-  }
+TEST(SpellpathWindow, ATouchScriptDrivesTheWindowAsItDrivesAHeadlessRun) {
+  const std::string args =
+      "--frames 700 --seed 3 --trace --touches " TOUCHES_DIR "/first_fight.txt";
+  const CommandResult window = Play(args, true, "spellpath_touches_window");
+  if (NoWindow(window)) GTEST_SKIP() << "no window can be made here:\n" << window.out;
+  const CommandResult headless = Play(args, false, "spellpath_touches_headless");
+  EXPECT_EQ(window.exitCode, 0) << window.out;
+  EXPECT_NE(headless.out.find("LevelStarted"), std::string::npos) << "the tap on the prompt";
+  EXPECT_NE(headless.out.find("EnemyDied"), std::string::npos) << "the thrown cards";
+  EXPECT_EQ(PlayedLines(window.out), PlayedLines(headless.out));
+}
 
-  TEST(SpellpathWindow, ATouchScriptDrivesTheWindowAsItDrivesAHeadlessRun) {
-    const std::string args =
-        "--frames 700 --seed 3 --trace --touches " TOUCHES_DIR "/first_fight.txt";
-    const CommandResult window = Play(args, true, "spellpath_touches_window");
-    if (NoWindow(window)) GTEST_SKIP() << "no window can be made here:\n" << window.out;
-    const CommandResult headless = Play(args, false, "spellpath_touches_headless");
-    EXPECT_EQ(window.exitCode, 0) << window.out;
-    EXPECT_NE(headless.out.find("LevelStarted"), std::string::npos) << "the tap on the prompt";
-    EXPECT_NE(headless.out.find("EnemyDied"), std::string::npos) << "the thrown cards";
-    EXPECT_EQ(PlayedLines(window.out), PlayedLines(headless.out));
-  }
+struct OptionCase {
+  std::vector<std::string> args;
+  const char* error;  // empty: accepted
+};
 
-  struct OptionCase {
-    std::vector<std::string> args;
-    const char* error;  // empty: accepted
-  };
-
-  TEST(SpellpathWindow, WindowOptionsAreCheckedWhenRead) {
-    for (const OptionCase& c :
-         {OptionCase{{"--window", "720x1280", "--fullscreen"}, ""},
-          OptionCase{{"--window", "720"}, "--window needs a size such as 540x960"},
-          OptionCase{{"--window", "0x100"}, "(1 to 16384 each), not '0x100'"},
-          OptionCase{{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
-          OptionCase{{"--headless", "--frames", "5", "--screenshot", "a.png"},
-                     "it cannot go with --headless"}}) {
-      const auto parsed = spellpath::ParseOptions(c.args);
-      if (std::string(c.error).empty()) {
-        ASSERT_TRUE(parsed.options) << parsed.error;
-        EXPECT_EQ(parsed.options->windowWidth, 720);
-        EXPECT_EQ(parsed.options->windowHeight, 1280);
-        EXPECT_TRUE(parsed.options->fullscreen);
-        EXPECT_FALSE(parsed.options->framesGiven);
-      } else {
-        EXPECT_FALSE(parsed.options);
-        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
-      }
+TEST(SpellpathWindow, WindowOptionsAreCheckedWhenRead) {
+  for (const OptionCase& c :
+       {OptionCase{{"--window", "720x1280", "--fullscreen"}, ""},
+        OptionCase{{"--window", "720"}, "--window needs a size such as 540x960"},
+        OptionCase{{"--window", "0x100"}, "(1 to 16384 each), not '0x100'"},
+        OptionCase{{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+        OptionCase{{"--headless", "--frames", "5", "--screenshot", "a.png"},
+                   "it cannot go with --headless"}}) {
+    const auto parsed = spellpath::ParseOptions(c.args);
+    if (std::string(c.error).empty()) {
+      ASSERT_TRUE(parsed.options) << parsed.error;
+      EXPECT_EQ(parsed.options->windowWidth, 720);
+      EXPECT_EQ(parsed.options->windowHeight, 1280);
+      EXPECT_TRUE(parsed.options->fullscreen);
+      EXPECT_FALSE(parsed.options->framesGiven);
+    } else {
+      EXPECT_FALSE(parsed.options);
+      EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
     }
   }
+}
 
 }  // namespace

@@ -48,9 +48,11 @@ std::filesystem::path FreshFolder(const std::string& name) {
   return folder;
 }
 
-// Plays headless with the autoplay player from the profile in `folder`; stdout only.
-PlayResult Play(const std::filesystem::path& folder, const std::string& args) {
-  const std::string command = std::string(SPELLPATH_EXECUTABLE) + " --headless " + args +
+// Plays headless with the autoplay player from the profile in `folder` (with `environment`
+// variables such as "NAME=value " in front); stdout only.
+PlayResult Play(const std::filesystem::path& folder, const std::string& args,
+                const std::string& environment = {}) {
+  const std::string command = environment + SPELLPATH_EXECUTABLE + " --headless " + args +
                               " --data-dir " + folder.string() + " 2>/dev/null";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string out;
@@ -107,6 +109,20 @@ TEST(HeadlessPlay, TheScreenAndCameraFeedbackChangeNothingThatIsPlayed) {
   EXPECT_NE(with.out.find("LoadLevel"), std::string::npos) << "a level reloads under the cover";
   EXPECT_EQ(with.out, without.out);
 }
+
+#ifdef SHIFTED_HEAP_LIBRARY
+// Nothing that decides the game's order may follow addresses: with its allocations shifted about
+// (a preloaded allocator pads each one differently) the same seed plays the same, byte for byte.
+TEST(HeadlessPlay, TheSameSeedPlaysTheSameWhereverItsMemoryLies) {
+  const PlayResult plain = Play(FolderAtLevel("scenario_heap_plain", 2), kRun);
+  const PlayResult shifted =
+      Play(FolderAtLevel("scenario_heap_shifted", 2), kRun, "LD_PRELOAD=" SHIFTED_HEAP_LIBRARY " ");
+  ASSERT_EQ(plain.exitCode, 0) << plain.out;
+  ASSERT_EQ(shifted.exitCode, 0) << shifted.out;
+  ASSERT_NE(plain.out.find("hub "), std::string::npos) << "traced";
+  EXPECT_EQ(plain.out, shifted.out);
+}
+#endif
 
 // Each level, as the hub tells it, from its load to the lobby: the signals that must come in
 // this order (others may come between them).

@@ -45,7 +45,7 @@ engine::Routine AutoPooler::SweepEveryPhysicsStep() {
 void AutoPooler::Sweep() {
   try {
     _cache.clear();
-    for (const auto& [source, pool] : PoolerLibrary()) {
+    for (const auto& pool : Pools()) {
       pool->ForEachInUse([this](IGenericPoolElement& element) {
         if (element.IsAvailable()) _cache.emplace_back(element);
       });

@@ -28,7 +28,8 @@ GenericPool& GenericPooler::TakeFromPool(const engine::assets::Template& source)
   auto pool = std::make_unique<GenericPool>(g_nextPoolId++, source, parent.GetTransform());
   GenericPool& made = *pool;
   hashReference_.emplace(made.Id(), &made);
-  poolerLibrary_.emplace(&source, std::move(pool));
+  poolerLibrary_.emplace(&source, &made);
+  pools_.push_back(std::move(pool));
   return made;
 }
 
@@ -77,7 +78,7 @@ GenericPool* GenericPooler::FindPoolById(int id) const {
 
 const GenericPool* GenericPooler::FindPool(const engine::assets::Template& source) const {
   auto it = poolerLibrary_.find(&source);
-  return it == poolerLibrary_.end() ? nullptr : it->second.get();
+  return it == poolerLibrary_.end() ? nullptr : it->second;
 }
 
 void GenericPooler::ReturnToPool(IGenericPoolElement& element) {
@@ -98,7 +99,7 @@ void GenericPooler::RemoveFromPool(IGenericPoolElement& element) {
 }
 
 void GenericPooler::ForceDecommissionAll() {
-  for (auto& [source, pool] : poolerLibrary_)
+  for (const auto& pool : pools_)
     pool->ForceDecommissionAll();
 }
 

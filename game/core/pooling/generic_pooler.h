@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/assets/template.h"
 #include "engine/core/component.h"
@@ -50,17 +51,18 @@ class GenericPooler : public engine::Component {
   virtual IGenericPoolElement* InstantiateNew(GenericPool& pool);
   virtual void OnInstantiatePostProcess(IGenericPoolElement& element);
 
-  const std::unordered_map<const engine::assets::Template*, std::unique_ptr<GenericPool>>&
-  PoolerLibrary() const noexcept {
-    return poolerLibrary_;
-  }
+  // In the order they were made: whatever visits every pool visits them in an order that
+  // does not depend on where they sit in memory.
+  const std::vector<std::unique_ptr<GenericPool>>& Pools() const noexcept { return pools_; }
 
  private:
   GenericPool& TakeFromPool(const engine::assets::Template& source);
   // A new copy and its pool element, or null (warned, the copy destroyed).
   IGenericPoolElement* MakeCopy(const engine::assets::Template& source);
 
-  std::unordered_map<const engine::assets::Template*, std::unique_ptr<GenericPool>> poolerLibrary_;
+  std::vector<std::unique_ptr<GenericPool>> pools_;
+  // Finds a template's pool; never walked.
+  std::unordered_map<const engine::assets::Template*, GenericPool*> poolerLibrary_;
   std::unordered_map<int, GenericPool*> hashReference_;
 };
 
