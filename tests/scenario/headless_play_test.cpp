@@ -159,7 +159,7 @@ std::vector<TracedLevel> ByLevel(const std::string& out) {
 
 TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
   const PlayResult run =
-      Play(FreshFolder("scenario_road"), "--levels 4 --hands KnifeHand --seed 1 --trace");
+      Play(FreshFolder("scenario_road"), "--levels 4 --hands ShotGunHand --seed 1 --trace");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<TracedLevel> levels = ByLevel(run.out);
   ASSERT_EQ(levels.size(), 4u) << run.out;
@@ -181,11 +181,38 @@ TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
       EXPECT_EQ(levels[i + 1].scene, level.scene) << "a failed level is played again";
     }
   }
-  // The knife clears the two passive levels, then loses the yard, whose later stops bring four
+  // The shotgun clears the two passive levels, then loses the yard, whose later stops bring four
   // enemies within seconds of each other; should the content change so that it no longer does
   // both, pick another hand or seed that does.
   EXPECT_GT(completed, 0);
   EXPECT_GT(failed, 0);
+}
+
+// A level lost and played again is a new try: the autoplay player's choices run on from the
+// last ones instead of repeating, so the same loss does not come back to the frame. (This run
+// once lost its sixth level five times at the same time with the same kills.)
+TEST(HeadlessPlay, ALostLevelPlayedAgainIsPlayedDifferently) {
+  const PlayResult run =
+      Play(FreshFolder("scenario_retry"), "--levels 8 --hands ShotGunHand --seed 7");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  std::vector<std::string> sameLevelLosses;
+  int retried = 0;
+  for (const std::string& line : Lines(run.out)) {
+    if (!line.starts_with("level ")) continue;
+    const std::string level = line.substr(0, line.find(" time="));
+    if (!sameLevelLosses.empty() && sameLevelLosses.back().substr(0, level.size()) != level)
+      sameLevelLosses.clear();
+    if (line.find(" failed ") == std::string::npos) {
+      sameLevelLosses.clear();
+      continue;
+    }
+    if (!sameLevelLosses.empty()) {
+      ++retried;
+      EXPECT_NE(line, sameLevelLosses.back()) << "a try replayed the one before:\n" << run.out;
+    }
+    sameLevelLosses.push_back(line);
+  }
+  EXPECT_GT(retried, 0) << "the run loses a level more than once\n" << run.out;
 }
 
 }  // namespace
