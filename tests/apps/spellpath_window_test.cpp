@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -43,7 +45,8 @@ std::optional<Image> Screenshot(const fs::path& content, int frames, std::string
   command += std::string(SPELLPATH_EXECUTABLE) + " --frames " + std::to_string(frames) +
              " --seed 11 --screenshot " + file.string() + " --data-dir " + testing::TempDir() +
              "spellpath_window_data_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name();
+             testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+             std::to_string(getpid());
   const CommandResult run = Shell(command);
   if (run.out.find("a screenshot needs a window, and there is none") != std::string::npos) {
     skip = run.out;
@@ -117,7 +120,8 @@ TEST(SpellpathWindow, WithoutADisplayTheGameSaysSoAndPlaysHeadlessButAScreenshot
   const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
                                 std::string(SPELLPATH_EXECUTABLE) + " --data-dir " +
                                 testing::TempDir() + "spellpath_window_data_" +
-                                testing::UnitTest::GetInstance()->current_test_info()->name();
+                                testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                "_" + std::to_string(getpid());
   const CommandResult demo = Shell(noDisplay + " --frames 3");
   EXPECT_EQ(demo.exitCode, 0) << demo.out;
   EXPECT_NE(demo.out.find("running the headless demo instead"), std::string::npos) << demo.out;

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,7 +26,8 @@ struct PlayResult {
 // A data folder holding a profile that stands at that level of the first location (0 = first; the
 // third, 2, is the first whose enemies come at the player: the two before are passive).
 std::filesystem::path FolderAtLevel(const std::string& name, int level) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / Profile::PlayerProfile::DirName);
   Profile::PlayerData data;
@@ -41,7 +44,8 @@ std::filesystem::path FolderAtLevel(const std::string& name, int level) {
 
 // An empty data folder: the game starts with a new player.
 std::filesystem::path FreshFolder(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
