@@ -27,7 +27,10 @@ class PlayerProfile {
 
   // The start-up hook, run before the first scene loads: loads the record (or makes a new one),
   // applies the sound and vibration settings, and hooks saving to focus loss and pause. Running
-  // it again starts over from the file.
+  // it again starts over from the file. A file that is read but does not parse (or is too large
+  // to be one) is damaged: moved aside at the first save. Anything else that cannot be read (a
+  // folder, pipe or device in its place, no permission, an I/O error) is left alone, and the
+  // session plays with a new record and never saves over it.
   static void Init();
   // Writes the record crash-safely. Does nothing before loading has finished or when a save
   // already happened this frame.

@@ -29,8 +29,8 @@ void StartNewRecord(detail::ProfileState& state) {
 
 void KeepFileAsItIs(detail::ProfileState& state, const std::string& why) {
   engine::Log::Warning("PlayerProfile:: " + why +
-                       "; it is left as it is, and this session plays "
-                       "with a new profile that is not saved");
+                       "; it is left as it is, and this session plays with a new profile that "
+                       "is not saved");
   StartNewRecord(state);
   state._saveBlocked = true;
 }
@@ -58,7 +58,7 @@ void Load(detail::ProfileState& state) {
       // Not damage: nothing was read, so nothing is known to be wrong with what is there.
       KeepFileAsItIs(state, "Could not load player data: " + read.error);
       return;
-    case ReadOutcome::TooLarge:
+    case ReadOutcome::TooLarge:  // a regular file no profile can be: damage, as unreadable bytes
     case ReadOutcome::Read:
       break;
   }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "apps/spellpath/options.h"
 
@@ -15,6 +18,12 @@ struct CommandResult {
   int exitCode;
   std::string out;
 };
+
+// A folder of this process under the temporary folder: other test runs on the machine use the
+// same names, and only one game plays on a data folder at a time.
+std::string Scratch(const std::string& name) {
+  return testing::TempDir() + name + "_" + std::to_string(getpid());
+}
 
 // Runs the game's executable with `args` (or the whole command line), capturing stdout and
 // stderr together.
@@ -31,8 +40,8 @@ CommandResult Spellpath(const std::string& args, bool withExecutable = true) {
 }
 
 TEST(SpellpathCli, HeadlessRunStepsTheFramesAndExitsCleanly) {
-  const CommandResult run = Spellpath("--headless --frames 120 --seed 7 --data-dir " +
-                                      testing::TempDir() + "spellpath_cli_data");
+  const CommandResult run =
+      Spellpath("--headless --frames 120 --seed 7 --data-dir " + Scratch("spellpath_cli_data"));
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_NE(run.out.find("ran 120 frames headless (2.00 s of game time, seed 7)"),
             std::string::npos)
@@ -164,7 +173,7 @@ TEST(SpellpathCli, ABadTouchScriptIsAnErrorThatNamesItsLine) {
 
 TEST(SpellpathCli, AnUnknownHandIsAnError) {
   const CommandResult run = Spellpath("--headless --frames 1 --hands IceHand,FistHand --data-dir " +
-                                      testing::TempDir() + "spellpath_cli_hands");
+                                      Scratch("spellpath_cli_hands"));
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.out.find("--hands: no hand has the id 'FistHand'; the hands are: AirHand,"),
             std::string::npos)
@@ -174,17 +183,23 @@ TEST(SpellpathCli, AnUnknownHandIsAnError) {
 // Content whose main scene cannot load: the game lists the problem and exits, in every mode,
 // instead of playing an empty world.
 TEST(SpellpathCli, AMainSceneThatFailsToLoadEndsTheGame) {
-  const std::filesystem::path content = std::filesystem::path(testing::TempDir()) / "broken_main";
+  const std::filesystem::path content = std::filesystem::path(Scratch("broken_main"));
   std::filesystem::remove_all(content);
   std::filesystem::create_directories(content / "scenes");
   std::ofstream(content / "scenes" / "Main.json")
       << R"({"objects": [{"name": "Game", "name": "Loop"}, {"layer": 1e999}]})";
-  for (const char* mode : {"--headless --levels 3", "--headless --frames 5", "--frames 5"}) {
+  // The window mode tries the sound and video drivers first, which leave allocations behind at
+  // exit that the leak checker of sanitized builds can neither name nor suppress.
+  const std::string window = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ";
+  for (const std::string& mode : std::vector<std::string>{
+           "--headless --levels 3", "--headless --frames 5", window + "--frames 5"}) {
     SCOPED_TRACE(mode);
+    const std::string options = mode.substr(mode.find("--"));
+    const std::string environment = mode.substr(0, mode.find("--"));
     const CommandResult run =
-        Spellpath("env -u DISPLAY -u WAYLAND_DISPLAY SPELLPATH_ASSETS=" + content.string() + " " +
-                      SPELLPATH_EXECUTABLE + " " + mode + " --data-dir " + testing::TempDir() +
-                      "spellpath_cli_broken_main",
+        Spellpath("env -u DISPLAY -u WAYLAND_DISPLAY " + environment +
+                      "SPELLPATH_ASSETS=" + content.string() + " " + SPELLPATH_EXECUTABLE + " " +
+                      options + " --data-dir " + Scratch("spellpath_cli_broken_main"),
                   false);
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_NE(run.out.find("scenes/Main.json:1:23: the key \"name\" appears twice"),

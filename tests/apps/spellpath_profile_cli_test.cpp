@@ -24,7 +24,9 @@ extern char** environ;
 namespace {
 
 std::filesystem::path FreshFolder(const std::string& name) {
-  std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
+  // Of this process: other test runs on the machine use the same names, and one game per folder.
+  std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   return folder;
 }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,7 +27,8 @@ struct PlayResult {
 // A data folder holding a profile that stands at that level of the first location (0 = first; the
 // third, 2, is the first whose enemies come at the player: the two before are passive).
 std::filesystem::path FolderAtLevel(const std::string& name, int level) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / Profile::PlayerProfile::DirName);
   Profile::PlayerData data;
@@ -42,7 +45,8 @@ std::filesystem::path FolderAtLevel(const std::string& name, int level) {
 
 // An empty data folder: the game starts with a new player.
 std::filesystem::path FreshFolder(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
@@ -189,7 +193,7 @@ std::vector<TracedLevel> ByLevel(const std::string& out) {
 
 TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
   const PlayResult run =
-      Play(FreshFolder("scenario_road"), "--levels 4 --hands KnifeHand --seed 1 --trace");
+      Play(FreshFolder("scenario_road"), "--levels 4 --hands ShotGunHand --seed 1 --trace");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<TracedLevel> levels = ByLevel(run.out);
   ASSERT_EQ(levels.size(), 4u) << run.out;
@@ -211,7 +215,7 @@ TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
       EXPECT_EQ(levels[i + 1].scene, level.scene) << "a failed level is played again";
     }
   }
-  // The knife clears the two passive levels, then loses the yard, whose later stops bring four
+  // The shotgun clears the two passive levels, then loses the yard, whose later stops bring four
   // enemies within seconds of each other; should the content change so that it no longer does
   // both, pick another hand or seed that does.
   EXPECT_GT(completed, 0);
@@ -306,5 +310,32 @@ INSTANTIATE_TEST_SUITE_P(Scenario, AdScripts,
                            std::erase(name, '-');
                            return name;
                          });
+
+// A level lost and played again is a new try: the autoplay player's choices run on from the
+// last ones instead of repeating, so the same loss does not come back to the frame. (This run
+// once lost its sixth level five times at the same time with the same kills.)
+TEST(HeadlessPlay, ALostLevelPlayedAgainIsPlayedDifferently) {
+  const PlayResult run =
+      Play(FreshFolder("scenario_retry"), "--levels 8 --hands ShotGunHand --seed 7");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  std::vector<std::string> sameLevelLosses;
+  int retried = 0;
+  for (const std::string& line : Lines(run.out)) {
+    if (!line.starts_with("level ")) continue;
+    const std::string level = line.substr(0, line.find(" time="));
+    if (!sameLevelLosses.empty() && sameLevelLosses.back().substr(0, level.size()) != level)
+      sameLevelLosses.clear();
+    if (line.find(" failed ") == std::string::npos) {
+      sameLevelLosses.clear();
+      continue;
+    }
+    if (!sameLevelLosses.empty()) {
+      ++retried;
+      EXPECT_NE(line, sameLevelLosses.back()) << "a try replayed the one before:\n" << run.out;
+    }
+    sameLevelLosses.push_back(line);
+  }
+  EXPECT_GT(retried, 0) << "the run loses a level more than once\n" << run.out;
+}
 
 }  // namespace

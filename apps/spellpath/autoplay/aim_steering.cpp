@@ -13,7 +13,21 @@ constexpr float kMaxGain = 3.0f;
 // approach has to last a few frames before the gain grows.
 constexpr int kLagFrames = 4;
 
+// How far from the head towards the chest a throw may be aimed, as a share of the way.
+constexpr float kThrowDrop = 0.5f;
+constexpr float kThrowJitter = 6.0f;
+
 }  // namespace
+
+engine::Vector2 ThrowPoint(const SeenEnemy& enemy, BotRandom& random) {
+  const engine::Vector2 spot = glm::mix(enemy.head, enemy.screen, random.Range(0.0f, kThrowDrop));
+  return spot + engine::Vector2(random.Range(-kThrowJitter, kThrowJitter),
+                                random.Range(-kThrowJitter, kThrowJitter));
+}
+
+engine::Vector2 AimSpot(const SeenEnemy& enemy, float share) {
+  return glm::mix(enemy.screen, enemy.head, share);
+}
 
 void AimSteering::Reset() {
   const float gain = 0.5f * (x_.gain + y_.gain);

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "apps/spellpath/autoplay/bot_random.h"
+#include "apps/spellpath/autoplay/game_view.h"
 #include "engine/math/math.h"
 
 namespace Autoplay {
+
+// Where a player taps to throw at an enemy: at the head, where a hit counts double, but as a hand
+// does it, anywhere from there down towards the chest and a few pixels off, a new spot each
+// throw. So a level played again is never thrown at the same way twice.
+engine::Vector2 ThrowPoint(const SeenEnemy& enemy, BotRandom& random);
+// Where a held beam is steered on an enemy: `share` of the way from its chest to its head.
+engine::Vector2 AimSpot(const SeenEnemy& enemy, float share);
 
 // Steers a held finger so that where the hand points comes onto a target, the way a player
 // watches the beam and drags toward the enemy. How far the aim moves per pixel of drag depends

@@ -136,7 +136,12 @@ void AutoplayPlayer::Fight(float now) {
   }
   threats_.See(enemies, now);
   const SeenEnemy* target = ChooseTarget(enemies);
-  if (target != nullptr) lastSeenEnemy_ = now;
+  if (target != nullptr) {
+    // Enemies coming into view after none were: a player takes a moment to react.
+    if (now - lastSeenEnemy_ > kHoldAfterLastEnemy) reactAt_ = now + random_.Range(0.1f, 0.5f);
+    lastSeenEnemy_ = now;
+    if (now < reactAt_) target = nullptr;
+  }
   switch (controls.scheme) {
     case Scheme::Aim:
       Aim(controls, target, now);
@@ -169,6 +174,7 @@ const SeenEnemy* AutoplayPlayer::ChooseTarget(const std::vector<SeenEnemy>& enem
                                        kSwitchTargetRatio * threats_.SecondsToReach(*followed)) {
     return &*followed;
   }
+  if (target_ != soonest->enemy) aimShare_ = random_.Range(0.0f, 1.0f);
   target_ = soonest->enemy;
   return &*soonest;
 }
@@ -190,7 +196,7 @@ void AutoplayPlayer::Aim(const HandControls& controls, const SeenEnemy* target, 
   const std::optional<engine::Vector2> passing =
       controls.pointing ? view_.Passing(*controls.pointing, target->chest) : std::nullopt;
   if (!passing) return;
-  const engine::Vector2 step = steering_.Step(*passing, target->screen);
+  const engine::Vector2 step = steering_.Step(*passing, AimSpot(*target, aimShare_));
   const engine::Vector2 finger = fingers_.Position(kAimFinger);
   const engine::Vector2 wanted = finger + step;
   const engine::Vector2 screen = view_.ScreenSize();
@@ -230,9 +236,7 @@ void AutoplayPlayer::Tap(const HandControls& controls, const SeenEnemy* target, 
   if (target == nullptr || controls.swinging || fingers_.Tapping(kTapFinger) || now < nextTap_) {
     return;
   }
-  // Thrown weapons are aimed at the head, where a hit counts double.
-  const engine::Vector2 at =
-      target->head + engine::Vector2(random_.Range(-6.0f, 6.0f), random_.Range(-6.0f, 6.0f));
+  const engine::Vector2 at = ThrowPoint(*target, random_);
   // A tap there would switch the hand instead of throwing.
   if (controls.switchArea && controls.switchArea->rect.Contains(at)) return;
   fingers_.Tap(kTapFinger, at, kTapFrames);

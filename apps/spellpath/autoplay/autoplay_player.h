@@ -82,6 +82,10 @@ class AutoplayPlayer {
   const Enemies::Enemy* target_ = nullptr;
   Scheme scheme_ = Scheme::None;
   float lastSeenEnemy_ = 0.0f;
+  // No finger moves against enemies before this time (a player's reaction).
+  float reactAt_ = 0.0f;
+  // Where on the followed enemy the beam is held, from its chest (0) to its head (1).
+  float aimShare_ = 0.0f;
   float nextTap_ = 0.0f;
   float lastKill_ = 0.0f;
   float nextSwitch_ = 0.0f;

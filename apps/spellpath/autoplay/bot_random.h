@@ -6,7 +6,9 @@ namespace Autoplay {
 
 // The autoplay player's own dice, seeded from the run's seed: its choices never draw from the
 // game's generator, so they do not change what the game draws. The same seed gives the same
-// numbers on every machine.
+// numbers on every machine. One generator serves the whole run and runs on from level to level:
+// a level played again after a loss gets new numbers, so the try differs, while the same seed
+// still plays the same whole run.
 class BotRandom {
  public:
   explicit BotRandom(std::uint64_t seed) : state_(seed ^ 0x6a09e667f3bcc908ull) {}
