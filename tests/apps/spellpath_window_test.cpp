@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,7 +51,8 @@ std::optional<Image> Screenshot(const fs::path& content, int frames, std::string
       fs::path(testing::TempDir()) / ("spellpath_window_data_" + file.stem().string());
   fs::remove_all(data);
   command += std::string(SPELLPATH_EXECUTABLE) + " --frames " + std::to_string(frames) + " " +
-             play + " --screenshot " + file.string() + " --data-dir " + data.string();
+             play + " --screenshot " + file.string() + " --data-dir " + data.string() +
+             (splash ? "" : " --no-splash");
   const CommandResult run = Shell(command);
   if (run.out.find("a screenshot needs a window, and there is none") != std::string::npos) {
     skip = run.out;

@@ -105,7 +105,7 @@ TEST(HeadlessPlay, TheSameSeedAndProfilePlayTheSameInAnyFolder) {
 // The danger flash, the level fades and the camera's shakes and eases are for the eye alone.
 TEST(HeadlessPlay, TheScreenAndCameraFeedbackChangeNothingThatIsPlayed) {
   // A new player who loses a level to an enemy that reaches the stop.
-  const std::string run = "--levels 4 --hands KnifeHand --seed 1 --trace";
+  const std::string run = "--levels 4 --hands ShotGunHand --seed 1 --trace";
   const PlayResult with = Play(FreshFolder("scenario_feedback_on"), run);
   const PlayResult without = Play(FreshFolder("scenario_feedback_off"), run + " --no-feedback");
   ASSERT_EQ(with.exitCode, 0) << with.out;
