@@ -33,6 +33,10 @@ constexpr Color kSkyHorizon{0.78f, 0.86f, 0.95f, 1.0f};
 constexpr Color kSkyBottom{0.46f, 0.44f, 0.42f, 1.0f};
 // World units per sprite pixel.
 constexpr float kSpritePixelsPerUnit = 100.0f;
+constexpr float kDefaultFogDensity = 0.006f;
+// How round a box's edges are, in metres, and at most of its thinnest side.
+constexpr float kBoxRounding = 0.035f;
+constexpr float kBoxRoundingShare = 0.2f;
 
 Vector4 ToVector(const Color& c) {
   return {c.r, c.g, c.b, c.a};
@@ -46,6 +50,15 @@ Color Lerp(const Color& a, const Color& b, float t) {
 float MaxScale(const Matrix4& m) {
   return std::max(
       {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
+float MinScale(const Matrix4& m) {
+  return std::min(
+      {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
+Color SkyColor(const Material& sky, const char* name, const Color& fallback) {
+  return sky.HasProperty(name) ? sky.GetColor(name) : fallback;
 }
 
 const Transform* FindBone(const Transform& root, const std::string& name) {
@@ -104,37 +117,83 @@ void SceneCollector::SetUpView(const Camera& camera, DrawList& out) {
   for (int i = 0; i < 6; ++i)
     frustum_.planes[i] = planes[i] / glm::length(Vector3(planes[i]));
 
-  if (const Light* sun = Light::Main()) {
-    v.lightDirection = sun->GetTransform().Forward();
-    const Color c = sun->GetColor();
-    const float k = sun->Intensity();
-    v.lightColor = {c.r * k, c.g * k, c.b * k, 1.0f};
-  } else {
-    const Vector3 ahead(cameraForward_.x, 0.0f, cameraForward_.z);
-    v.lightDirection =
-        glm::normalize(Vector3(0.35f, -1.0f, 0.0f) +
-                       (glm::length(ahead) > 1e-4f ? glm::normalize(ahead) * 0.6f : Vector3(0.0f)));
-    v.lightColor = {1.0f, 0.97f, 0.92f, 1.0f};
-  }
+  v.pixelHeight = camera.PixelHeight();
+  pixelsPerRadian_ = static_cast<float>(camera.PixelHeight()) * 0.5f /
+                     std::tan(glm::radians(pose.fieldOfView) * 0.5f);
+  cameraObject_ = &camera.GetGameObject();
   v.ambient = RenderSettings::AmbientLight();
   v.clearWithSky = camera.ClearFlags() == CameraClearFlags::Skybox;
   v.background = camera.BackgroundColor();
   v.skyTop = kSkyTop;
   v.skyHorizon = kSkyHorizon;
   v.skyBottom = kSkyBottom;
-  if (const Material* sky = RenderSettings::Skybox()) {
+  v.fogDensity = kDefaultFogDensity;
+  const Material* sky = RenderSettings::Skybox();
+  if (sky != nullptr) {
     const Color main = sky->MainColor();
-    v.skyTop = sky->HasProperty("_SkyColor") ? sky->GetColor("_SkyColor") : main;
-    v.skyHorizon = sky->HasProperty("_HorizonColor") ? sky->GetColor("_HorizonColor") : main;
-    v.skyBottom = sky->HasProperty("_GroundColor") ? sky->GetColor("_GroundColor") : main;
+    v.skyTop = SkyColor(*sky, "_SkyColor", main);
+    v.skyHorizon = SkyColor(*sky, "_HorizonColor", main);
+    v.skyBottom = SkyColor(*sky, "_GroundColor", main);
+    v.fogDensity = std::max(0.0f, sky->GetFloat("_FogDensity", kDefaultFogDensity));
   }
+  // Far things fade into the sky behind them.
+  v.fogColor = v.clearWithSky ? v.skyHorizon : v.background;
+  if (sky != nullptr) v.fogColor = SkyColor(*sky, "_FogColor", v.fogColor);
+  SetUpSun(sky, out);
+  SetUpShadow(camera, out);
+}
+
+void SceneCollector::SetUpSun(const Material* sky, DrawList& out) {
+  ViewSetup& v = out.view;
+  v.shadow = {};
+  v.shadow.enabled = true;
+  v.shadow.strength = Light::kDefaultShadowStrength;
+  v.shadow.distance = Light::kDefaultShadowDistance;
+  if (const Light* sun = Light::Main()) {
+    v.lightDirection = sun->GetTransform().Forward();
+    v.lightColor = sun->GetColor();
+    v.lightIntensity = std::max(0.0f, sun->Intensity());
+    v.shadow.enabled = sun->Shadows() != LightShadows::None;
+    v.shadow.strength = std::clamp(sun->ShadowStrength(), 0.0f, 1.0f);
+    v.shadow.distance = sun->ShadowDistance();
+    return;
+  }
+  // The level's sky brings its own sun.
+  if (sky != nullptr && sky->HasProperty("_SunAngles")) {
+    v.lightDirection = Euler(Vector3(sky->GetVector("_SunAngles"))) * Axis::Forward;
+    v.lightColor = SkyColor(*sky, "_SunColor", Colors::White);
+    v.lightIntensity = std::max(0.0f, sky->GetFloat("_SunIntensity", 1.0f));
+    return;
+  }
+  const Vector3 ahead(cameraForward_.x, 0.0f, cameraForward_.z);
+  v.lightDirection =
+      glm::normalize(Vector3(0.35f, -1.0f, 0.0f) +
+                     (glm::length(ahead) > 1e-4f ? glm::normalize(ahead) * 0.6f : Vector3(0.0f)));
+  v.lightColor = {1.0f, 0.97f, 0.92f, 1.0f};
+  v.lightIntensity = 1.0f;
+}
+
+void SceneCollector::SetUpShadow(const Camera& camera, DrawList& out) {
+  ShadowSetup& shadow = out.view.shadow;
+  shadow_.reset();
+  if (!shadow.enabled || !(shadow.distance > 0.0f) || shadow.strength <= 0.0f) {
+    shadow.enabled = false;
+    return;
+  }
+  const CameraPose pose = camera.ViewPose();
+  shadow.distance = std::min(shadow.distance, camera.FarClipPlane());
+  shadow_ = FitShadowMap(
+      {pose.position, pose.rotation, pose.fieldOfView, camera.Aspect(), camera.NearClipPlane()},
+      glm::normalize(out.view.lightDirection), shadow.distance, SceneRenderer::kShadowMapSize);
+  shadow.viewProjection = shadow_->viewProjection;
+  shadow.texelSize = shadow_->texelSize;
 }
 
 void SceneCollector::Visit(const GameObject& root, DrawList& out) {
   stack_.clear();
-  stack_.push_back(&root.GetTransform());
+  stack_.emplace_back(&root.GetTransform(), &root == cameraObject_);
   while (!stack_.empty()) {
-    const Transform* t = stack_.back();
+    const auto [t, carried] = stack_.back();
     stack_.pop_back();
     const GameObject& object = t->GetGameObject();
     for (const auto& component : object.Components()) {
@@ -145,7 +204,7 @@ void SceneCollector::Visit(const GameObject& root, DrawList& out) {
       } else if (auto* trail = dynamic_cast<const TrailRenderer*>(c)) {
         AddTrail(*trail, out);
       } else if (auto* renderer = dynamic_cast<const Renderer*>(c)) {
-        AddMesh(*renderer, out);
+        AddMesh(*renderer, carried, out);
       } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
         AddParticles(*particles, out);
       } else if (auto* sprite = dynamic_cast<const ui::SpriteRenderer*>(c)) {
@@ -153,7 +212,8 @@ void SceneCollector::Visit(const GameObject& root, DrawList& out) {
       }
     }
     for (const Transform* child : t->Children()) {
-      if (child->GetGameObject().ActiveInHierarchy()) stack_.push_back(child);
+      const GameObject& next = child->GetGameObject();
+      if (next.ActiveInHierarchy()) stack_.emplace_back(child, carried || &next == cameraObject_);
     }
   }
 }
@@ -179,38 +239,60 @@ const SceneCollector::Resolved& SceneCollector::Resolve(const std::string& mesh,
   return resolved_.emplace(mesh, r).first->second;
 }
 
-void SceneCollector::AddInstance(int mesh, float radius, const Matrix4& model,
-                                 const Surface& surface, DrawList& out) {
-  const Vector3 centre(model[3]);
-  if (!frustum_.Holds(centre, radius * MaxScale(model))) return;
+void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, const Surface& surface,
+                                 const Renderer& renderer, bool character, DrawList& out) {
   if (surface.dissolve >= 1.0f || surface.color.a <= 0.0f) return;
+  const Vector3 centre(model[3]);
+  const float radius = BoundingRadius(primitive) * MaxScale(model);
+  const bool visible = frustum_.Holds(centre, radius);
+  const bool opaque = surface.blend == BlendMode::Opaque;
+  const bool casts = opaque && shadow_ && renderer.ShadowCasting() == ShadowCastingMode::On &&
+                     shadow_->Holds(centre, radius);
+  if (!visible && !casts) return;
   MeshDraw d;
-  d.mesh = mesh;
   d.texture = surface.texture;
   d.blend = surface.blend;
   d.depth = DepthOf(centre);
+  const float pixels = radius * pixelsPerRadian_ / std::max(d.depth, 0.05f);
+  const int detail = visible ? DetailFor(pixels) : 0;
+  d.mesh = MeshIndex(primitive, detail);
   d.instance.model = model;
   d.instance.color = ToVector(surface.color);
   d.instance.emission = ToVector(surface.emission);
   d.instance.params = {surface.gloss, surface.dissolve, surface.unlit ? 1.0f : 0.0f, 0.0f};
   d.instance.uvTransform = surface.uvTransform;
-  (surface.blend == BlendMode::Opaque ? out.opaque : out.transparent).push_back(d);
+  const float outline = surface.unlit ? 0.0f : surface.outline.value_or(character ? 1.0f : 0.0f);
+  d.instance.look = {primitive == Primitive::Box
+                         ? std::min(kBoxRounding, kBoxRoundingShare * MinScale(model))
+                         : 0.0f,
+                     renderer.ReceiveShadows() ? 1.0f : 0.0f,
+                     surface.rim.value_or(character ? 1.0f : 0.0f), outline};
+  if (visible) {
+    (opaque ? out.opaque : out.transparent).push_back(d);
+    if (opaque && outline > 0.0f) out.outlined.push_back(d);
+  }
+  if (casts) {
+    // The shadow map's texels are a few centimetres wide: the coarser shape casts the same.
+    d.mesh = MeshIndex(primitive, std::max(0, detail - 1));
+    out.casters.push_back(d);
+  }
 }
 
-void SceneCollector::AddMesh(const Renderer& renderer, DrawList& out) {
+void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& out) {
   const Resolved& r = Resolve(renderer.Mesh(), renderer.GetGameObject());
   const MaterialPropertyBlock* block =
       renderer.HasPropertyBlock() ? &renderer.PropertyBlock() : nullptr;
   const Transform& own = renderer.GetTransform();
+  auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+  const bool character = carried || skinned != nullptr;
   if (r.primitive) {
-    const Surface surface = SurfaceOf(renderer.SharedMaterial(), block);
-    AddInstance(static_cast<int>(*r.primitive), BoundingRadius(*r.primitive),
-                own.LocalToWorldMatrix(), surface, out);
+    AddInstance(*r.primitive, own.LocalToWorldMatrix(), SurfaceOf(renderer.SharedMaterial(), block),
+                renderer, character, out);
     return;
   }
   // Blend shapes grow every part; the renderer weighs them by name.
   Vector3 growth(1.0f);
-  if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
+  if (skinned != nullptr) {
     for (const ModelBlendShape& shape : r.model->BlendShapes()) {
       const int index = skinned->GetBlendShapeIndex(shape.name);
       if (index >= 0) growth += shape.scale * (skinned->GetBlendShapeWeight(index) / 100.0f);
@@ -224,8 +306,8 @@ void SceneCollector::AddMesh(const Renderer& renderer, DrawList& out) {
                           glm::translate(Matrix4(1.0f), part.position) *
                           glm::mat4_cast(part.rotation) *
                           glm::scale(Matrix4(1.0f), part.scale * growth);
-    AddInstance(static_cast<int>(*primitive), BoundingRadius(*primitive), model,
-                SurfaceOf(renderer.SharedMaterial(), block, part.tint), out);
+    AddInstance(*primitive, model, SurfaceOf(renderer.SharedMaterial(), block, part.tint), renderer,
+                character, out);
   }
 }
 

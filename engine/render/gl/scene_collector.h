@@ -9,6 +9,8 @@
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/image_file.h"
 #include "engine/render/gl/primitive_meshes.h"
+#include "engine/render/gl/scene_renderer.h"
+#include "engine/render/gl/shadow_fit.h"
 
 namespace engine {
 class GameObject;
@@ -35,9 +37,13 @@ namespace engine::render::gl {
 
 // Turns the world's render state into a frame's draw list, seen by the main camera: every
 // enabled renderer, line, trail, particle system and world sprite on an active object of every
-// scene. Meshes outside the camera's view are left out. A mesh name that is neither a primitive
-// nor a model is reported once and drawn as a box. Nothing here needs a window, so tests and
-// benchmarks can look at what a frame would draw.
+// scene. Meshes outside the camera's view are left out, unless they cast a shadow into it. A
+// mesh name that is neither a primitive nor a model is reported once and drawn as a box. Nothing
+// here needs a window, so tests and benchmarks can look at what a frame would draw.
+//
+// Characters (skinned meshes) and what the camera carries (the first-person hands) get a rim
+// light and an outline; a material's "_Rim" and "_Outline" (0 for none, 1 as usual) say
+// otherwise.
 class SceneCollector {
  public:
   explicit SceneCollector(assets::AssetDatabase& assets);
@@ -57,11 +63,13 @@ class SceneCollector {
   };
 
   void SetUpView(const Camera& camera, DrawList& out);
+  void SetUpSun(const Material* sky, DrawList& out);
+  void SetUpShadow(const Camera& camera, DrawList& out);
   void Visit(const GameObject& object, DrawList& out);
   const Resolved& Resolve(const std::string& mesh, const GameObject& where);
-  void AddMesh(const Renderer& renderer, DrawList& out);
-  void AddInstance(int mesh, float radius, const Matrix4& model, const Surface& surface,
-                   DrawList& out);
+  void AddMesh(const Renderer& renderer, bool character, DrawList& out);
+  void AddInstance(Primitive primitive, const Matrix4& model, const Surface& surface,
+                   const Renderer& renderer, bool character, DrawList& out);
   void AddLine(const LineRenderer& line, DrawList& out);
   void AddTrail(const TrailRenderer& trail, DrawList& out);
   void AddStrip(const std::vector<Vector3>& points, const Surface& surface, float startWidth,
@@ -79,12 +87,16 @@ class SceneCollector {
   std::unordered_set<const Texture*> sizeless_;
   std::unordered_map<const Texture*, ImageSize> imageSizes_;
   Frustum frustum_;
+  std::optional<ShadowFit> shadow_;
+  float pixelsPerRadian_ = 1.0f;  // at one metre in front of the camera
   Vector3 cameraPosition_{0.0f};
   Vector3 cameraForward_{0.0f, 0.0f, 1.0f};
   Vector3 cameraRight_{1.0f, 0.0f, 0.0f};
   Vector3 cameraUp_{0.0f, 1.0f, 0.0f};
   std::vector<Vector3> points_;
-  std::vector<const Transform*> stack_;
+  const GameObject* cameraObject_ = nullptr;
+  // Objects left to visit, and whether the camera carries them.
+  std::vector<std::pair<const Transform*, bool>> stack_;
 };
 
 }  // namespace engine::render::gl

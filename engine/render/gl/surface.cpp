@@ -52,6 +52,15 @@ Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, 
                   : material->GetTexture("_MainTex");
   const auto st = block != nullptr ? block->GetVector("_MainTex_ST") : std::nullopt;
   s.uvTransform = st ? *st : material->GetVector("_MainTex_ST", s.uvTransform);
+  auto optional = [&](const char* name) -> std::optional<float> {
+    if (block != nullptr) {
+      if (const auto value = block->GetFloat(name)) return std::max(0.0f, *value);
+    }
+    if (material->HasProperty(name)) return std::max(0.0f, material->GetFloat(name));
+    return std::nullopt;
+  };
+  s.rim = optional("_Rim");
+  s.outline = optional("_Outline");
   s.unlit = NameHasAny(shader, {"Unlit", "Particles", "Sprites", "UI"});
   if (NameHasAny(shader, {"Additive"})) {
     s.blend = BlendMode::Additive;

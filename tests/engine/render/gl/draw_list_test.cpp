@@ -79,9 +79,9 @@ TEST_F(DrawListTest, OpaqueMeshesGroupByMeshAndWhatIsOutOfViewIsLeftOut) {
   const DrawList list = Collect();
   ASSERT_TRUE(list.hasCamera);
   ASSERT_EQ(list.opaque.size(), 3u);
-  EXPECT_EQ(list.opaque[0].mesh, static_cast<int>(Primitive::Box));
-  EXPECT_EQ(list.opaque[1].mesh, static_cast<int>(Primitive::Box)) << "boxes side by side";
-  EXPECT_EQ(list.opaque[2].mesh, static_cast<int>(Primitive::Sphere));
+  EXPECT_EQ(MeshPrimitive(list.opaque[0].mesh), Primitive::Box);
+  EXPECT_EQ(list.opaque[1].mesh, list.opaque[0].mesh) << "boxes side by side";
+  EXPECT_EQ(MeshPrimitive(list.opaque[2].mesh), Primitive::Sphere);
 }
 
 TEST_F(DrawListTest, ModelsPutTheirPartsOnBonesAndGrowWithBlendShapes) {
@@ -94,14 +94,14 @@ TEST_F(DrawListTest, ModelsPutTheirPartsOnBonesAndGrowWithBlendShapes) {
   ASSERT_EQ(list.opaque.size() + list.transparent.size(), 3u);
   ASSERT_EQ(list.transparent.size(), 1u) << "the half-transparent tint of the head";
   const MeshDraw& headDraw = list.transparent[0];
-  EXPECT_EQ(headDraw.mesh, static_cast<int>(Primitive::Sphere));
+  EXPECT_EQ(MeshPrimitive(headDraw.mesh), Primitive::Sphere);
   EXPECT_NEAR(headDraw.instance.model[3].y, 1.0f, 1e-5f) << "on the head bone";
   EXPECT_NEAR(headDraw.instance.model[0].x, 0.3f * 1.5f, 1e-5f) << "swollen by half";
   // Without the named bone a part sits on the renderer's own object.
   bool onRoot = false;
   for (const MeshDraw& d : list.opaque)
-    onRoot |= d.mesh == static_cast<int>(Primitive::Box) &&
-              std::abs(d.instance.model[3].y - 2.0f) < 1e-5f;
+    onRoot |=
+        MeshPrimitive(d.mesh) == Primitive::Box && std::abs(d.instance.model[3].y - 2.0f) < 1e-5f;
   EXPECT_TRUE(onRoot);
 }
 
@@ -113,7 +113,7 @@ TEST_F(DrawListTest, AnUnknownMeshIsReportedOnceAndDrawnAsABox) {
   const DrawList list = Collect();
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"Teapot\""), 1);
   ASSERT_EQ(list.opaque.size(), 2u);
-  EXPECT_EQ(list.opaque[0].mesh, static_cast<int>(Primitive::Box));
+  EXPECT_EQ(MeshPrimitive(list.opaque[0].mesh), Primitive::Box);
 }
 
 TEST_F(DrawListTest, LinesAndParticlesBecomeOneRunOfEffectsWhenTheyLookAlike) {
