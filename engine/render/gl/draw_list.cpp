@@ -38,7 +38,8 @@ void DrawList::Finish() {
     if (kept > 0) {
       EffectDraw& last = effects[kept - 1];
       const EffectDraw& e = effects[i];
-      if (last.texture == e.texture && last.softDot == e.softDot && last.blend == e.blend) {
+      if (last.texture == e.texture && last.softDot == e.softDot && last.blend == e.blend &&
+          last.glow == e.glow) {
         last.count += e.count;
         continue;
       }

@@ -18,7 +18,7 @@ struct MeshInstance {
   Matrix4 model{1.0f};
   Vector4 color{1.0f};
   Vector4 emission{0.0f};
-  Vector4 params{0.0f};  // gloss, dissolve, unlit (0 or 1), unused
+  Vector4 params{0.0f};  // gloss, dissolve, unlit (0 or 1), glow
   Vector4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};
   // The rounding of a box's edges in metres, receives shadows (0 or 1), rim light and outline
   // strengths.
@@ -47,6 +47,7 @@ struct EffectDraw {
   const Texture* texture = nullptr;
   bool softDot = false;
   BlendMode blend = BlendMode::Transparent;
+  float glow = 0.0f;  // how much of its colour blooms
   float depth = 0.0f;
   std::uint32_t first = 0;  // vertex
   std::uint32_t count = 0;

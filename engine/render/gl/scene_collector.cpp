@@ -33,6 +33,7 @@ constexpr Color kSkyHorizon{0.78f, 0.86f, 0.95f, 1.0f};
 constexpr Color kSkyBottom{0.46f, 0.44f, 0.42f, 1.0f};
 // World units per sprite pixel.
 constexpr float kSpritePixelsPerUnit = 100.0f;
+constexpr float kSpriteGlow = 0.35f;
 constexpr float kDefaultFogDensity = 0.006f;
 // How round a box's edges are, in metres, and at most of its thinnest side.
 constexpr float kBoxRounding = 0.035f;
@@ -163,6 +164,7 @@ void SceneCollector::SetUpSun(const Material* sky, DrawList& out) {
     v.lightDirection = Euler(Vector3(sky->GetVector("_SunAngles"))) * Axis::Forward;
     v.lightColor = SkyColor(*sky, "_SunColor", Colors::White);
     v.lightIntensity = std::max(0.0f, sky->GetFloat("_SunIntensity", 1.0f));
+    v.shadow.strength = std::clamp(sky->GetFloat("_ShadowStrength", v.shadow.strength), 0.0f, 1.0f);
     return;
   }
   const Vector3 ahead(cameraForward_.x, 0.0f, cameraForward_.z);
@@ -259,7 +261,7 @@ void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, cons
   d.instance.model = model;
   d.instance.color = ToVector(surface.color);
   d.instance.emission = ToVector(surface.emission);
-  d.instance.params = {surface.gloss, surface.dissolve, surface.unlit ? 1.0f : 0.0f, 0.0f};
+  d.instance.params = {surface.gloss, surface.dissolve, surface.unlit ? 1.0f : 0.0f, surface.glow};
   d.instance.uvTransform = surface.uvTransform;
   const float outline = surface.unlit ? 0.0f : surface.outline.value_or(character ? 1.0f : 0.0f);
   d.instance.look = {primitive == Primitive::Box
@@ -316,8 +318,9 @@ float SceneCollector::DepthOf(const Vector3& point) const {
 }
 
 EffectDraw& SceneCollector::BeginEffect(const Vector3& at, BlendMode blend, const Texture* texture,
-                                        bool softDot, DrawList& out) {
+                                        bool softDot, float glow, DrawList& out) {
   EffectDraw& e = out.effects.emplace_back();
+  e.glow = glow;
   e.texture = texture;
   e.softDot = softDot;
   e.blend = blend;
@@ -335,7 +338,8 @@ void SceneCollector::AddStrip(const std::vector<Vector3>& points, const Surface&
   for (std::size_t i = 1; i < n; ++i)
     total += glm::distance(points[i - 1], points[i]);
   if (total <= 1e-6f) return;
-  EffectDraw& e = BeginEffect(points[n / 2], EffectBlend(surface), surface.texture, false, out);
+  EffectDraw& e =
+      BeginEffect(points[n / 2], EffectBlend(surface), surface.texture, false, surface.glow, out);
   const Vector4& st = surface.uvTransform;
   Vector3 previousLeft(0.0f);
   Vector3 previousRight(0.0f);
@@ -416,10 +420,10 @@ void SceneCollector::AddParticles(const ParticleSystem& system, DrawList& out) {
   const Matrix4 toWorld = system.SimulationToWorld();
   const float scale =
       system.Main().simulationSpace == ParticleSimulationSpace::Local ? MaxScale(toWorld) : 1.0f;
-  EffectDraw& e =
-      BeginEffect(system.GetTransform().Position(),
-                  system.GetMaterial() != nullptr ? EffectBlend(surface) : BlendMode::Additive,
-                  surface.texture, surface.texture == nullptr, out);
+  EffectDraw& e = BeginEffect(
+      system.GetTransform().Position(),
+      system.GetMaterial() != nullptr ? EffectBlend(surface) : BlendMode::Additive, surface.texture,
+      surface.texture == nullptr, system.GetMaterial() != nullptr ? surface.glow : 1.0f, out);
   const auto particles = system.Particles();
   for (int i = 0; i < system.ParticleCount(); ++i) {
     const Vector3 at(toWorld * glm::vec4(particles[static_cast<std::size_t>(i)].position, 1.0f));
@@ -463,7 +467,8 @@ void SceneCollector::AddSprite(const ui::SpriteRenderer& renderer, DrawList& out
   // Regions are measured from the picture's lower-left corner, as texture coordinates are.
   const Vector4 uv{region.x / w, region.y / h, (region.x + region.z) / w,
                    (region.y + region.w) / h};
-  EffectDraw& e = BeginEffect(centre, BlendMode::Transparent, texture, false, out);
+  // Pictures in the world (coins, pickups) shine a little.
+  EffectDraw& e = BeginEffect(centre, BlendMode::Transparent, texture, false, kSpriteGlow, out);
   Quad(centre, right, up, uv, renderer.GetColor(), out);
   e.count = static_cast<std::uint32_t>(out.effectVertices.size()) - e.first;
 }

@@ -79,7 +79,7 @@ class SceneCollector {
   void Quad(const Vector3& centre, const Vector3& right, const Vector3& up, const Vector4& uv,
             const Color& color, DrawList& out);
   EffectDraw& BeginEffect(const Vector3& at, BlendMode blend, const Texture* texture, bool softDot,
-                          DrawList& out);
+                          float glow, DrawList& out);
   float DepthOf(const Vector3& point) const;
 
   assets::AssetDatabase* assets_;

@@ -74,8 +74,13 @@ bool SceneRenderer::Build(std::string& error) {
   outlineUniforms_ = {at(o, "uViewProjection"), at(o, "uViewport"), at(o, "uOutlinePixels"),
                       at(o, "uCameraPosition"), at(o, "uFogColor"), at(o, "uFogDensity")};
   const Program& e = effectProgram_;
-  effectUniforms_ = {at(e, "uViewProjection"), at(e, "uTexture"),    at(e, "uCameraPosition"),
-                     at(e, "uFogColor"),       at(e, "uFogDensity"), at(e, "uAdditive")};
+  effectUniforms_ = {at(e, "uViewProjection"),
+                     at(e, "uTexture"),
+                     at(e, "uCameraPosition"),
+                     at(e, "uFogColor"),
+                     at(e, "uFogDensity"),
+                     at(e, "uAdditive"),
+                     at(e, "uGlow")};
   shadowViewProjection_ = at(shadowProgram_, "uViewProjection");
   const Program& s = skyProgram_;
   skyInverse_ = at(s, "uInverseViewProjection");
@@ -328,6 +333,7 @@ void SceneRenderer::DrawEffects(const DrawList& list, DrawStats& stats) {
   for (const EffectDraw& e : list.effects) {
     SetBlend(e.blend);
     glUniform1f(effectUniforms_.additive, e.blend == BlendMode::Additive ? 1.0f : 0.0f);
+    glUniform1f(effectUniforms_.glow, e.glow);
     glBindTexture(GL_TEXTURE_2D, e.softDot ? textures_->SoftDot() : textures_->Get(e.texture));
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(e.first), static_cast<GLsizei>(e.count));
     stats.Count(static_cast<int>(e.count / 3));

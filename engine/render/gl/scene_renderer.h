@@ -59,7 +59,7 @@ class SceneRenderer {
     GLint viewProjection, viewport, pixels, cameraPosition, fogColor, fogDensity;
   };
   struct EffectUniforms {
-    GLint viewProjection, texture, cameraPosition, fogColor, fogDensity, additive;
+    GLint viewProjection, texture, cameraPosition, fogColor, fogDensity, additive, glow;
   };
   struct ScreenUniforms {
     GLint source, texel;

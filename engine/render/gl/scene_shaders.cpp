@@ -81,7 +81,7 @@ out vec3 vLocal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
-out vec3 vParams;
+out vec4 vParams;
 out vec3 vLook;
 void main() {
   vec3 world;
@@ -93,7 +93,7 @@ void main() {
   vUv = aUv * iUvTransform.xy + iUvTransform.zw;
   vColor = vec4(ToLinear(iColor.rgb), iColor.a);
   vEmission = ToLinear(iEmission.rgb);
-  vParams = iParams.xyz;
+  vParams = iParams;
   vLook = iLook.yzw;
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -106,7 +106,7 @@ in vec3 vLocal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmission;
-in vec3 vParams;
+in vec4 vParams;  // gloss, dissolve, unlit, glow
 in vec3 vLook;  // receives shadows, rim, outline
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
@@ -162,7 +162,7 @@ void main() {
   lit += vEmission;
   float fog = FogAt(vWorld, uCameraPosition);
   fragColor = vec4(mix(lit, ToLinear(uFogColor), fog), base.a);
-  fragGlow = vec4(vEmission * (1.0 - fog), base.a);
+  fragGlow = vec4((vEmission + base.rgb * vParams.w * 0.5) * (1.0 - fog), base.a);
 }
 )";
 
@@ -249,20 +249,20 @@ in vec3 vWorld;
 uniform sampler2D uTexture;
 uniform vec3 uCameraPosition;
 uniform float uAdditive;
+uniform float uGlow;
 void main() {
   vec4 tex = texture(uTexture, vUv);
   vec4 c = vec4(ToLinear(tex.rgb), tex.a) * vColor;
   float fog = FogAt(vWorld, uCameraPosition);
-  // Added light fades out in fog, and glows; blended colour fades towards the fog and hides the
-  // glow behind it.
+  // Added light fades out in fog; blended colour fades towards the fog, and hides what glows
+  // behind it as much as it hides the colour.
   if (uAdditive > 0.5) {
     c.rgb *= 1.0 - fog;
-    fragGlow = vec4(c.rgb * 0.6, c.a);
   } else {
     c.rgb = mix(c.rgb, ToLinear(uFogColor), fog);
-    fragGlow = vec4(0.0, 0.0, 0.0, c.a);
   }
   fragColor = c;
+  fragGlow = vec4(c.rgb * uGlow * 0.6 * (1.0 - fog), c.a);
 }
 )";
 

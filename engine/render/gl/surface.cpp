@@ -62,6 +62,7 @@ Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, 
   s.rim = optional("_Rim");
   s.outline = optional("_Outline");
   s.unlit = NameHasAny(shader, {"Unlit", "Particles", "Sprites", "UI"});
+  s.glow = optional("_Glow").value_or(NameHasAny(shader, {"Unlit", "Additive"}) ? 1.0f : 0.0f);
   if (NameHasAny(shader, {"Additive"})) {
     s.blend = BlendMode::Additive;
   } else if (s.color.a < 0.999f || NameHasAny(shader, {"Glass", "Ice", "Transparent", "Fade",

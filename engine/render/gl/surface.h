@@ -26,7 +26,10 @@ enum class BlendMode { Opaque, Transparent, Additive };
 //   "Fade", "Particles", "Sprites" and "UI", and any colour with alpha below 1, are see-through;
 // - shaders whose name holds "Unlit", "Particles", "Sprites" or "UI" ignore the light;
 // - "_Rim" and "_Outline" (0 none, 1 the usual) set the rim light and outline, unset they follow
-//   what is drawn (characters and hands have both).
+//   what is drawn (characters and hands have both);
+// - "_Glow" (0 or more) is how much of its colour blooms: unset, shaders whose name holds "Unlit"
+// or
+//   "Additive" (beams, orbs, sparks) glow fully, others not at all; emission always glows.
 // No material draws the error look: unlit magenta.
 struct Surface {
   Color color = Colors::White;
@@ -37,6 +40,7 @@ struct Surface {
   Vector4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};
   BlendMode blend = BlendMode::Opaque;
   bool unlit = false;
+  float glow = 0.0f;
   std::optional<float> rim;
   std::optional<float> outline;
 };
