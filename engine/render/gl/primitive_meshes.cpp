@@ -168,7 +168,7 @@ MeshData BuildPrimitive(Primitive primitive, int detail) {
   // about half a pixel of the true circle; software rasterisers pay for every triangle, so far
   // and small copies use the coarser levels.
   detail = std::clamp(detail, 0, kDetailLevels - 1);
-  const int segments = 12 << detail;
+  const int segments = 16 << detail;
   switch (primitive) {
     case Primitive::Box:
       AddRoundedBox(mesh, std::array{1, 3, 6}[static_cast<std::size_t>(detail)]);

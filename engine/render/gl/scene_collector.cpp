@@ -274,8 +274,8 @@ void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, cons
     if (opaque && outline > 0.0f) out.outlined.push_back(d);
   }
   if (casts) {
-    // The shadow map's texels are a few centimetres wide: the coarser shape casts the same.
-    d.mesh = MeshIndex(primitive, std::max(0, detail - 1));
+    // The shadow map's texels are a few centimetres wide: the coarsest shape casts the same.
+    d.mesh = MeshIndex(primitive, 0);
     out.casters.push_back(d);
   }
 }

@@ -10,9 +10,10 @@ const std::string kLinear = R"(
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 )";
 
-// What every instanced mesh pass reads, and where a vertex of a copy lies in the world. A box's
-// vertices are corners of the unit box, rounded out by the copy's rounding in metres, turned with
-// the copy but not stretched with it.
+// What every instanced mesh pass reads, and where a vertex of a copy lies in the world. A copy is
+// turned and stretched (its matrix has no shear), so its normals are turned and divided by the
+// stretch. A box's vertices are corners of the unit box, rounded out by the copy's rounding in
+// metres, turned with the copy but not stretched with it.
 const std::string kInstances = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -29,12 +30,13 @@ layout(location = 11) in vec4 iLook;
 void Place(out vec3 world, out vec3 normal) {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   world = (model * vec4(aPosition, 1.0)).xyz;
+  vec3 stretch = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
+  mat3 turn = mat3(iModel0.xyz / stretch.x, iModel1.xyz / stretch.y, iModel2.xyz / stretch.z);
   if (iLook.x > 0.0) {
-    mat3 turn = mat3(normalize(model[0].xyz), normalize(model[1].xyz), normalize(model[2].xyz));
     world += iLook.x * (turn * (aNormal - 2.0 * aPosition));
     normal = turn * aNormal;
   } else {
-    normal = transpose(inverse(mat3(model))) * aNormal;
+    normal = turn * (aNormal / stretch);
   }
 }
 )";

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
 
 #include "engine/assets/asset_database.h"
 #include "engine/assets/template.h"
@@ -21,22 +25,52 @@ using engine::Vector3;
 using namespace engine::render;
 using namespace engine::render::gl;
 
-TEST(PrimitiveMeshes, EveryTriangleFacesTheWayItsNormalsPoint) {
+// Boxes are checked as drawn, rounded by a tenth of their size.
+Vector3 Drawn(Primitive primitive, const MeshVertex& v) {
+  return primitive == Primitive::Box ? RoundedBoxPoint(v, 0.1f) : v.position;
+}
+
+TEST(PrimitiveMeshes, EveryTriangleFacesTheWayItsNormalsPointAndTheNormalsFollowTheSurface) {
   for (int i = 0; i < kPrimitiveCount; ++i) {
-    const MeshData mesh = BuildPrimitive(static_cast<Primitive>(i));
-    ASSERT_FALSE(mesh.indices.empty());
-    for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
-      const MeshVertex& a = mesh.vertices[mesh.indices[t]];
-      const MeshVertex& b = mesh.vertices[mesh.indices[t + 1]];
-      const MeshVertex& c = mesh.vertices[mesh.indices[t + 2]];
-      const Vector3 face = glm::cross(b.position - a.position, c.position - a.position);
-      if (glm::length(face) < 1e-7f) continue;  // the poles' slivers
-      EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "primitive " << i;
-      EXPECT_LE(glm::length(a.position), BoundingRadius(static_cast<Primitive>(i)) + 1e-4f);
+    const auto primitive = static_cast<Primitive>(i);
+    for (int detail = 0; detail < kDetailLevels; ++detail) {
+      const MeshData mesh = BuildPrimitive(primitive, detail);
+      ASSERT_FALSE(mesh.indices.empty());
+      // The finest level bends the normal by less than 10 degrees across a triangle.
+      const float agree = detail == kDetailLevels - 1 ? std::cos(glm::radians(10.0f)) : 0.0f;
+      for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+        const MeshVertex* corner[3] = {&mesh.vertices[mesh.indices[t]],
+                                       &mesh.vertices[mesh.indices[t + 1]],
+                                       &mesh.vertices[mesh.indices[t + 2]]};
+        const Vector3 a = Drawn(primitive, *corner[0]);
+        const Vector3 face =
+            glm::cross(Drawn(primitive, *corner[1]) - a, Drawn(primitive, *corner[2]) - a);
+        if (glm::length(face) < 1e-7f) continue;  // the poles' slivers
+        for (const MeshVertex* v : corner) {
+          EXPECT_NEAR(glm::length(v->normal), 1.0f, 1e-4f);
+          EXPECT_GT(glm::dot(glm::normalize(face), v->normal), agree)
+              << "primitive " << i << " detail " << detail;
+          EXPECT_LE(glm::length(Drawn(primitive, *v)), BoundingRadius(primitive) + 1e-4f);
+        }
+      }
     }
   }
   EXPECT_EQ(PrimitiveNamed("Capsule"), Primitive::Capsule);
   EXPECT_FALSE(PrimitiveNamed("Humanoid"));
+}
+
+// The level of detail chosen for a sphere of a size on screen keeps its outline within half a
+// pixel of a circle, up to a hand filling most of a 1080-pixel-wide phone screen.
+TEST(PrimitiveMeshes, NoFacetShowsOnTheOutlineAtTheDetailChosenForItsSize) {
+  for (const float pixels : {5.0f, 19.0f, 21.0f, 89.0f, 91.0f, 400.0f}) {
+    const MeshData mesh = BuildPrimitive(Primitive::Sphere, DetailFor(pixels));
+    int around = 0;  // vertices on the equator, the seam counted once
+    for (const MeshVertex& v : mesh.vertices)
+      around += std::abs(v.position.y) < 1e-6f && v.uv.x < 1.0f ? 1 : 0;
+    ASSERT_GT(around, 3);
+    const float gap = pixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(around)));
+    EXPECT_LT(gap, 0.5f) << pixels << " pixels: " << around << " segments";
+  }
 }
 
 // A camera at the origin looking along +Z, and whatever a test puts in front of it.
