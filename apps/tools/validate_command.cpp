@@ -7,6 +7,7 @@
 #include "apps/tools/level_geometry_checks.h"
 #include "apps/tools/music_content_checks.h"
 #include "apps/tools/pool_content_checks.h"
+#include "apps/tools/render_content_checks.h"
 #include "apps/tools/sample_types.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/blueprint.h"
@@ -45,6 +46,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       engine::ObjectBatch batch(scratch);
       engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
       Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+      CheckRenderObjects(assets.Display(path), batch.Objects(), result.report);
       hands.SeeObjects(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
       levels.SeeSceneObjects(assets.Display(path), batch.Objects());
@@ -52,6 +54,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
+      CheckRenderAsset(assets.Display(path), *asset, result.report);
       music.SeeAsset(assets.Display(path), *asset);
       levelRules.SeeAsset(path, *asset);
       if (const auto* made = dynamic_cast<const engine::assets::Template*>(asset)) {
@@ -61,6 +64,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
         engine::assets::LoadReport ignored;  // its field problems were reported by the load
         engine::assets::BuildBlueprint(made->GetBlueprint(), batch, nullptr, assets, ignored);
         Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+        CheckRenderObjects(assets.Display(path), batch.Objects(), result.report);
         pools.SeeTemplate(assets.Display(path), *made, batch.Objects());
         batch.Discard();
       }

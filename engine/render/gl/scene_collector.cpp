@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable_values.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -56,10 +57,6 @@ float MaxScale(const Matrix4& m) {
 float MinScale(const Matrix4& m) {
   return std::min(
       {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
-}
-
-Color SkyColor(const Material& sky, const char* name, const Color& fallback) {
-  return sky.HasProperty(name) ? sky.GetColor(name) : fallback;
 }
 
 const Transform* FindBone(const Transform& root, const std::string& name) {
@@ -131,15 +128,16 @@ void SceneCollector::SetUpView(const Camera& camera, DrawList& out) {
   v.fogDensity = kDefaultFogDensity;
   const Material* sky = RenderSettings::Skybox();
   if (sky != nullptr) {
-    const Color main = sky->MainColor();
-    v.skyTop = SkyColor(*sky, "_SkyColor", main);
-    v.skyHorizon = SkyColor(*sky, "_HorizonColor", main);
-    v.skyBottom = SkyColor(*sky, "_GroundColor", main);
-    v.fogDensity = std::max(0.0f, sky->GetFloat("_FogDensity", kDefaultFogDensity));
+    Report(*sky);
+    const Color main = DrawnMainColor(*sky);
+    v.skyTop = DrawnColor(*sky, "_SkyColor", main);
+    v.skyHorizon = DrawnColor(*sky, "_HorizonColor", main);
+    v.skyBottom = DrawnColor(*sky, "_GroundColor", main);
+    v.fogDensity = DrawnFloat(*sky, "_FogDensity", kDefaultFogDensity);
   }
   // Far things fade into the sky behind them.
   v.fogColor = v.clearWithSky ? v.skyHorizon : v.background;
-  if (sky != nullptr) v.fogColor = SkyColor(*sky, "_FogColor", v.fogColor);
+  if (sky != nullptr) v.fogColor = DrawnColor(*sky, "_FogColor", v.fogColor);
   SetUpSun(sky, out);
   SetUpShadow(camera, out);
 }
@@ -151,20 +149,22 @@ void SceneCollector::SetUpSun(const Material* sky, DrawList& out) {
   v.shadow.strength = Light::kDefaultShadowStrength;
   v.shadow.distance = Light::kDefaultShadowDistance;
   if (const Light* sun = Light::Main()) {
+    Report(*sun);
+    const SunValues values = DrawnSun(*sun);
     v.lightDirection = sun->GetTransform().Forward();
-    v.lightColor = sun->GetColor();
-    v.lightIntensity = std::max(0.0f, sun->Intensity());
+    v.lightColor = values.color;
+    v.lightIntensity = values.intensity;
     v.shadow.enabled = sun->Shadows() != LightShadows::None;
-    v.shadow.strength = std::clamp(sun->ShadowStrength(), 0.0f, 1.0f);
-    v.shadow.distance = sun->ShadowDistance();
+    v.shadow.strength = values.shadowStrength;
+    v.shadow.distance = values.shadowDistance;
     return;
   }
   // The level's sky brings its own sun.
   if (sky != nullptr && sky->HasProperty("_SunAngles")) {
     v.lightDirection = Euler(Vector3(sky->GetVector("_SunAngles"))) * Axis::Forward;
-    v.lightColor = SkyColor(*sky, "_SunColor", Colors::White);
-    v.lightIntensity = std::max(0.0f, sky->GetFloat("_SunIntensity", 1.0f));
-    v.shadow.strength = std::clamp(sky->GetFloat("_ShadowStrength", v.shadow.strength), 0.0f, 1.0f);
+    v.lightColor = DrawnColor(*sky, "_SunColor", Colors::White);
+    v.lightIntensity = DrawnFloat(*sky, "_SunIntensity", 1.0f);
+    v.shadow.strength = DrawnFloat(*sky, "_ShadowStrength", v.shadow.strength);
     return;
   }
   const Vector3 ahead(cameraForward_.x, 0.0f, cameraForward_.z);
@@ -288,16 +288,17 @@ void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& o
   auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
   const bool character = carried || skinned != nullptr;
   if (r.primitive) {
-    AddInstance(*r.primitive, own.LocalToWorldMatrix(), SurfaceOf(renderer.SharedMaterial(), block),
-                renderer, character, out);
+    AddInstance(*r.primitive, own.LocalToWorldMatrix(),
+                SurfaceFor(renderer.SharedMaterial(), block), renderer, character, out);
     return;
   }
+  Report(*r.model);
   // Blend shapes grow every part; the renderer weighs them by name.
   Vector3 growth(1.0f);
   if (skinned != nullptr) {
     for (const ModelBlendShape& shape : r.model->BlendShapes()) {
       const int index = skinned->GetBlendShapeIndex(shape.name);
-      if (index >= 0) growth += shape.scale * (skinned->GetBlendShapeWeight(index) / 100.0f);
+      if (index >= 0) growth += DrawnGrowth(shape) * (skinned->GetBlendShapeWeight(index) / 100.0f);
     }
   }
   for (const ModelPart& part : r.model->Parts()) {
@@ -307,9 +308,37 @@ void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& o
     const Matrix4 model = (bone != nullptr ? bone : &own)->LocalToWorldMatrix() *
                           glm::translate(Matrix4(1.0f), part.position) *
                           glm::mat4_cast(part.rotation) *
-                          glm::scale(Matrix4(1.0f), part.scale * growth);
-    AddInstance(*primitive, model, SurfaceOf(renderer.SharedMaterial(), block, part.tint), renderer,
-                character, out);
+                          glm::scale(Matrix4(1.0f), DrawnScale(part) * growth);
+    AddInstance(*primitive, model, SurfaceFor(renderer.SharedMaterial(), block, DrawnTint(part)),
+                renderer, character, out);
+  }
+}
+
+Surface SceneCollector::SurfaceFor(const Material* material, const MaterialPropertyBlock* block,
+                                   const Color& tint) {
+  if (material != nullptr) Report(*material);
+  return SurfaceOf(material, block, tint);
+}
+
+void SceneCollector::Report(const Material& material) {
+  if (reported_.insert(&material).second)
+    Report("Material", material.AssetPath(), CheckMaterial(material));
+}
+
+void SceneCollector::Report(const Model& model) {
+  if (reported_.insert(&model).second) Report("Model", model.AssetPath(), CheckModel(model));
+}
+
+void SceneCollector::Report(const Light& light) {
+  if (reported_.insert(&light).second)
+    Report("Light", light.GetGameObject().Path(), CheckLight(light));
+}
+
+void SceneCollector::Report(std::string_view kind, std::string_view where,
+                            const std::vector<ValueProblem>& problems) {
+  for (const ValueProblem& p : problems) {
+    Log::Warning(std::string(kind) + ":: \"" + std::string(where) + "\", field \"" + p.field +
+                 "\": " + p.message + "; it is drawn with its default.");
   }
 }
 
@@ -383,7 +412,7 @@ void SceneCollector::AddLine(const LineRenderer& line, DrawList& out) {
   if (line.Loop() && points_.size() > 2) points_.push_back(points_.front());
   AddStrip(
       points_,
-      SurfaceOf(line.SharedMaterial(), line.HasPropertyBlock() ? &line.PropertyBlock() : nullptr),
+      SurfaceFor(line.SharedMaterial(), line.HasPropertyBlock() ? &line.PropertyBlock() : nullptr),
       line.StartWidth(), line.EndWidth(), line.StartColor(), line.EndColor(), out);
 }
 
@@ -397,8 +426,8 @@ void SceneCollector::AddTrail(const TrailRenderer& trail, DrawList& out) {
     if (glm::distance(p, points_.back()) > 1e-5f) points_.push_back(p);
   }
   AddStrip(points_,
-           SurfaceOf(trail.SharedMaterial(),
-                     trail.HasPropertyBlock() ? &trail.PropertyBlock() : nullptr),
+           SurfaceFor(trail.SharedMaterial(),
+                      trail.HasPropertyBlock() ? &trail.PropertyBlock() : nullptr),
            trail.StartWidth(), trail.EndWidth(), trail.StartColor(), trail.EndColor(), out);
 }
 
@@ -415,7 +444,7 @@ void SceneCollector::Quad(const Vector3& centre, const Vector3& right, const Vec
 
 void SceneCollector::AddParticles(const ParticleSystem& system, DrawList& out) {
   if (system.ParticleCount() == 0) return;
-  const Surface surface = SurfaceOf(system.GetMaterial(), nullptr);
+  const Surface surface = SurfaceFor(system.GetMaterial(), nullptr);
   const Color tint = system.GetMaterial() != nullptr ? surface.color : Colors::White;
   const Matrix4 toWorld = system.SimulationToWorld();
   const float scale =

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -26,6 +27,10 @@ class SpriteRenderer;
 
 namespace engine::render {
 class Camera;
+class Light;
+class Material;
+class MaterialPropertyBlock;
+struct ValueProblem;
 class LineRenderer;
 class Model;
 class ParticleSystem;
@@ -81,10 +86,19 @@ class SceneCollector {
   EffectDraw& BeginEffect(const Vector3& at, BlendMode blend, const Texture* texture, bool softDot,
                           float glow, DrawList& out);
   float DepthOf(const Vector3& point) const;
+  Surface SurfaceFor(const Material* material, const MaterialPropertyBlock* block,
+                     const Color& tint = Colors::White);
+  // Values that cannot be drawn are logged once for each material, model and light.
+  void Report(const Material& material);
+  void Report(const Model& model);
+  void Report(const Light& light);
+  static void Report(std::string_view kind, std::string_view where,
+                     const std::vector<ValueProblem>& problems);
 
   assets::AssetDatabase* assets_;
   std::unordered_map<std::string, Resolved> resolved_;
   std::unordered_set<const Texture*> sizeless_;
+  std::unordered_set<const void*> reported_;
   std::unordered_map<const Texture*, ImageSize> imageSizes_;
   Frustum frustum_;
   std::optional<ShadowFit> shadow_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/render/drawable_values.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
 
@@ -33,16 +34,16 @@ Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, 
     if (block != nullptr) {
       if (const auto value = block->GetColor(name)) return *value;
     }
-    return material->HasProperty(name) ? material->GetColor(name) : fallback;
+    return DrawnColor(*material, name, fallback);
   };
   auto number = [&](const char* name, float fallback) {
     if (block != nullptr) {
       if (const auto value = block->GetFloat(name)) return *value;
     }
-    return material->GetFloat(name, fallback);
+    return DrawnFloat(*material, name, fallback);
   };
   const std::string_view shader = material->Shader();
-  s.color = Multiply(color("_Color", material->MainColor()), tint);
+  s.color = Multiply(color("_Color", DrawnMainColor(*material)), tint);
   s.emission = color("_EmissionColor", Colors::Black);
   const bool metal = NameHasAny(shader, {"Metal"});
   s.gloss = std::clamp(number("_Glossiness", metal ? 0.85f : 0.2f), 0.0f, 1.0f);
@@ -56,7 +57,7 @@ Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, 
     if (block != nullptr) {
       if (const auto value = block->GetFloat(name)) return std::max(0.0f, *value);
     }
-    if (material->HasProperty(name)) return std::max(0.0f, material->GetFloat(name));
+    if (material->HasProperty(name)) return DrawnFloat(*material, name, 1.0f);
     return std::nullopt;
   };
   s.rim = optional("_Rim");

@@ -14,6 +14,7 @@
 #include "engine/render/content_types.h"
 #include "engine/render/gl/primitive_meshes.h"
 #include "engine/render/gl/scene_collector.h"
+#include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
@@ -148,6 +149,39 @@ TEST_F(DrawListTest, AnUnknownMeshIsReportedOnceAndDrawnAsABox) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"Teapot\""), 1);
   ASSERT_EQ(list.opaque.size(), 2u);
   EXPECT_EQ(MeshPrimitive(list.opaque[0].mesh), Primitive::Box);
+}
+
+// A material, model or light whose numbers cannot be drawn draws with the defaults of those
+// numbers, and says so once.
+TEST_F(DrawListTest, ValuesThatCannotBeDrawnAreDrawnAsTheirDefaultsAndReportedOnce) {
+  engine::ScopedLogCapture log;
+  engine::assets::LoadReport report;
+  const auto* paint = assets.Load<Material>("config/bad_paint.json", report);
+  ASSERT_NE(paint, nullptr) << report.ToString();
+  Mesh("Painted", "Box", {0, 0, 5}, paint);
+  Mesh("Bent", "Bent", {1, 0, 6}, blue);
+  Mesh("Bent too", "Bent", {-1, 0, 6}, blue);
+  auto& sun = world.MainScene().CreateObject("Sun").AddComponent<Light>();
+  sun.SetShadowDistance(0.0f);
+  sun.SetIntensity(-2.0f);
+  Collect();
+  const DrawList list = Collect();
+  ASSERT_EQ(list.opaque.size(), 3u);
+  for (const MeshDraw& d : list.opaque) {
+    if (MeshPrimitive(d.mesh) == Primitive::Box) {
+      EXPECT_EQ(d.instance.color, engine::Vector4(1.0f)) << "white, the material's default";
+      EXPECT_FLOAT_EQ(d.instance.params.x, 0.2f) << "the usual gloss";
+    } else {
+      EXPECT_NEAR(d.instance.model[1].y, 1.0f, 1e-5f) << "the part at its default size";
+    }
+  }
+  EXPECT_FLOAT_EQ(list.view.lightIntensity, 1.0f);
+  EXPECT_TRUE(list.view.shadow.enabled);
+  EXPECT_FLOAT_EQ(list.view.shadow.distance, Light::kDefaultShadowDistance);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "config/bad_paint.json"), 2) << "colour, gloss";
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "parts[0].scale"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"shadowDistance\""), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"intensity\""), 1);
 }
 
 TEST_F(DrawListTest, LinesAndParticlesBecomeOneRunOfEffectsWhenTheyLookAlike) {
