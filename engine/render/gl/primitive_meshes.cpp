@@ -155,7 +155,7 @@ std::optional<Primitive> PrimitiveNamed(std::string_view name) {
 }
 
 int DetailFor(float pixels) {
-  return pixels < 20.0f ? 0 : pixels < 90.0f ? 1 : 2;
+  return pixels < 28.0f ? 0 : pixels < 120.0f ? 1 : 2;
 }
 
 Vector3 RoundedBoxPoint(const MeshVertex& vertex, float radius) {
@@ -164,9 +164,9 @@ Vector3 RoundedBoxPoint(const MeshVertex& vertex, float radius) {
 
 MeshData BuildPrimitive(Primitive primitive, int detail) {
   MeshData mesh;
-  // Segments around a round primitive: the finest keeps a silhouette 500 pixels across within
-  // about half a pixel of the true circle; software rasterisers pay for every triangle, so far
-  // and small copies use the coarser levels.
+  // Segments around a round primitive: each level keeps the outline of the copies it is chosen
+  // for within three quarters of a pixel of the true circle, up to a sphere 1200 pixels across;
+  // software rasterisers pay for every triangle, so far and small copies use the coarser levels.
   detail = std::clamp(detail, 0, kDetailLevels - 1);
   const int segments = 16 << detail;
   switch (primitive) {

@@ -49,14 +49,13 @@ Color Lerp(const Color& a, const Color& b, float t) {
           a.a + (b.a - a.a) * t};
 }
 
-float MaxScale(const Matrix4& m) {
-  return std::max(
-      {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+Vector3 Scales(const Matrix4& m) {
+  return {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))};
 }
 
-float MinScale(const Matrix4& m) {
-  return std::min(
-      {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+float MaxScale(const Matrix4& m) {
+  const Vector3 s = Scales(m);
+  return std::max({s.x, s.y, s.z});
 }
 
 const Transform* FindBone(const Transform& root, const std::string& name) {
@@ -245,7 +244,8 @@ void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, cons
                                  const Renderer& renderer, bool character, DrawList& out) {
   if (surface.dissolve >= 1.0f || surface.color.a <= 0.0f) return;
   const Vector3 centre(model[3]);
-  const float radius = BoundingRadius(primitive) * MaxScale(model);
+  const Vector3 scales = Scales(model);
+  const float radius = BoundingRadius(primitive) * std::max({scales.x, scales.y, scales.z});
   const bool visible = frustum_.Holds(centre, radius);
   const bool opaque = surface.blend == BlendMode::Opaque;
   const bool casts = opaque && shadow_ && renderer.ShadowCasting() == ShadowCastingMode::On &&
@@ -264,11 +264,12 @@ void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, cons
   d.instance.params = {surface.gloss, surface.dissolve, surface.unlit ? 1.0f : 0.0f, surface.glow};
   d.instance.uvTransform = surface.uvTransform;
   const float outline = surface.unlit ? 0.0f : surface.outline.value_or(character ? 1.0f : 0.0f);
-  d.instance.look = {primitive == Primitive::Box
-                         ? std::min(kBoxRounding, kBoxRoundingShare * MinScale(model))
-                         : 0.0f,
-                     renderer.ReceiveShadows() ? 1.0f : 0.0f,
-                     surface.rim.value_or(character ? 1.0f : 0.0f), outline};
+  d.instance.look = {
+      primitive == Primitive::Box
+          ? std::min(kBoxRounding, kBoxRoundingShare * std::min({scales.x, scales.y, scales.z}))
+          : 0.0f,
+      renderer.ReceiveShadows() ? 1.0f : 0.0f, surface.rim.value_or(character ? 1.0f : 0.0f),
+      outline};
   if (visible) {
     (opaque ? out.opaque : out.transparent).push_back(d);
     if (opaque && outline > 0.0f) out.outlined.push_back(d);
@@ -285,8 +286,7 @@ void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& o
   const MaterialPropertyBlock* block =
       renderer.HasPropertyBlock() ? &renderer.PropertyBlock() : nullptr;
   const Transform& own = renderer.GetTransform();
-  auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
-  const bool character = carried || skinned != nullptr;
+  const bool character = carried || renderer.IsSkinned();
   if (r.primitive) {
     AddInstance(*r.primitive, own.LocalToWorldMatrix(),
                 SurfaceFor(renderer.SharedMaterial(), block), renderer, character, out);
@@ -295,7 +295,8 @@ void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& o
   Report(*r.model);
   // Blend shapes grow every part; the renderer weighs them by name.
   Vector3 growth(1.0f);
-  if (skinned != nullptr) {
+  if (renderer.IsSkinned()) {
+    const auto* skinned = static_cast<const SkinnedMeshRenderer*>(&renderer);
     for (const ModelBlendShape& shape : r.model->BlendShapes()) {
       const int index = skinned->GetBlendShapeIndex(shape.name);
       if (index >= 0) growth += DrawnGrowth(shape) * (skinned->GetBlendShapeWeight(index) / 100.0f);
@@ -316,11 +317,25 @@ void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& o
 
 Surface SceneCollector::SurfaceFor(const Material* material, const MaterialPropertyBlock* block,
                                    const Color& tint) {
-  if (material != nullptr) Report(*material);
-  return SurfaceOf(material, block, tint);
+  if (material == nullptr || block != nullptr) {
+    if (material != nullptr) Report(*material);
+    return SurfaceOf(material, block, tint);
+  }
+  // Materials do not change once loaded: what one looks like without a block is worked out once.
+  auto found = plainSurfaces_.find(material);
+  if (found == plainSurfaces_.end()) {
+    Report(*material);
+    found = plainSurfaces_.emplace(material, SurfaceOf(material, nullptr)).first;
+  }
+  Surface s = found->second;
+  ApplyTint(s, tint);
+  return s;
 }
 
 void SceneCollector::Report(const Material& material) {
+  // Neighbours mostly share their material: the last one is known without a look-up.
+  if (&material == lastReported_) return;
+  lastReported_ = &material;
   if (reported_.insert(&material).second)
     Report("Material", material.AssetPath(), CheckMaterial(material));
 }

@@ -99,6 +99,8 @@ class SceneCollector {
   std::unordered_map<std::string, Resolved> resolved_;
   std::unordered_set<const Texture*> sizeless_;
   std::unordered_set<const void*> reported_;
+  const Material* lastReported_ = nullptr;
+  std::unordered_map<const Material*, Surface> plainSurfaces_;
   std::unordered_map<const Texture*, ImageSize> imageSizes_;
   Frustum frustum_;
   std::optional<ShadowFit> shadow_;

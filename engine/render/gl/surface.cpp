@@ -43,7 +43,7 @@ Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, 
     return DrawnFloat(*material, name, fallback);
   };
   const std::string_view shader = material->Shader();
-  s.color = Multiply(color("_Color", DrawnMainColor(*material)), tint);
+  s.color = color("_Color", DrawnMainColor(*material));
   s.emission = color("_EmissionColor", Colors::Black);
   const bool metal = NameHasAny(shader, {"Metal"});
   s.gloss = std::clamp(number("_Glossiness", metal ? 0.85f : 0.2f), 0.0f, 1.0f);
@@ -66,11 +66,18 @@ Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, 
   s.glow = optional("_Glow").value_or(NameHasAny(shader, {"Unlit", "Additive"}) ? 1.0f : 0.0f);
   if (NameHasAny(shader, {"Additive"})) {
     s.blend = BlendMode::Additive;
-  } else if (s.color.a < 0.999f || NameHasAny(shader, {"Glass", "Ice", "Transparent", "Fade",
-                                                       "Particles", "Sprites", "UI"})) {
+  } else if (NameHasAny(shader,
+                        {"Glass", "Ice", "Transparent", "Fade", "Particles", "Sprites", "UI"})) {
     s.blend = BlendMode::Transparent;
   }
+  ApplyTint(s, tint);
   return s;
+}
+
+void ApplyTint(Surface& surface, const Color& tint) {
+  surface.color = Multiply(surface.color, tint);
+  if (surface.blend == BlendMode::Opaque && surface.color.a < 0.999f)
+    surface.blend = BlendMode::Transparent;
 }
 
 }  // namespace engine::render::gl

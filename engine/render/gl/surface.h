@@ -51,6 +51,9 @@ inline constexpr Color kErrorColor{1.0f, 0.0f, 1.0f, 1.0f};
 Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block,
                   const Color& tint = Colors::White);
 
+// Multiplies the colour by `tint`; a colour that is no longer opaque is see-through.
+void ApplyTint(Surface& surface, const Color& tint);
+
 Color Multiply(const Color& a, const Color& b);
 
 }  // namespace engine::render::gl

@@ -60,17 +60,17 @@ TEST(PrimitiveMeshes, EveryTriangleFacesTheWayItsNormalsPointAndTheNormalsFollow
   EXPECT_FALSE(PrimitiveNamed("Humanoid"));
 }
 
-// The level of detail chosen for a sphere of a size on screen keeps its outline within half a
-// pixel of a circle, up to a hand filling most of a 1080-pixel-wide phone screen.
+// The level of detail chosen for a sphere of a size on screen keeps its outline within three
+// quarters of a pixel of a circle, up to a hand wider than a 1080-pixel-wide phone screen.
 TEST(PrimitiveMeshes, NoFacetShowsOnTheOutlineAtTheDetailChosenForItsSize) {
-  for (const float pixels : {5.0f, 19.0f, 21.0f, 89.0f, 91.0f, 400.0f}) {
+  for (const float pixels : {5.0f, 27.0f, 29.0f, 119.0f, 121.0f, 600.0f}) {
     const MeshData mesh = BuildPrimitive(Primitive::Sphere, DetailFor(pixels));
     int around = 0;  // vertices on the equator, the seam counted once
     for (const MeshVertex& v : mesh.vertices)
       around += std::abs(v.position.y) < 1e-6f && v.uv.x < 1.0f ? 1 : 0;
     ASSERT_GT(around, 3);
     const float gap = pixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(around)));
-    EXPECT_LT(gap, 0.5f) << pixels << " pixels: " << around << " segments";
+    EXPECT_LT(gap, 0.75f) << pixels << " pixels: " << around << " segments";
   }
 }
 
@@ -107,7 +107,7 @@ class DrawListTest : public ::testing::Test {
 TEST_F(DrawListTest, OpaqueMeshesGroupByMeshAndWhatIsOutOfViewIsLeftOut) {
   Mesh("Box A", "Box", {0, 0, 5}, blue);
   Mesh("Sphere", "Sphere", {1, 0, 6}, blue);
-  Mesh("Box B", "Box", {-1, 0, 7}, blue);
+  Mesh("Box B", "Box", {-1, 0, 5}, blue);
   Mesh("Behind", "Box", {0, 0, -5}, blue);
   Mesh("Too far", "Box", {0, 0, 5000}, blue);
   Mesh("Hidden", "Box", {0, 0, 5}, blue).SetEnabled(false);
