@@ -28,6 +28,21 @@ void AddQuad(MeshData& mesh, Vector3 centre, Vector3 right, Vector3 up) {
     mesh.indices.push_back(base + i);
 }
 
+// Quads between the vertices from `base` on, laid out in `rows` rows of `columns`; each winds
+// outwards when a row's vertices run along the surface's "right" and the rows along its "up".
+void AddGrid(MeshData& mesh, std::uint32_t base, std::uint32_t columns, std::uint32_t rows) {
+  for (std::uint32_t r = 0; r + 1 < rows; ++r) {
+    for (std::uint32_t s = 0; s + 1 < columns; ++s) {
+      const std::uint32_t a = base + r * columns + s;
+      const std::uint32_t b = a + 1;
+      const std::uint32_t c = a + columns;
+      const std::uint32_t d = c + 1;
+      for (const std::uint32_t i : {a, b, d, a, d, c})
+        mesh.indices.push_back(i);
+    }
+  }
+}
+
 // Rings of a surface of revolution about +Y, bottom to top: each ring gives a height, a radius
 // and the normal's (radial, vertical) direction. Consecutive rings are joined by quads.
 struct Ring {
@@ -50,16 +65,7 @@ void AddRevolution(MeshData& mesh, const std::vector<Ring>& rings, int segments)
                                {u, ring.v}});
     }
   }
-  for (std::uint32_t r = 0; r + 1 < rings.size(); ++r) {
-    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
-      const std::uint32_t a = base + r * columns + s;
-      const std::uint32_t b = a + 1;
-      const std::uint32_t c = a + columns;
-      const std::uint32_t d = c + 1;
-      for (const std::uint32_t i : {a, b, d, a, d, c})
-        mesh.indices.push_back(i);
-    }
-  }
+  AddGrid(mesh, base, columns, static_cast<std::uint32_t>(rings.size()));
 }
 
 // Rings of a half sphere of `radius` centred at `y`, from its equator to its pole (`up`) or from
@@ -101,17 +107,7 @@ void AddRoundedFace(MeshData& mesh, Vector3 right, Vector3 up, int steps) {
                                {cornerU + 0.5f, cornerV + 0.5f}});
     }
   }
-  const auto columns = static_cast<std::uint32_t>(side);
-  for (std::uint32_t j = 0; j + 1 < columns; ++j) {
-    for (std::uint32_t i = 0; i + 1 < columns; ++i) {
-      const std::uint32_t a = base + j * columns + i;
-      const std::uint32_t b = a + 1;
-      const std::uint32_t c = a + columns;
-      const std::uint32_t d = c + 1;
-      for (const std::uint32_t index : {a, b, d, a, d, c})
-        mesh.indices.push_back(index);
-    }
-  }
+  AddGrid(mesh, base, static_cast<std::uint32_t>(side), static_cast<std::uint32_t>(side));
 }
 
 void AddRoundedBox(MeshData& mesh, int steps) {

@@ -185,7 +185,7 @@ void SceneCollector::SetUpShadow(const Camera& camera, DrawList& out) {
   shadow.distance = std::min(shadow.distance, camera.FarClipPlane());
   shadow_ = FitShadowMap(
       {pose.position, pose.rotation, pose.fieldOfView, camera.Aspect(), camera.NearClipPlane()},
-      glm::normalize(out.view.lightDirection), shadow.distance, SceneRenderer::kShadowMapSize);
+      glm::normalize(out.view.lightDirection), shadow.distance, kShadowMapSize);
   shadow.viewProjection = shadow_->viewProjection;
   shadow.texelSize = shadow_->texelSize;
 }

@@ -10,8 +10,8 @@
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/image_file.h"
 #include "engine/render/gl/primitive_meshes.h"
-#include "engine/render/gl/scene_renderer.h"
 #include "engine/render/gl/shadow_fit.h"
+#include "engine/render/gl/surface.h"
 
 namespace engine {
 class GameObject;

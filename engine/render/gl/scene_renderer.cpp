@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/core/log.h"
 #include "engine/render/gl/scene_shaders.h"
+#include "engine/render/gl/shadow_fit.h"
 
 namespace engine::render::gl {
 
@@ -128,7 +130,8 @@ bool SceneRenderer::Build(std::string& error) {
   FloatAttribute(2, 4, sizeof(EffectVertex), offsetof(EffectVertex, color));
   screenVao_ = MakeVertexArray();
   glBindVertexArray(0);
-  return targets_.MakeShadowMap(kShadowMapSize, error);
+  // Drawing into floating-point pictures is checked now, so that a context without it fails here.
+  return targets_.MakeShadowMap(kShadowMapSize, error) && targets_.Resize(16, 16, error);
 }
 
 void SceneRenderer::SetBlend(BlendMode mode) {
@@ -162,7 +165,14 @@ void SceneRenderer::UploadInstances(const DrawList& list) {
 void SceneRenderer::Draw(const DrawList& list, int width, int height, DrawStats& stats) {
   const ViewSetup& view = list.view;
   std::string error;
-  if (!list.hasCamera || !targets_.Resize(width, height, error)) {
+  const bool ready = list.hasCamera && targets_.Resize(width, height, error);
+  if (!error.empty() && !reportedTargets_) {
+    reportedTargets_ = true;
+    Log::Error("SceneRenderer:: The picture of " + std::to_string(width) + " x " +
+               std::to_string(height) + " pixels cannot be made (" + error +
+               "); the scene is not drawn.");
+  }
+  if (!ready) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);

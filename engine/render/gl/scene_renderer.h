@@ -29,9 +29,6 @@ struct RenderFeatures {
 // Made and used while the window's context is current.
 class SceneRenderer {
  public:
-  // Texels across the sun's shadow map.
-  static constexpr int kShadowMapSize = 2048;
-
   // Null, with `error` saying why, when the shaders do not build on this context.
   static std::unique_ptr<SceneRenderer> Create(TextureCache& textures, std::string& error);
   SceneRenderer(const SceneRenderer&) = delete;
@@ -105,6 +102,7 @@ class SceneRenderer {
   VertexArray effectVao_;
   Buffer effectBuffer_;
   VertexArray screenVao_;
+  bool reportedTargets_ = false;
   std::size_t transparentStart_ = 0;
   std::size_t castersStart_ = 0;
   std::size_t outlinedStart_ = 0;

@@ -9,6 +9,9 @@ namespace engine::render::gl {
 // the camera turns, and its centre moves in whole texels, so shadow edges stay still while the
 // camera moves. It reaches `kReachBehind` metres further towards the sun, for whatever stands
 // out of view between the sun and the ground in view.
+// Texels across the sun's shadow map.
+inline constexpr int kShadowMapSize = 2048;
+
 struct ShadowFit {
   static constexpr float kReachBehind = 60.0f;
 
