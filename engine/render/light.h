@@ -31,7 +31,7 @@ namespace engine::render {
 // away `shadowStrength` (0 to 1) of the sun's light where they fall.
 class Light final : public Component {
  public:
-  static constexpr float kDefaultShadowDistance = 40.0f;
+  static constexpr float kDefaultShadowDistance = 30.0f;
   static constexpr float kDefaultShadowStrength = 0.85f;
 
   // Content fields: "color", "intensity", "shadows", "shadowStrength", "shadowDistance".

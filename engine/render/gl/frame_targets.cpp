@@ -60,7 +60,7 @@ bool FrameTargets::Resize(int width, int height, std::string& error) {
     level.width = std::max(1, width >> (i + 1));
     level.height = std::max(1, height >> (i + 1));
     level.texture =
-        MakeTargetTexture(GL_RGBA16F, level.width, level.height, GL_RGBA, GL_HALF_FLOAT);
+        MakeTargetTexture(GL_R11F_G11F_B10F, level.width, level.height, GL_RGB, GL_HALF_FLOAT);
     level.framebuffer = MakeFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, level.framebuffer.Get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, level.texture.Get(),

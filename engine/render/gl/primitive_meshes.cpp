@@ -151,7 +151,7 @@ std::optional<Primitive> PrimitiveNamed(std::string_view name) {
 }
 
 int DetailFor(float pixels) {
-  return pixels < 28.0f ? 0 : pixels < 120.0f ? 1 : 2;
+  return pixels < 28.0f ? 1 : pixels < 120.0f ? 2 : 3;
 }
 
 Vector3 RoundedBoxPoint(const MeshVertex& vertex, float radius) {
@@ -160,14 +160,15 @@ Vector3 RoundedBoxPoint(const MeshVertex& vertex, float radius) {
 
 MeshData BuildPrimitive(Primitive primitive, int detail) {
   MeshData mesh;
-  // Segments around a round primitive: each level keeps the outline of the copies it is chosen
-  // for within three quarters of a pixel of the true circle, up to a sphere 1200 pixels across;
-  // software rasterisers pay for every triangle, so far and small copies use the coarser levels.
+  // Segments around a round primitive: each level drawn keeps the outline of the copies it is
+  // chosen for within three quarters of a pixel of the true circle, up to a sphere 1200 pixels
+  // across; software rasterisers pay for every triangle, so far and small copies use the coarser
+  // levels, and shadows the coarsest.
   detail = std::clamp(detail, 0, kDetailLevels - 1);
-  const int segments = 16 << detail;
+  const int segments = 8 << detail;
   switch (primitive) {
     case Primitive::Box:
-      AddRoundedBox(mesh, std::array{1, 3, 6}[static_cast<std::size_t>(detail)]);
+      AddRoundedBox(mesh, std::array{1, 1, 3, 6}[static_cast<std::size_t>(detail)]);
       break;
     case Primitive::Sphere: {
       std::vector<Ring> rings;

@@ -32,9 +32,9 @@ struct MeshData {
 // normal), and the drawing places it at `RoundedBoxPoint` once the corner is in the world.
 enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane, Quad };
 inline constexpr int kPrimitiveCount = 6;
-// Each primitive is built in three levels of detail, from a few dozen pixels across to a hand
-// filling a tall phone's screen with no facet showing.
-inline constexpr int kDetailLevels = 3;
+// Each primitive is built in four levels of detail: the coarsest for the sun's shadow map, then
+// from a few dozen pixels across to a hand filling a tall phone's screen with no facet showing.
+inline constexpr int kDetailLevels = 4;
 inline constexpr int kMeshCount = kPrimitiveCount * kDetailLevels;
 
 // The primitive of that name ("Box", "Sphere"...), if it is one.
@@ -50,7 +50,8 @@ constexpr int MeshIndex(Primitive primitive, int detail) {
 constexpr Primitive MeshPrimitive(int mesh) {
   return static_cast<Primitive>(mesh / kDetailLevels);
 }
-// The level of detail for a primitive whose bounding sphere is `pixels` in radius on screen.
+// The level of detail for a primitive whose bounding sphere is `pixels` in radius on screen (1 or
+// more: level 0 is for shadows).
 int DetailFor(float pixels);
 
 // Where a box mesh's vertex lies on a box rounded by `radius` (in the box's own units).

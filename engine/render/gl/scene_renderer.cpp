@@ -261,7 +261,7 @@ void SceneRenderer::SetMeshUniforms(const ViewSetup& view, bool shadows) {
   glUniformMatrix4fv(u.shadowViewProjection, 1, GL_FALSE,
                      glm::value_ptr(view.shadow.viewProjection));
   glUniform4f(u.shadow, shadows ? 1.0f : 0.0f, view.shadow.strength, view.shadow.distance,
-              view.shadow.texelSize * 1.5f);
+              view.shadow.texelSize);
   Uniform(u.lightDirection, view.lightDirection);
   const Vector3 sun = Linear(view.lightColor) * view.lightIntensity;
   Uniform(u.lightColor, sun);

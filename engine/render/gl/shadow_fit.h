@@ -10,7 +10,7 @@ namespace engine::render::gl {
 // camera moves. It reaches `kReachBehind` metres further towards the sun, for whatever stands
 // out of view between the sun and the ground in view.
 // Texels across the sun's shadow map.
-inline constexpr int kShadowMapSize = 2048;
+inline constexpr int kShadowMapSize = 1024;
 
 struct ShadowFit {
   static constexpr float kReachBehind = 60.0f;
