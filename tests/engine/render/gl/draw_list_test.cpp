@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/asset_database.h"
@@ -18,6 +19,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -149,6 +151,65 @@ TEST_F(DrawListTest, AnUnknownMeshIsReportedOnceAndDrawnAsABox) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"Teapot\""), 1);
   ASSERT_EQ(list.opaque.size(), 2u);
   EXPECT_EQ(MeshPrimitive(list.opaque[0].mesh), Primitive::Box);
+}
+
+// The sun's shadow map draws the opaque casters that can shade the view, seen or not; characters
+// (skinned meshes) and what the camera carries get a rim light and an outline.
+TEST_F(DrawListTest, CastersReachOutOfViewAndCharactersAndHandsAreOutlined) {
+  engine::assets::LoadReport report;
+  const auto* plain = assets.Load<Material>("config/no_outline.json", report);
+  ASSERT_NE(plain, nullptr) << report.ToString();
+  auto& sun = world.MainScene().CreateObject("Sun");
+  sun.GetTransform().SetRotation(engine::Euler({60.0f, 0.0f, 0.0f}));
+  sun.AddComponent<Light>();
+  Mesh("Prop", "Box", {0, 0, 5}, blue);
+  Mesh("No shadow", "Box", {1, 0, 5}, blue).SetShadowCasting(ShadowCastingMode::Off);
+  Mesh("Behind, towards the sun", "Box", {0, 6, -4}, blue);
+  Mesh("Far aside", "Box", {500, 0, 5}, blue);
+  engine::GameObject& camera = *world.MainScene().RootObjects()[0];
+  auto& hand = world.MainScene().CreateObject("Hand", &camera.GetTransform());
+  hand.GetTransform().SetLocalPosition(Vector3(0.2f, -0.2f, 0.5f));
+  auto& glove = hand.AddComponent<MeshRenderer>();
+  glove.SetMesh("Sphere");
+  glove.SetSharedMaterial(blue);
+  engine::assets::Instantiate(
+      *assets.Load<engine::assets::Template>("templates/puppet.json", report));
+  Mesh("Quiet hand", "Capsule", {0, 0, 0}, plain)
+      .GetTransform()
+      .SetParent(&camera.GetTransform(), false);
+  const DrawList list = Collect();
+  ASSERT_TRUE(list.view.shadow.enabled);
+  auto count = [](const std::vector<MeshDraw>& draws, Primitive p) {
+    return std::count_if(draws.begin(), draws.end(),
+                         [p](const MeshDraw& d) { return MeshPrimitive(d.mesh) == p; });
+  };
+  EXPECT_EQ(count(list.opaque, Primitive::Box), 3) << "the prop, the one without shadow, the "
+                                                      "puppet's box";
+  EXPECT_EQ(count(list.casters, Primitive::Box), 3) << "the prop, the one behind, the puppet's";
+  for (const MeshDraw& d : list.casters)
+    EXPECT_EQ(d.mesh % kDetailLevels, 0) << "the coarsest shape";
+  // Outlined: the hand and the puppet's opaque parts; not the prop, nor the quiet hand.
+  EXPECT_EQ(count(list.outlined, Primitive::Sphere), 1);
+  EXPECT_EQ(count(list.outlined, Primitive::Capsule), 1) << "the puppet's body";
+  EXPECT_EQ(count(list.outlined, Primitive::Box), 1) << "the puppet's box";
+  for (const MeshDraw& d : list.outlined)
+    EXPECT_GT(d.instance.look.z, 0.0f) << "with a rim light";
+}
+
+// A level's sky carries its location's sun, shadows and fog when the scene has no light.
+TEST_F(DrawListTest, TheSkyBringsTheSunShadowsAndFogOfItsPlace) {
+  engine::assets::LoadReport report;
+  const auto* dusk = assets.Load<Material>("config/dusk_sky.json", report);
+  ASSERT_NE(dusk, nullptr) << report.ToString();
+  RenderSettings::SetSkybox(dusk);
+  const DrawList list = Collect();
+  RenderSettings::Reset();
+  EXPECT_NEAR(list.view.lightDirection.y, -1.0f, 1e-5f) << "pitched 90 degrees: straight down";
+  EXPECT_NEAR(list.view.lightColor.g, 0xaa / 255.0f, 1e-5f);
+  EXPECT_FLOAT_EQ(list.view.lightIntensity, 0.8f);
+  EXPECT_FLOAT_EQ(list.view.shadow.strength, 0.5f);
+  EXPECT_FLOAT_EQ(list.view.fogDensity, 0.02f);
+  EXPECT_NEAR(list.view.fogColor.r, 0x80 / 255.0f, 1e-5f);
 }
 
 // A material, model or light whose numbers cannot be drawn draws with the defaults of those
