@@ -193,8 +193,11 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height, DrawStats&
   const GLfloat clearColor[4] = {background.x, background.y, background.z, 1.0f};
   const GLfloat noGlow[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   const GLfloat farDepth = 1.0f;
+  // Without bloom nothing reads the glow: it is not drawn.
+  const GLenum targets[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+  glDrawBuffers(features_.bloom ? 2 : 1, targets);
   glClearBufferfv(GL_COLOR, 0, clearColor);
-  glClearBufferfv(GL_COLOR, 1, noGlow);
+  if (features_.bloom) glClearBufferfv(GL_COLOR, 1, noGlow);
   glClearBufferfv(GL_DEPTH, 0, &farDepth);
   if (view.clearWithSky) DrawSky(view, stats);
 
