@@ -80,7 +80,6 @@ struct ViewSetup {
   Color fogColor = Colors::Black;
   float fogDensity = 0.0f;
   float farPlane = 1000.0f;
-  int pixelHeight = 1;
   ShadowSetup shadow;
 };
 

@@ -114,7 +114,6 @@ void SceneCollector::SetUpView(const Camera& camera, DrawList& out) {
   for (int i = 0; i < 6; ++i)
     frustum_.planes[i] = planes[i] / glm::length(Vector3(planes[i]));
 
-  v.pixelHeight = camera.PixelHeight();
   pixelsPerRadian_ = static_cast<float>(camera.PixelHeight()) * 0.5f /
                      std::tan(glm::radians(pose.fieldOfView) * 0.5f);
   cameraObject_ = &camera.GetGameObject();
