@@ -163,7 +163,9 @@ TEST_F(DrawListTest, CastersReachOutOfViewAndCharactersAndHandsAreOutlined) {
   sun.GetTransform().SetRotation(engine::Euler({60.0f, 0.0f, 0.0f}));
   sun.AddComponent<Light>();
   Mesh("Prop", "Box", {0, 0, 5}, blue);
-  Mesh("No shadow", "Box", {1, 0, 5}, blue).SetShadowCasting(ShadowCastingMode::Off);
+  auto& unshaded = Mesh("No shadow", "Box", {1, 0, 5}, blue);
+  unshaded.SetShadowCasting(ShadowCastingMode::Off);
+  unshaded.SetReceiveShadows(false);
   Mesh("Behind, towards the sun", "Box", {0, 6, -4}, blue);
   Mesh("Far aside", "Box", {500, 0, 5}, blue);
   engine::GameObject& camera = *world.MainScene().RootObjects()[0];
@@ -188,6 +190,10 @@ TEST_F(DrawListTest, CastersReachOutOfViewAndCharactersAndHandsAreOutlined) {
   EXPECT_EQ(count(list.casters, Primitive::Box), 3) << "the prop, the one behind, the puppet's";
   for (const MeshDraw& d : list.casters)
     EXPECT_EQ(d.mesh % kDetailLevels, 0) << "the coarsest shape";
+  int receiving = 0;
+  for (const MeshDraw& d : list.opaque)
+    receiving += d.instance.look.y > 0.0f ? 1 : 0;
+  EXPECT_EQ(receiving, static_cast<int>(list.opaque.size()) - 1) << "all but the one without";
   // Outlined: the hand and the puppet's opaque parts; not the prop, nor the quiet hand.
   EXPECT_EQ(count(list.outlined, Primitive::Sphere), 1);
   EXPECT_EQ(count(list.outlined, Primitive::Capsule), 1) << "the puppet's body";
