@@ -89,6 +89,9 @@ void BM_RenderFrame(benchmark::State& state) {
   engine::app::App& app = *stop.app;
   WindowBackend* backend = stop.backend.get();
   engine::World& world = app.GetWorld();
+  // 1: shadows, bloom and outlines on, as the game draws; 0: all three off.
+  const bool all = state.range(0) != 0;
+  backend->SetRenderFeatures({.shadows = all, .bloom = all, .outlines = all});
   engine::app::FrameFigures figures;
   const bench::AllocationProbe probe;
   for (auto _ : state) {
@@ -99,13 +102,15 @@ void BM_RenderFrame(benchmark::State& state) {
     backend->Finish();
   }
   probe.Report(state);
+  backend->SetRenderFeatures({});
   const auto& list = backend->LastDrawList();
   state.counters["draw_calls"] = figures.drawCalls;
   state.counters["triangles"] = figures.triangles;
   state.counters["meshes"] = static_cast<double>(list.opaque.size() + list.transparent.size());
   state.counters["effect_triangles"] = static_cast<double>(list.effectVertices.size() / 3);
+  state.counters["casters"] = static_cast<double>(list.casters.size());
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Its half on the game's thread alone: what the frame's scenes and interface make for OpenGL.
 void BM_CollectFrame(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "apps/tools/level_geometry_checks.h"
 #include "apps/tools/music_content_checks.h"
 #include "apps/tools/pool_content_checks.h"
+#include "apps/tools/render_content_checks.h"
 #include "apps/tools/sample_types.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/blueprint.h"
@@ -72,6 +73,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
                                      result.warnings);
       UI::Screens::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+      CheckRenderObjects(assets.Display(path), batch.Objects(), result.report);
       hands.SeeObjects(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
       levels.SeeSceneObjects(assets.Display(path), batch.Objects());
@@ -81,6 +83,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       hands.SeeAsset(path, *asset);
       if (const auto* texture = dynamic_cast<const engine::render::Texture*>(asset))
         CheckPicture(assets, path, *texture, result.report);
+      CheckRenderAsset(assets.Display(path), *asset, result.report);
       music.SeeAsset(assets.Display(path), *asset);
       levelRules.SeeAsset(path, *asset);
       if (const auto* made = dynamic_cast<const engine::assets::Template*>(asset)) {
@@ -95,6 +98,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
         Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
                                        result.warnings);
         UI::Screens::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
+        CheckRenderObjects(assets.Display(path), batch.Objects(), result.report);
         pools.SeeTemplate(assets.Display(path), *made, batch.Objects());
         batch.Discard();
       }

@@ -5,7 +5,11 @@
 namespace engine::render {
 
 void Light::Describe(assets::TypeDescription<Light>& d) {
-  d.Field("color", &Light::color_).Field("intensity", &Light::intensity_);
+  d.Field("color", &Light::color_)
+      .Field("intensity", &Light::intensity_)
+      .Field("shadows", &Light::shadows_)
+      .Field("shadowStrength", &Light::shadowStrength_)
+      .Field("shadowDistance", &Light::shadowDistance_);
 }
 
 Light* Light::Main() {

@@ -63,6 +63,8 @@ class Material final : public assets::Asset {
   Vector4 GetVector(const std::string& name, const Vector4& fallback = Vector4(0.0f)) const;
   const Texture* GetTexture(const std::string& name) const;
   bool HasProperty(const std::string& name) const;
+  const std::vector<FloatProperty>& FloatProperties() const noexcept { return floats_; }
+  const std::vector<ColorProperty>& ColorProperties() const noexcept { return colors_; }
 
  private:
   std::string shader_ = "Standard";

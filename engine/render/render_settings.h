@@ -12,6 +12,11 @@ class Material;
 // A sky material is drawn as a vertical gradient: its colours "_SkyColor" (straight up),
 // "_HorizonColor" and "_GroundColor" (straight down), each falling back to the material's main
 // colour. Without a sky material the backend draws its default daylight gradient.
+//
+// The sky also carries its location's light, for scenes without a light of their own: the sun's
+// "_SunColor", "_SunIntensity" and "_SunAngles" (pitch and yaw in degrees of the way it shines),
+// its "_ShadowStrength" (0 to 1), and the fog's "_FogColor" (the horizon's unless set) and
+// "_FogDensity" (per metre).
 class RenderSettings {
  public:
   static const Material* Skybox() noexcept;

@@ -56,6 +56,8 @@ class Renderer : public Component {
 
   // Enabled on an active object.
   bool IsVisible() const noexcept { return IsActiveAndEnabled(); }
+  // A character's body, deformed by its skeleton (a SkinnedMeshRenderer).
+  virtual bool IsSkinned() const noexcept { return false; }
 
  private:
   std::string mesh_;
@@ -82,6 +84,7 @@ class SkinnedMeshRenderer final : public Renderer {
   // An index outside the mesh's shapes is ignored (reads 0) with a warning.
   float GetBlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight);
+  bool IsSkinned() const noexcept override { return true; }
 
  protected:
   void Awake() override;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -154,6 +155,57 @@ TEST(SpellpathWindow, AFightInTheWindowLooksNothingLikeThePrompt) {
   EXPECT_GT(c.colours, 100u) << "the prompt is not blank";
   EXPECT_GT(Compare(*fight, *prompt).colours, 100u) << "nor is the fight";
   EXPECT_GT(c.changed, c.total / 5) << "the beam, the moved hands and enemies, the prompt gone";
+}
+
+// One enemy on flat ground, the sun low behind it: its shadow reaches towards the camera.
+TEST(SpellpathWindow, TheSunsShadowDarkensTheGroundUnderAnEnemy) {
+  const fs::path temp(testing::TempDir());
+  const fs::path lit = testing_support::MakeShowcaseContent(temp / "spellpath_shadow_on",
+                                                            SPELLPATH_ASSETS_DIR, SHADOW_DIR);
+  const fs::path unlit = testing_support::MakeShowcaseContent(temp / "spellpath_shadow_off",
+                                                              SPELLPATH_ASSETS_DIR, SHADOW_DIR);
+  std::stringstream scene;
+  scene << std::ifstream(fs::path(SHADOW_DIR) / "scenes" / "Main.json").rdbuf();
+  std::string text = scene.str();
+  const std::size_t soft = text.find("\"shadows\": \"Soft\"");
+  ASSERT_NE(soft, std::string::npos);
+  text.replace(soft, 17, "\"shadows\": \"None\"");
+  fs::remove(unlit / "scenes" / "Main.json");
+  std::ofstream(unlit / "scenes" / "Main.json") << text;
+
+  std::string skip;
+  const auto with = Screenshot(lit, 10, skip);
+  if (!skip.empty()) GTEST_SKIP() << "no OpenGL context can be made here:\n" << skip;
+  const auto without = Screenshot(unlit, 10, skip);
+  ASSERT_TRUE(with && without);
+  ASSERT_EQ(with->pixels.size(), without->pixels.size());
+  // Pixels of the lower half (the ground before and beside the enemy) that the shadow darkens,
+  // and how far from the middle they reach.
+  const int w = with->size.width;
+  const int h = with->size.height;
+  int darker = 0;
+  int brighter = 0;
+  int top = h;
+  for (int y = h / 2; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::size_t i = static_cast<std::size_t>((y * w + x) * 4);
+      int shadowed = 0;
+      int plain = 0;
+      for (int c = 0; c < 3; ++c) {
+        shadowed += with->pixels[i + static_cast<std::size_t>(c)];
+        plain += without->pixels[i + static_cast<std::size_t>(c)];
+      }
+      if (shadowed < plain - 45) {
+        ++darker;
+        top = std::min(top, y);
+      }
+      brighter += shadowed > plain + 6 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(darker, w * h / 200) << "a shadow of a figure's size on the ground";
+  EXPECT_LT(darker, w * h / 8) << "not the whole ground";
+  EXPECT_LT(top, h * 2 / 3) << "the shadow starts at the enemy's feet";
+  EXPECT_LT(brighter, w * h / 1000) << "shadows only take light away";
 }
 
 // The environment of a machine without a display: no display variables, no driver chosen, so

@@ -97,6 +97,9 @@ class WindowBackend {
   void Finish() const;
 
   SdlWindow& Window() noexcept { return *window_; }
+  void SetRenderFeatures(const render::gl::RenderFeatures& features) {
+    sceneRenderer_->SetFeatures(features);
+  }
   // What the last `Draw` drew.
   const render::gl::DrawList& LastDrawList() const noexcept { return drawList_; }
 

@@ -9,6 +9,8 @@ void DrawList::Clear() {
   hasCamera = false;
   opaque.clear();
   transparent.clear();
+  casters.clear();
+  outlined.clear();
   effectVertices.clear();
   effects.clear();
 }
@@ -17,6 +19,9 @@ void DrawList::Finish() {
   std::sort(opaque.begin(), opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
     return std::tie(a.mesh, a.texture) < std::tie(b.mesh, b.texture);
   });
+  auto byMesh = [](const MeshDraw& a, const MeshDraw& b) { return a.mesh < b.mesh; };
+  std::sort(casters.begin(), casters.end(), byMesh);
+  std::sort(outlined.begin(), outlined.end(), byMesh);
   auto farFirst = [](const auto& a, const auto& b) { return a.depth > b.depth; };
   std::stable_sort(transparent.begin(), transparent.end(), farFirst);
   std::stable_sort(effects.begin(), effects.end(), farFirst);
@@ -33,7 +38,8 @@ void DrawList::Finish() {
     if (kept > 0) {
       EffectDraw& last = effects[kept - 1];
       const EffectDraw& e = effects[i];
-      if (last.texture == e.texture && last.softDot == e.softDot && last.blend == e.blend) {
+      if (last.texture == e.texture && last.softDot == e.softDot && last.blend == e.blend &&
+          last.glow == e.glow) {
         last.count += e.count;
         continue;
       }

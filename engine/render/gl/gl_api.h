@@ -68,7 +68,17 @@ namespace engine::render::gl {
   X(PFNGLVERTEXATTRIBPOINTERPROC, glVertexAttribPointer)         \
   X(PFNGLVERTEXATTRIBDIVISORPROC, glVertexAttribDivisor)         \
   X(PFNGLDRAWARRAYSPROC, glDrawArrays)                           \
-  X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)
+  X(PFNGLDRAWELEMENTSINSTANCEDPROC, glDrawElementsInstanced)     \
+  X(PFNGLPOLYGONOFFSETPROC, glPolygonOffset)                     \
+  X(PFNGLCOLORMASKPROC, glColorMask)                             \
+  X(PFNGLTEXPARAMETERFVPROC, glTexParameterfv)                   \
+  X(PFNGLGENFRAMEBUFFERSPROC, glGenFramebuffers)                 \
+  X(PFNGLDELETEFRAMEBUFFERSPROC, glDeleteFramebuffers)           \
+  X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer)                 \
+  X(PFNGLFRAMEBUFFERTEXTURE2DPROC, glFramebufferTexture2D)       \
+  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, glCheckFramebufferStatus)   \
+  X(PFNGLDRAWBUFFERSPROC, glDrawBuffers)                         \
+  X(PFNGLCLEARBUFFERFVPROC, glClearBufferfv)
 
 #define SPELLPATH_GL_DECLARE(type, name) extern type name;
 SPELLPATH_GL_FUNCTIONS(SPELLPATH_GL_DECLARE)

@@ -51,10 +51,15 @@ inline void DeleteProgram(GLuint name) {
   glDeleteProgram(name);
 }
 
+inline void DeleteFramebuffer(GLuint name) {
+  glDeleteFramebuffers(1, &name);
+}
+
 using Buffer = Handle<&DeleteBuffer>;
 using VertexArray = Handle<&DeleteVertexArray>;
 using TextureObject = Handle<&DeleteTexture>;
 using Program = Handle<&DeleteProgram>;
+using Framebuffer = Handle<&DeleteFramebuffer>;
 
 inline Buffer MakeBuffer() {
   GLuint name = 0;

@@ -3,8 +3,10 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine::render::gl {
 
@@ -24,6 +26,21 @@ void AddQuad(MeshData& mesh, Vector3 centre, Vector3 right, Vector3 up) {
   mesh.vertices.push_back({centre - r + u, normal, {0, 1}});
   for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
     mesh.indices.push_back(base + i);
+}
+
+// Quads between the vertices from `base` on, laid out in `rows` rows of `columns`; each winds
+// outwards when a row's vertices run along the surface's "right" and the rows along its "up".
+void AddGrid(MeshData& mesh, std::uint32_t base, std::uint32_t columns, std::uint32_t rows) {
+  for (std::uint32_t r = 0; r + 1 < rows; ++r) {
+    for (std::uint32_t s = 0; s + 1 < columns; ++s) {
+      const std::uint32_t a = base + r * columns + s;
+      const std::uint32_t b = a + 1;
+      const std::uint32_t c = a + columns;
+      const std::uint32_t d = c + 1;
+      for (const std::uint32_t i : {a, b, d, a, d, c})
+        mesh.indices.push_back(i);
+    }
+  }
 }
 
 // Rings of a surface of revolution about +Y, bottom to top: each ring gives a height, a radius
@@ -48,16 +65,7 @@ void AddRevolution(MeshData& mesh, const std::vector<Ring>& rings, int segments)
                                {u, ring.v}});
     }
   }
-  for (std::uint32_t r = 0; r + 1 < rings.size(); ++r) {
-    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
-      const std::uint32_t a = base + r * columns + s;
-      const std::uint32_t b = a + 1;
-      const std::uint32_t c = a + columns;
-      const std::uint32_t d = c + 1;
-      for (const std::uint32_t i : {a, b, d, a, d, c})
-        mesh.indices.push_back(i);
-    }
-  }
+  AddGrid(mesh, base, columns, static_cast<std::uint32_t>(rings.size()));
 }
 
 // Rings of a half sphere of `radius` centred at `y`, from its equator to its pole (`up`) or from
@@ -73,6 +81,42 @@ void AddCapRings(std::vector<Ring>& rings, float y, float radius, bool up, int s
                      {std::cos(a), sign * std::sin(a)},
                      up ? v0 + (v1 - v0) * t : v1 - (v1 - v0) * t});
   }
+}
+
+// A face of the rounded box: a grid over the face's part of the rounding, split in the middle of
+// each direction, so that its middle quad is the flat face and its rim bends 45 degrees towards
+// each neighbouring face (which bends the other 45). `steps` quads span each 45 degrees; the
+// normals are those of a cube-sphere, so neighbouring faces meet without a seam.
+void AddRoundedFace(MeshData& mesh, Vector3 right, Vector3 up, int steps) {
+  const Vector3 normal = glm::cross(right, up);
+  const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+  const int side = 2 * steps + 2;
+  auto param = [steps](int i) {
+    // Back at the middle for both halves; tan spaces the normals evenly by angle.
+    const int k = i <= steps ? i - steps : i - steps - 1;
+    const float angle =
+        static_cast<float>(k) / static_cast<float>(steps) * glm::quarter_pi<float>();
+    return std::pair{i <= steps ? -0.5f : 0.5f, std::tan(angle)};
+  };
+  for (int j = 0; j < side; ++j) {
+    const auto [cornerV, v] = param(j);
+    for (int i = 0; i < side; ++i) {
+      const auto [cornerU, u] = param(i);
+      mesh.vertices.push_back({normal * 0.5f + right * cornerU + up * cornerV,
+                               glm::normalize(normal + right * u + up * v),
+                               {cornerU + 0.5f, cornerV + 0.5f}});
+    }
+  }
+  AddGrid(mesh, base, static_cast<std::uint32_t>(side), static_cast<std::uint32_t>(side));
+}
+
+void AddRoundedBox(MeshData& mesh, int steps) {
+  AddRoundedFace(mesh, {0, 0, -1}, {0, 1, 0}, steps);
+  AddRoundedFace(mesh, {0, 0, 1}, {0, 1, 0}, steps);
+  AddRoundedFace(mesh, {1, 0, 0}, {0, 0, -1}, steps);
+  AddRoundedFace(mesh, {1, 0, 0}, {0, 0, 1}, steps);
+  AddRoundedFace(mesh, {1, 0, 0}, {0, 1, 0}, steps);
+  AddRoundedFace(mesh, {-1, 0, 0}, {0, 1, 0}, steps);
 }
 
 void AddDisc(MeshData& mesh, float y, float radius, bool up, int segments) {
@@ -106,38 +150,45 @@ std::optional<Primitive> PrimitiveNamed(std::string_view name) {
   return std::nullopt;
 }
 
-MeshData BuildPrimitive(Primitive primitive) {
+int DetailFor(float pixels) {
+  return pixels < 28.0f ? 1 : pixels < 120.0f ? 2 : 3;
+}
+
+Vector3 RoundedBoxPoint(const MeshVertex& vertex, float radius) {
+  return vertex.position + radius * (vertex.normal - 2.0f * vertex.position);
+}
+
+MeshData BuildPrimitive(Primitive primitive, int detail) {
   MeshData mesh;
-  // Enough for parts a few dozen pixels tall; software rasterisers pay for every triangle.
-  constexpr int kSegments = 16;
+  // Segments around a round primitive: each level drawn keeps the outline of the copies it is
+  // chosen for within three quarters of a pixel of the true circle, up to a sphere 1200 pixels
+  // across; software rasterisers pay for every triangle, so far and small copies use the coarser
+  // levels, and shadows the coarsest.
+  detail = std::clamp(detail, 0, kDetailLevels - 1);
+  const int segments = 8 << detail;
   switch (primitive) {
     case Primitive::Box:
-      AddQuad(mesh, {0.5f, 0, 0}, {0, 0, -1}, {0, 1, 0});
-      AddQuad(mesh, {-0.5f, 0, 0}, {0, 0, 1}, {0, 1, 0});
-      AddQuad(mesh, {0, 0.5f, 0}, {1, 0, 0}, {0, 0, -1});
-      AddQuad(mesh, {0, -0.5f, 0}, {1, 0, 0}, {0, 0, 1});
-      AddQuad(mesh, {0, 0, 0.5f}, {1, 0, 0}, {0, 1, 0});
-      AddQuad(mesh, {0, 0, -0.5f}, {-1, 0, 0}, {0, 1, 0});
+      AddRoundedBox(mesh, std::array{1, 1, 3, 6}[static_cast<std::size_t>(detail)]);
       break;
     case Primitive::Sphere: {
       std::vector<Ring> rings;
-      AddCapRings(rings, 0.0f, 0.5f, false, 6, 0.0f, 0.5f);
+      AddCapRings(rings, 0.0f, 0.5f, false, segments / 4, 0.0f, 0.5f);
       rings.pop_back();  // the equator once
-      AddCapRings(rings, 0.0f, 0.5f, true, 6, 0.5f, 1.0f);
-      AddRevolution(mesh, rings, kSegments);
+      AddCapRings(rings, 0.0f, 0.5f, true, segments / 4, 0.5f, 1.0f);
+      AddRevolution(mesh, rings, segments);
       break;
     }
     case Primitive::Capsule: {
       std::vector<Ring> rings;
-      AddCapRings(rings, -0.5f, 0.5f, false, 4, 0.0f, 0.25f);
-      AddCapRings(rings, 0.5f, 0.5f, true, 4, 0.75f, 1.0f);
-      AddRevolution(mesh, rings, kSegments);
+      AddCapRings(rings, -0.5f, 0.5f, false, segments / 4, 0.0f, 0.25f);
+      AddCapRings(rings, 0.5f, 0.5f, true, segments / 4, 0.75f, 1.0f);
+      AddRevolution(mesh, rings, segments);
       break;
     }
     case Primitive::Cylinder:
-      AddRevolution(mesh, {{-1.0f, 0.5f, {1, 0}, 0.0f}, {1.0f, 0.5f, {1, 0}, 1.0f}}, kSegments);
-      AddDisc(mesh, 1.0f, 0.5f, true, kSegments);
-      AddDisc(mesh, -1.0f, 0.5f, false, kSegments);
+      AddRevolution(mesh, {{-1.0f, 0.5f, {1, 0}, 0.0f}, {1.0f, 0.5f, {1, 0}, 1.0f}}, segments);
+      AddDisc(mesh, 1.0f, 0.5f, true, segments);
+      AddDisc(mesh, -1.0f, 0.5f, false, segments);
       break;
     case Primitive::Plane:
       AddQuad(mesh, {0, 0, 0}, {10, 0, 0}, {0, 0, 10});

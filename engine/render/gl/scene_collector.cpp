@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable_values.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -33,6 +34,11 @@ constexpr Color kSkyHorizon{0.78f, 0.86f, 0.95f, 1.0f};
 constexpr Color kSkyBottom{0.46f, 0.44f, 0.42f, 1.0f};
 // World units per sprite pixel.
 constexpr float kSpritePixelsPerUnit = 100.0f;
+constexpr float kSpriteGlow = 0.35f;
+constexpr float kDefaultFogDensity = 0.006f;
+// How round a box's edges are, in metres, and at most of its thinnest side.
+constexpr float kBoxRounding = 0.035f;
+constexpr float kBoxRoundingShare = 0.2f;
 
 Vector4 ToVector(const Color& c) {
   return {c.r, c.g, c.b, c.a};
@@ -43,9 +49,13 @@ Color Lerp(const Color& a, const Color& b, float t) {
           a.a + (b.a - a.a) * t};
 }
 
+Vector3 Scales(const Matrix4& m) {
+  return {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))};
+}
+
 float MaxScale(const Matrix4& m) {
-  return std::max(
-      {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+  const Vector3 s = Scales(m);
+  return std::max({s.x, s.y, s.z});
 }
 
 const Transform* FindBone(const Transform& root, const std::string& name) {
@@ -104,37 +114,86 @@ void SceneCollector::SetUpView(const Camera& camera, DrawList& out) {
   for (int i = 0; i < 6; ++i)
     frustum_.planes[i] = planes[i] / glm::length(Vector3(planes[i]));
 
-  if (const Light* sun = Light::Main()) {
-    v.lightDirection = sun->GetTransform().Forward();
-    const Color c = sun->GetColor();
-    const float k = sun->Intensity();
-    v.lightColor = {c.r * k, c.g * k, c.b * k, 1.0f};
-  } else {
-    const Vector3 ahead(cameraForward_.x, 0.0f, cameraForward_.z);
-    v.lightDirection =
-        glm::normalize(Vector3(0.35f, -1.0f, 0.0f) +
-                       (glm::length(ahead) > 1e-4f ? glm::normalize(ahead) * 0.6f : Vector3(0.0f)));
-    v.lightColor = {1.0f, 0.97f, 0.92f, 1.0f};
-  }
+  pixelsPerRadian_ = static_cast<float>(camera.PixelHeight()) * 0.5f /
+                     std::tan(glm::radians(pose.fieldOfView) * 0.5f);
+  cameraObject_ = &camera.GetGameObject();
   v.ambient = RenderSettings::AmbientLight();
   v.clearWithSky = camera.ClearFlags() == CameraClearFlags::Skybox;
   v.background = camera.BackgroundColor();
   v.skyTop = kSkyTop;
   v.skyHorizon = kSkyHorizon;
   v.skyBottom = kSkyBottom;
-  if (const Material* sky = RenderSettings::Skybox()) {
-    const Color main = sky->MainColor();
-    v.skyTop = sky->HasProperty("_SkyColor") ? sky->GetColor("_SkyColor") : main;
-    v.skyHorizon = sky->HasProperty("_HorizonColor") ? sky->GetColor("_HorizonColor") : main;
-    v.skyBottom = sky->HasProperty("_GroundColor") ? sky->GetColor("_GroundColor") : main;
+  v.fogDensity = kDefaultFogDensity;
+  const Material* sky = RenderSettings::Skybox();
+  if (sky != nullptr) {
+    Report(*sky);
+    const Color main = DrawnMainColor(*sky);
+    v.skyTop = DrawnColor(*sky, "_SkyColor", main);
+    v.skyHorizon = DrawnColor(*sky, "_HorizonColor", main);
+    v.skyBottom = DrawnColor(*sky, "_GroundColor", main);
+    v.fogDensity = DrawnFloat(*sky, "_FogDensity", kDefaultFogDensity);
   }
+  // Far things fade into the sky behind them.
+  v.fogColor = v.clearWithSky ? v.skyHorizon : v.background;
+  if (sky != nullptr) v.fogColor = DrawnColor(*sky, "_FogColor", v.fogColor);
+  SetUpSun(sky, out);
+  SetUpShadow(camera, out);
+}
+
+void SceneCollector::SetUpSun(const Material* sky, DrawList& out) {
+  ViewSetup& v = out.view;
+  v.shadow = {};
+  v.shadow.enabled = true;
+  v.shadow.strength = Light::kDefaultShadowStrength;
+  v.shadow.distance = Light::kDefaultShadowDistance;
+  if (const Light* sun = Light::Main()) {
+    Report(*sun);
+    const SunValues values = DrawnSun(*sun);
+    v.lightDirection = sun->GetTransform().Forward();
+    v.lightColor = values.color;
+    v.lightIntensity = values.intensity;
+    v.shadow.enabled = sun->Shadows() != LightShadows::None;
+    v.shadow.strength = values.shadowStrength;
+    v.shadow.distance = values.shadowDistance;
+    return;
+  }
+  // The level's sky brings its own sun.
+  if (sky != nullptr && sky->HasProperty("_SunAngles")) {
+    v.lightDirection = Euler(Vector3(sky->GetVector("_SunAngles"))) * Axis::Forward;
+    v.lightColor = DrawnColor(*sky, "_SunColor", Colors::White);
+    v.lightIntensity = DrawnFloat(*sky, "_SunIntensity", 1.0f);
+    v.shadow.strength = DrawnFloat(*sky, "_ShadowStrength", v.shadow.strength);
+    return;
+  }
+  const Vector3 ahead(cameraForward_.x, 0.0f, cameraForward_.z);
+  v.lightDirection =
+      glm::normalize(Vector3(0.35f, -1.0f, 0.0f) +
+                     (glm::length(ahead) > 1e-4f ? glm::normalize(ahead) * 0.6f : Vector3(0.0f)));
+  v.lightColor = {1.0f, 0.97f, 0.92f, 1.0f};
+  v.lightIntensity = 1.0f;
+}
+
+void SceneCollector::SetUpShadow(const Camera& camera, DrawList& out) {
+  ShadowSetup& shadow = out.view.shadow;
+  shadow_.reset();
+  if (!shadow.enabled || !(shadow.distance > 0.0f) || shadow.strength <= 0.0f) {
+    shadow.enabled = false;
+    return;
+  }
+  const CameraPose pose = camera.ViewPose();
+  shadow.distance = std::min(shadow.distance, camera.FarClipPlane());
+  shadow_ = FitShadowMap(
+      {pose.position, pose.rotation, pose.fieldOfView, camera.Aspect(), camera.NearClipPlane()},
+      glm::normalize(out.view.lightDirection), shadow.distance, kShadowMapSize);
+  shadow.viewProjection = shadow_->viewProjection;
+  shadow.texelSize = shadow_->texelSize;
 }
 
 void SceneCollector::Visit(const GameObject& root, DrawList& out) {
   stack_.clear();
-  stack_.push_back(&root.GetTransform());
+  stack_.emplace_back(&root.GetTransform(), &root == cameraObject_);
   while (!stack_.empty()) {
-    const Transform* t = stack_.back();
+    const auto [t, carried] = stack_.back();
     stack_.pop_back();
     const GameObject& object = t->GetGameObject();
     for (const auto& component : object.Components()) {
@@ -145,7 +204,7 @@ void SceneCollector::Visit(const GameObject& root, DrawList& out) {
       } else if (auto* trail = dynamic_cast<const TrailRenderer*>(c)) {
         AddTrail(*trail, out);
       } else if (auto* renderer = dynamic_cast<const Renderer*>(c)) {
-        AddMesh(*renderer, out);
+        AddMesh(*renderer, carried, out);
       } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
         AddParticles(*particles, out);
       } else if (auto* sprite = dynamic_cast<const ui::SpriteRenderer*>(c)) {
@@ -153,7 +212,8 @@ void SceneCollector::Visit(const GameObject& root, DrawList& out) {
       }
     }
     for (const Transform* child : t->Children()) {
-      if (child->GetGameObject().ActiveInHierarchy()) stack_.push_back(child);
+      const GameObject& next = child->GetGameObject();
+      if (next.ActiveInHierarchy()) stack_.emplace_back(child, carried || &next == cameraObject_);
     }
   }
 }
@@ -179,41 +239,66 @@ const SceneCollector::Resolved& SceneCollector::Resolve(const std::string& mesh,
   return resolved_.emplace(mesh, r).first->second;
 }
 
-void SceneCollector::AddInstance(int mesh, float radius, const Matrix4& model,
-                                 const Surface& surface, DrawList& out) {
-  const Vector3 centre(model[3]);
-  if (!frustum_.Holds(centre, radius * MaxScale(model))) return;
+void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, const Surface& surface,
+                                 const Renderer& renderer, bool character, DrawList& out) {
   if (surface.dissolve >= 1.0f || surface.color.a <= 0.0f) return;
+  const Vector3 centre(model[3]);
+  const Vector3 scales = Scales(model);
+  const float radius = BoundingRadius(primitive) * std::max({scales.x, scales.y, scales.z});
+  const bool visible = frustum_.Holds(centre, radius);
+  const bool opaque = surface.blend == BlendMode::Opaque;
+  const bool casts = opaque && shadow_ && renderer.ShadowCasting() == ShadowCastingMode::On &&
+                     shadow_->Holds(centre, radius);
+  if (!visible && !casts) return;
   MeshDraw d;
-  d.mesh = mesh;
   d.texture = surface.texture;
   d.blend = surface.blend;
   d.depth = DepthOf(centre);
+  const float pixels = radius * pixelsPerRadian_ / std::max(d.depth, 0.05f);
+  const int detail = visible ? DetailFor(pixels) : 0;
+  d.mesh = MeshIndex(primitive, detail);
   d.instance.model = model;
   d.instance.color = ToVector(surface.color);
   d.instance.emission = ToVector(surface.emission);
-  d.instance.params = {surface.gloss, surface.dissolve, surface.unlit ? 1.0f : 0.0f, 0.0f};
+  d.instance.params = {surface.gloss, surface.dissolve, surface.unlit ? 1.0f : 0.0f, surface.glow};
   d.instance.uvTransform = surface.uvTransform;
-  (surface.blend == BlendMode::Opaque ? out.opaque : out.transparent).push_back(d);
+  const float outline = surface.unlit ? 0.0f : surface.outline.value_or(character ? 1.0f : 0.0f);
+  d.instance.look = {
+      primitive == Primitive::Box
+          ? std::min(kBoxRounding, kBoxRoundingShare * std::min({scales.x, scales.y, scales.z}))
+          : 0.0f,
+      renderer.ReceiveShadows() ? 1.0f : 0.0f, surface.rim.value_or(character ? 1.0f : 0.0f),
+      outline};
+  if (visible) {
+    (opaque ? out.opaque : out.transparent).push_back(d);
+    if (opaque && outline > 0.0f) out.outlined.push_back(d);
+  }
+  if (casts) {
+    // The shadow map's texels are a few centimetres wide: the coarsest shape casts the same.
+    d.mesh = MeshIndex(primitive, 0);
+    out.casters.push_back(d);
+  }
 }
 
-void SceneCollector::AddMesh(const Renderer& renderer, DrawList& out) {
+void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& out) {
   const Resolved& r = Resolve(renderer.Mesh(), renderer.GetGameObject());
   const MaterialPropertyBlock* block =
       renderer.HasPropertyBlock() ? &renderer.PropertyBlock() : nullptr;
   const Transform& own = renderer.GetTransform();
+  const bool character = carried || renderer.IsSkinned();
   if (r.primitive) {
-    const Surface surface = SurfaceOf(renderer.SharedMaterial(), block);
-    AddInstance(static_cast<int>(*r.primitive), BoundingRadius(*r.primitive),
-                own.LocalToWorldMatrix(), surface, out);
+    AddInstance(*r.primitive, own.LocalToWorldMatrix(),
+                SurfaceFor(renderer.SharedMaterial(), block), renderer, character, out);
     return;
   }
+  Report(*r.model);
   // Blend shapes grow every part; the renderer weighs them by name.
   Vector3 growth(1.0f);
-  if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
+  if (renderer.IsSkinned()) {
+    const auto* skinned = static_cast<const SkinnedMeshRenderer*>(&renderer);
     for (const ModelBlendShape& shape : r.model->BlendShapes()) {
       const int index = skinned->GetBlendShapeIndex(shape.name);
-      if (index >= 0) growth += shape.scale * (skinned->GetBlendShapeWeight(index) / 100.0f);
+      if (index >= 0) growth += DrawnGrowth(shape) * (skinned->GetBlendShapeWeight(index) / 100.0f);
     }
   }
   for (const ModelPart& part : r.model->Parts()) {
@@ -223,9 +308,51 @@ void SceneCollector::AddMesh(const Renderer& renderer, DrawList& out) {
     const Matrix4 model = (bone != nullptr ? bone : &own)->LocalToWorldMatrix() *
                           glm::translate(Matrix4(1.0f), part.position) *
                           glm::mat4_cast(part.rotation) *
-                          glm::scale(Matrix4(1.0f), part.scale * growth);
-    AddInstance(static_cast<int>(*primitive), BoundingRadius(*primitive), model,
-                SurfaceOf(renderer.SharedMaterial(), block, part.tint), out);
+                          glm::scale(Matrix4(1.0f), DrawnScale(part) * growth);
+    AddInstance(*primitive, model, SurfaceFor(renderer.SharedMaterial(), block, DrawnTint(part)),
+                renderer, character, out);
+  }
+}
+
+Surface SceneCollector::SurfaceFor(const Material* material, const MaterialPropertyBlock* block,
+                                   const Color& tint) {
+  if (material == nullptr || block != nullptr) {
+    if (material != nullptr) Report(*material);
+    return SurfaceOf(material, block, tint);
+  }
+  // Materials do not change once loaded: what one looks like without a block is worked out once.
+  auto found = plainSurfaces_.find(material);
+  if (found == plainSurfaces_.end()) {
+    Report(*material);
+    found = plainSurfaces_.emplace(material, SurfaceOf(material, nullptr)).first;
+  }
+  Surface s = found->second;
+  ApplyTint(s, tint);
+  return s;
+}
+
+void SceneCollector::Report(const Material& material) {
+  // Neighbours mostly share their material: the last one is known without a look-up.
+  if (&material == lastReported_) return;
+  lastReported_ = &material;
+  if (reported_.insert(&material).second)
+    Report("Material", material.AssetPath(), CheckMaterial(material));
+}
+
+void SceneCollector::Report(const Model& model) {
+  if (reported_.insert(&model).second) Report("Model", model.AssetPath(), CheckModel(model));
+}
+
+void SceneCollector::Report(const Light& light) {
+  if (reported_.insert(&light).second)
+    Report("Light", light.GetGameObject().Path(), CheckLight(light));
+}
+
+void SceneCollector::Report(std::string_view kind, std::string_view where,
+                            const std::vector<ValueProblem>& problems) {
+  for (const ValueProblem& p : problems) {
+    Log::Warning(std::string(kind) + ":: \"" + std::string(where) + "\", field \"" + p.field +
+                 "\": " + p.message + "; it is drawn with its default.");
   }
 }
 
@@ -234,8 +361,9 @@ float SceneCollector::DepthOf(const Vector3& point) const {
 }
 
 EffectDraw& SceneCollector::BeginEffect(const Vector3& at, BlendMode blend, const Texture* texture,
-                                        bool softDot, DrawList& out) {
+                                        bool softDot, float glow, DrawList& out) {
   EffectDraw& e = out.effects.emplace_back();
+  e.glow = glow;
   e.texture = texture;
   e.softDot = softDot;
   e.blend = blend;
@@ -253,7 +381,8 @@ void SceneCollector::AddStrip(const std::vector<Vector3>& points, const Surface&
   for (std::size_t i = 1; i < n; ++i)
     total += glm::distance(points[i - 1], points[i]);
   if (total <= 1e-6f) return;
-  EffectDraw& e = BeginEffect(points[n / 2], EffectBlend(surface), surface.texture, false, out);
+  EffectDraw& e =
+      BeginEffect(points[n / 2], EffectBlend(surface), surface.texture, false, surface.glow, out);
   const Vector4& st = surface.uvTransform;
   Vector3 previousLeft(0.0f);
   Vector3 previousRight(0.0f);
@@ -297,7 +426,7 @@ void SceneCollector::AddLine(const LineRenderer& line, DrawList& out) {
   if (line.Loop() && points_.size() > 2) points_.push_back(points_.front());
   AddStrip(
       points_,
-      SurfaceOf(line.SharedMaterial(), line.HasPropertyBlock() ? &line.PropertyBlock() : nullptr),
+      SurfaceFor(line.SharedMaterial(), line.HasPropertyBlock() ? &line.PropertyBlock() : nullptr),
       line.StartWidth(), line.EndWidth(), line.StartColor(), line.EndColor(), out);
 }
 
@@ -311,8 +440,8 @@ void SceneCollector::AddTrail(const TrailRenderer& trail, DrawList& out) {
     if (glm::distance(p, points_.back()) > 1e-5f) points_.push_back(p);
   }
   AddStrip(points_,
-           SurfaceOf(trail.SharedMaterial(),
-                     trail.HasPropertyBlock() ? &trail.PropertyBlock() : nullptr),
+           SurfaceFor(trail.SharedMaterial(),
+                      trail.HasPropertyBlock() ? &trail.PropertyBlock() : nullptr),
            trail.StartWidth(), trail.EndWidth(), trail.StartColor(), trail.EndColor(), out);
 }
 
@@ -329,15 +458,15 @@ void SceneCollector::Quad(const Vector3& centre, const Vector3& right, const Vec
 
 void SceneCollector::AddParticles(const ParticleSystem& system, DrawList& out) {
   if (system.ParticleCount() == 0) return;
-  const Surface surface = SurfaceOf(system.GetMaterial(), nullptr);
+  const Surface surface = SurfaceFor(system.GetMaterial(), nullptr);
   const Color tint = system.GetMaterial() != nullptr ? surface.color : Colors::White;
   const Matrix4 toWorld = system.SimulationToWorld();
   const float scale =
       system.Main().simulationSpace == ParticleSimulationSpace::Local ? MaxScale(toWorld) : 1.0f;
-  EffectDraw& e =
-      BeginEffect(system.GetTransform().Position(),
-                  system.GetMaterial() != nullptr ? EffectBlend(surface) : BlendMode::Additive,
-                  surface.texture, surface.texture == nullptr, out);
+  EffectDraw& e = BeginEffect(
+      system.GetTransform().Position(),
+      system.GetMaterial() != nullptr ? EffectBlend(surface) : BlendMode::Additive, surface.texture,
+      surface.texture == nullptr, system.GetMaterial() != nullptr ? surface.glow : 1.0f, out);
   const auto particles = system.Particles();
   for (int i = 0; i < system.ParticleCount(); ++i) {
     const Vector3 at(toWorld * glm::vec4(particles[static_cast<std::size_t>(i)].position, 1.0f));
@@ -381,7 +510,8 @@ void SceneCollector::AddSprite(const ui::SpriteRenderer& renderer, DrawList& out
   // Regions are measured from the picture's lower-left corner, as texture coordinates are.
   const Vector4 uv{region.x / w, region.y / h, (region.x + region.z) / w,
                    (region.y + region.w) / h};
-  EffectDraw& e = BeginEffect(centre, BlendMode::Transparent, texture, false, out);
+  // Pictures in the world (coins, pickups) shine a little.
+  EffectDraw& e = BeginEffect(centre, BlendMode::Transparent, texture, false, kSpriteGlow, out);
   Quad(centre, right, up, uv, renderer.GetColor(), out);
   e.count = static_cast<std::uint32_t>(out.effectVertices.size()) - e.first;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/image_file.h"
 #include "engine/render/gl/primitive_meshes.h"
+#include "engine/render/gl/shadow_fit.h"
+#include "engine/render/gl/surface.h"
 
 namespace engine {
 class GameObject;
@@ -24,6 +27,10 @@ class SpriteRenderer;
 
 namespace engine::render {
 class Camera;
+class Light;
+class Material;
+class MaterialPropertyBlock;
+struct ValueProblem;
 class LineRenderer;
 class Model;
 class ParticleSystem;
@@ -35,9 +42,13 @@ namespace engine::render::gl {
 
 // Turns the world's render state into a frame's draw list, seen by the main camera: every
 // enabled renderer, line, trail, particle system and world sprite on an active object of every
-// scene. Meshes outside the camera's view are left out. A mesh name that is neither a primitive
-// nor a model is reported once and drawn as a box. Nothing here needs a window, so tests and
-// benchmarks can look at what a frame would draw.
+// scene. Meshes outside the camera's view are left out, unless they cast a shadow into it. A
+// mesh name that is neither a primitive nor a model is reported once and drawn as a box. Nothing
+// here needs a window, so tests and benchmarks can look at what a frame would draw.
+//
+// Characters (skinned meshes) and what the camera carries (the first-person hands) get a rim
+// light and an outline; a material's "_Rim" and "_Outline" (0 for none, 1 as usual) say
+// otherwise.
 class SceneCollector {
  public:
   explicit SceneCollector(assets::AssetDatabase& assets);
@@ -57,11 +68,13 @@ class SceneCollector {
   };
 
   void SetUpView(const Camera& camera, DrawList& out);
+  void SetUpSun(const Material* sky, DrawList& out);
+  void SetUpShadow(const Camera& camera, DrawList& out);
   void Visit(const GameObject& object, DrawList& out);
   const Resolved& Resolve(const std::string& mesh, const GameObject& where);
-  void AddMesh(const Renderer& renderer, DrawList& out);
-  void AddInstance(int mesh, float radius, const Matrix4& model, const Surface& surface,
-                   DrawList& out);
+  void AddMesh(const Renderer& renderer, bool character, DrawList& out);
+  void AddInstance(Primitive primitive, const Matrix4& model, const Surface& surface,
+                   const Renderer& renderer, bool character, DrawList& out);
   void AddLine(const LineRenderer& line, DrawList& out);
   void AddTrail(const TrailRenderer& trail, DrawList& out);
   void AddStrip(const std::vector<Vector3>& points, const Surface& surface, float startWidth,
@@ -71,20 +84,35 @@ class SceneCollector {
   void Quad(const Vector3& centre, const Vector3& right, const Vector3& up, const Vector4& uv,
             const Color& color, DrawList& out);
   EffectDraw& BeginEffect(const Vector3& at, BlendMode blend, const Texture* texture, bool softDot,
-                          DrawList& out);
+                          float glow, DrawList& out);
   float DepthOf(const Vector3& point) const;
+  Surface SurfaceFor(const Material* material, const MaterialPropertyBlock* block,
+                     const Color& tint = Colors::White);
+  // Values that cannot be drawn are logged once for each material, model and light.
+  void Report(const Material& material);
+  void Report(const Model& model);
+  void Report(const Light& light);
+  static void Report(std::string_view kind, std::string_view where,
+                     const std::vector<ValueProblem>& problems);
 
   assets::AssetDatabase* assets_;
   std::unordered_map<std::string, Resolved> resolved_;
   std::unordered_set<const Texture*> sizeless_;
+  std::unordered_set<const void*> reported_;
+  const Material* lastReported_ = nullptr;
+  std::unordered_map<const Material*, Surface> plainSurfaces_;
   std::unordered_map<const Texture*, ImageSize> imageSizes_;
   Frustum frustum_;
+  std::optional<ShadowFit> shadow_;
+  float pixelsPerRadian_ = 1.0f;  // at one metre in front of the camera
   Vector3 cameraPosition_{0.0f};
   Vector3 cameraForward_{0.0f, 0.0f, 1.0f};
   Vector3 cameraRight_{1.0f, 0.0f, 0.0f};
   Vector3 cameraUp_{0.0f, 1.0f, 0.0f};
   std::vector<Vector3> points_;
-  std::vector<const Transform*> stack_;
+  const GameObject* cameraObject_ = nullptr;
+  // Objects left to visit, and whether the camera carries them.
+  std::vector<std::pair<const Transform*, bool>> stack_;
 };
 
 }  // namespace engine::render::gl

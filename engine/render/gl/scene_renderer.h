@@ -5,15 +5,28 @@
 #include <string>
 
 #include "engine/render/gl/draw_list.h"
+#include "engine/render/gl/frame_targets.h"
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/gl/primitive_meshes.h"
 #include "engine/render/gl/texture_cache.h"
 
 namespace engine::render::gl {
 
-// Draws a frame's draw list with OpenGL: the sky, opaque meshes in instanced batches (one draw
-// call per run of one mesh and texture), see-through meshes far to near, then the effects. Made
-// and used while the window's context is current.
+// The passes of the picture that can be left out (to compare their cost, or on a slow machine).
+struct RenderFeatures {
+  bool shadows = true;
+  bool bloom = true;
+  bool outlines = true;
+};
+
+// Draws a frame's draw list with OpenGL:
+// 1. the sun's shadow map, from the casters (one map fitted to the view; see ShadowFit);
+// 2. into a floating-point picture in linear light: the sky, opaque meshes in instanced batches
+//    (one draw call per run of one mesh and texture), the outlines of characters and hands,
+//    see-through meshes far to near, then the effects; what glows goes to a second picture too;
+// 3. the glow halved five times and doubled back (bloom);
+// 4. both onto the screen, tone-mapped and gamma-encoded.
+// Made and used while the window's context is current.
 class SceneRenderer {
  public:
   // Null, with `error` saying why, when the shaders do not build on this context.
@@ -21,7 +34,10 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Clears and draws into the current framebuffer of `width` x `height` pixels. Without a
+  void SetFeatures(const RenderFeatures& features) { features_ = features; }
+  const RenderFeatures& Features() const noexcept { return features_; }
+
+  // Clears and draws into the default framebuffer of `width` x `height` pixels. Without a
   // camera it shows the background colour only.
   void Draw(const DrawList& list, int width, int height, DrawStats& stats);
 
@@ -33,32 +49,63 @@ class SceneRenderer {
     GLsizei indexCount = 0;
   };
   struct MeshUniforms {
-    GLint viewProjection, texture, lightDirection, lightColor, ambient, cameraPosition, fogColor,
-        fogDensity;
+    GLint viewProjection, texture, shadowMap, shadowViewProjection, shadow, lightDirection,
+        lightColor, ambientSky, ambientGround, rimColor, cameraPosition, fogColor, fogDensity;
+  };
+  struct OutlineUniforms {
+    GLint viewProjection, viewport, pixels, cameraPosition, fogColor, fogDensity;
   };
   struct EffectUniforms {
-    GLint viewProjection, texture, cameraPosition, fogColor, fogDensity, additive;
+    GLint viewProjection, texture, cameraPosition, fogColor, fogDensity, additive, glow;
+  };
+  struct ScreenUniforms {
+    GLint source, texel;
   };
 
   explicit SceneRenderer(TextureCache& textures) : textures_(&textures) {}
+  bool Build(std::string& error);
+  void UploadInstances(const DrawList& list);
+  void DrawShadowMap(const DrawList& list, DrawStats& stats);
   void DrawSky(const ViewSetup& view, DrawStats& stats);
-  void DrawMeshes(const std::vector<MeshDraw>& draws, std::size_t firstInstance, DrawStats& stats);
+  void SetMeshUniforms(const ViewSetup& view, bool shadows);
+  void DrawOutlines(const DrawList& list, int width, int height, DrawStats& stats);
+  void DrawMeshes(const std::vector<MeshDraw>& draws, std::size_t firstInstance, bool byTexture,
+                  DrawStats& stats);
   void DrawEffects(const DrawList& list, DrawStats& stats);
+  void DrawBloom(DrawStats& stats);
+  void Composite(int width, int height, bool bloom, DrawStats& stats);
+  void Screen(GLuint program, DrawStats& stats);
   static void SetBlend(BlendMode mode);
 
   TextureCache* textures_;
+  RenderFeatures features_;
+  FrameTargets targets_;
   Program meshProgram_;
+  Program shadowProgram_;
+  Program outlineProgram_;
   Program effectProgram_;
   Program skyProgram_;
+  Program bloomDownProgram_;
+  Program bloomUpProgram_;
+  Program compositeProgram_;
   MeshUniforms meshUniforms_{};
+  OutlineUniforms outlineUniforms_{};
   EffectUniforms effectUniforms_{};
+  ScreenUniforms downUniforms_{};
+  ScreenUniforms upUniforms_{};
+  GLint shadowViewProjection_ = -1;
   GLint skyInverse_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyBottom_ = -1;
-  std::array<GpuMesh, kPrimitiveCount> meshes_;
+  GLint compositeScene_ = -1, compositeBloom_ = -1, compositeStrength_ = -1;
+  std::array<GpuMesh, kMeshCount> meshes_;
   Buffer instances_;
   std::vector<MeshInstance> instanceData_;
   VertexArray effectVao_;
   Buffer effectBuffer_;
-  VertexArray skyVao_;
+  VertexArray screenVao_;
+  bool reportedTargets_ = false;
+  std::size_t transparentStart_ = 0;
+  std::size_t castersStart_ = 0;
+  std::size_t outlinedStart_ = 0;
 };
 
 }  // namespace engine::render::gl

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/render/drawable_values.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
 
@@ -33,16 +34,16 @@ Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, 
     if (block != nullptr) {
       if (const auto value = block->GetColor(name)) return *value;
     }
-    return material->HasProperty(name) ? material->GetColor(name) : fallback;
+    return DrawnColor(*material, name, fallback);
   };
   auto number = [&](const char* name, float fallback) {
     if (block != nullptr) {
       if (const auto value = block->GetFloat(name)) return *value;
     }
-    return material->GetFloat(name, fallback);
+    return DrawnFloat(*material, name, fallback);
   };
   const std::string_view shader = material->Shader();
-  s.color = Multiply(color("_Color", material->MainColor()), tint);
+  s.color = color("_Color", DrawnMainColor(*material));
   s.emission = color("_EmissionColor", Colors::Black);
   const bool metal = NameHasAny(shader, {"Metal"});
   s.gloss = std::clamp(number("_Glossiness", metal ? 0.85f : 0.2f), 0.0f, 1.0f);
@@ -52,14 +53,31 @@ Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, 
                   : material->GetTexture("_MainTex");
   const auto st = block != nullptr ? block->GetVector("_MainTex_ST") : std::nullopt;
   s.uvTransform = st ? *st : material->GetVector("_MainTex_ST", s.uvTransform);
+  auto optional = [&](const char* name) -> std::optional<float> {
+    if (block != nullptr) {
+      if (const auto value = block->GetFloat(name)) return std::max(0.0f, *value);
+    }
+    if (material->HasProperty(name)) return DrawnFloat(*material, name, 1.0f);
+    return std::nullopt;
+  };
+  s.rim = optional("_Rim");
+  s.outline = optional("_Outline");
   s.unlit = NameHasAny(shader, {"Unlit", "Particles", "Sprites", "UI"});
+  s.glow = optional("_Glow").value_or(NameHasAny(shader, {"Unlit", "Additive"}) ? 1.0f : 0.0f);
   if (NameHasAny(shader, {"Additive"})) {
     s.blend = BlendMode::Additive;
-  } else if (s.color.a < 0.999f || NameHasAny(shader, {"Glass", "Ice", "Transparent", "Fade",
-                                                       "Particles", "Sprites", "UI"})) {
+  } else if (NameHasAny(shader,
+                        {"Glass", "Ice", "Transparent", "Fade", "Particles", "Sprites", "UI"})) {
     s.blend = BlendMode::Transparent;
   }
+  ApplyTint(s, tint);
   return s;
+}
+
+void ApplyTint(Surface& surface, const Color& tint) {
+  surface.color = Multiply(surface.color, tint);
+  if (surface.blend == BlendMode::Opaque && surface.color.a < 0.999f)
+    surface.blend = BlendMode::Transparent;
 }
 
 }  // namespace engine::render::gl

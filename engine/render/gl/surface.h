@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 
@@ -22,7 +24,12 @@ enum class BlendMode { Opaque, Transparent, Additive };
 // - "_DissolveAmount" (0..1) eats the surface away, 1 hides it;
 // - blending: shaders whose name holds "Additive" add light; "Glass", "Ice", "Transparent",
 //   "Fade", "Particles", "Sprites" and "UI", and any colour with alpha below 1, are see-through;
-// - shaders whose name holds "Unlit", "Particles", "Sprites" or "UI" ignore the light.
+// - shaders whose name holds "Unlit", "Particles", "Sprites" or "UI" ignore the light;
+// - "_Rim" and "_Outline" (0 none, 1 the usual) set the rim light and outline, unset they follow
+//   what is drawn (characters and hands have both);
+// - "_Glow" (0 or more) is how much of its colour blooms: unset, shaders whose name holds "Unlit"
+// or
+//   "Additive" (beams, orbs, sparks) glow fully, others not at all; emission always glows.
 // No material draws the error look: unlit magenta.
 struct Surface {
   Color color = Colors::White;
@@ -33,6 +40,9 @@ struct Surface {
   Vector4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};
   BlendMode blend = BlendMode::Opaque;
   bool unlit = false;
+  float glow = 0.0f;
+  std::optional<float> rim;
+  std::optional<float> outline;
 };
 
 inline constexpr Color kErrorColor{1.0f, 0.0f, 1.0f, 1.0f};
@@ -40,6 +50,9 @@ inline constexpr Color kErrorColor{1.0f, 0.0f, 1.0f, 1.0f};
 // `block` may be null. `tint` multiplies the colour (a model part's).
 Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block,
                   const Color& tint = Colors::White);
+
+// Multiplies the colour by `tint`; a colour that is no longer opaque is see-through.
+void ApplyTint(Surface& surface, const Color& tint);
 
 Color Multiply(const Color& a, const Color& b);
 

@@ -482,3 +482,49 @@ TEST_F(ValidateTool, AWinScreenShowsEachStageOnceAndTitlesCarryTheLevelNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ValidateTool, NumbersTheWindowCannotDrawAreProblemsWithTheirFileAndField) {
+  Write("materials/bad_paint.json", R"({ "type": "Material", "fields": { "color": [1.4, 0, 0],
+    "floats": [ { "name": "_Glossiness", "value": -0.5 }, { "name": "_Custom", "value": -9 } ],
+    "colors": [ { "name": "_EmissionColor", "value": [4, 2, 0] },
+                { "name": "_SkyColor", "value": [0, 0, -1] } ] } })");
+  Write("models/Bad.json", R"({ "type": "Model", "fields": { "parts": [
+    { "mesh": "Box", "scale": [1, -0.2, 1] }, { "mesh": "Sphere" } ] } })");
+  Replace("scenes/Samples.json", "\"objects\": [",
+          "\"objects\": [ { \"name\": \"Sun\", \"components\": [ { \"type\": \"Light\", "
+          "\"fields\": { \"intensity\": -1, \"shadowDistance\": 0 } } ] }, ");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  struct Expected {
+    const char* file;
+    const char* problem;
+  };
+  for (const Expected& e :
+       {Expected{"materials/bad_paint.json",
+                 "field \"color\": the colour is [1.4, 0, 0, 1]; it must be from 0 to 1"},
+        Expected{"materials/bad_paint.json",
+                 "field \"floats[0].value\": _Glossiness is -0.5; it must be from 0 to 1"},
+        Expected{"materials/bad_paint.json",
+                 "field \"colors[1].value\": _SkyColor is [0, 0, -1, 1]"},
+        Expected{"models/Bad.json",
+                 "field \"parts[0].scale\": the size is [1, -0.2, 1]; it must be more than 0"},
+        Expected{"scenes/Samples.json", "/Sun/Light: field \"intensity\": the intensity is -1"},
+        Expected{"scenes/Samples.json",
+                 "/Sun/Light: field \"shadowDistance\": the shadow "
+                 "distance is 0; it must be more than 0"}}) {
+    bool found = false;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+      found |= line.starts_with(std::string("assets/") + e.file) &&
+               line.find(e.problem) != std::string::npos;
+    EXPECT_TRUE(found) << e.file << ": " << e.problem << " missing in\n" << out;
+  }
+  // Emission may be brighter than white; properties the drawing does not read are the game's.
+  EXPECT_EQ(out.find("_EmissionColor"), std::string::npos) << out;
+  EXPECT_EQ(out.find("_Custom"), std::string::npos) << out;
+  EXPECT_NE(out.find(", 6 problems"), std::string::npos) << out;
+}
+
+}  // namespace

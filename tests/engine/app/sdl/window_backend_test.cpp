@@ -119,9 +119,14 @@ TEST_F(WindowBackendTest, ManyCopiesOfAMeshAreOneDrawCall) {
   for (int i = 0; i < 300; ++i)
     Mesh(i % 3 == 0 ? "Sphere" : "Box",
          {static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) - 7.0f, 30.0f}, red);
+  backend->SetRenderFeatures({.shadows = false, .bloom = false, .outlines = false});
   Picture();
   EXPECT_EQ(backend->LastDrawList().opaque.size(), 300u);
-  EXPECT_EQ(figures.drawCalls, 3) << "the sky, the boxes, the spheres";
+  EXPECT_EQ(figures.drawCalls, 4) << "the sky, the boxes, the spheres, the picture on the screen";
+  // The shadow map draws the boxes and the spheres again; bloom halves and doubles the glow.
+  backend->SetRenderFeatures({});
+  Picture();
+  EXPECT_LE(figures.drawCalls, 4 + 2 + 2 * engine::render::gl::FrameTargets::kBloomLevels - 1);
 }
 
 TEST_F(WindowBackendTest, AMaskClipsWhatIsBelowItAndTextsPutLettersInTheirRectangle) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/assets/asset_database.h"
 #include "engine/assets/template.h"
@@ -10,9 +15,11 @@
 #include "engine/render/content_types.h"
 #include "engine/render/gl/primitive_meshes.h"
 #include "engine/render/gl/scene_collector.h"
+#include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -21,22 +28,52 @@ using engine::Vector3;
 using namespace engine::render;
 using namespace engine::render::gl;
 
-TEST(PrimitiveMeshes, EveryTriangleFacesTheWayItsNormalsPoint) {
+// Boxes are checked as drawn, rounded by a tenth of their size.
+Vector3 Drawn(Primitive primitive, const MeshVertex& v) {
+  return primitive == Primitive::Box ? RoundedBoxPoint(v, 0.1f) : v.position;
+}
+
+TEST(PrimitiveMeshes, EveryTriangleFacesTheWayItsNormalsPointAndTheNormalsFollowTheSurface) {
   for (int i = 0; i < kPrimitiveCount; ++i) {
-    const MeshData mesh = BuildPrimitive(static_cast<Primitive>(i));
-    ASSERT_FALSE(mesh.indices.empty());
-    for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
-      const MeshVertex& a = mesh.vertices[mesh.indices[t]];
-      const MeshVertex& b = mesh.vertices[mesh.indices[t + 1]];
-      const MeshVertex& c = mesh.vertices[mesh.indices[t + 2]];
-      const Vector3 face = glm::cross(b.position - a.position, c.position - a.position);
-      if (glm::length(face) < 1e-7f) continue;  // the poles' slivers
-      EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "primitive " << i;
-      EXPECT_LE(glm::length(a.position), BoundingRadius(static_cast<Primitive>(i)) + 1e-4f);
+    const auto primitive = static_cast<Primitive>(i);
+    for (int detail = 0; detail < kDetailLevels; ++detail) {
+      const MeshData mesh = BuildPrimitive(primitive, detail);
+      ASSERT_FALSE(mesh.indices.empty());
+      // The finest level bends the normal by less than 10 degrees across a triangle.
+      const float agree = detail == kDetailLevels - 1 ? std::cos(glm::radians(10.0f)) : 0.0f;
+      for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+        const MeshVertex* corner[3] = {&mesh.vertices[mesh.indices[t]],
+                                       &mesh.vertices[mesh.indices[t + 1]],
+                                       &mesh.vertices[mesh.indices[t + 2]]};
+        const Vector3 a = Drawn(primitive, *corner[0]);
+        const Vector3 face =
+            glm::cross(Drawn(primitive, *corner[1]) - a, Drawn(primitive, *corner[2]) - a);
+        if (glm::length(face) < 1e-7f) continue;  // the poles' slivers
+        for (const MeshVertex* v : corner) {
+          EXPECT_NEAR(glm::length(v->normal), 1.0f, 1e-4f);
+          EXPECT_GT(glm::dot(glm::normalize(face), v->normal), agree)
+              << "primitive " << i << " detail " << detail;
+          EXPECT_LE(glm::length(Drawn(primitive, *v)), BoundingRadius(primitive) + 1e-4f);
+        }
+      }
     }
   }
   EXPECT_EQ(PrimitiveNamed("Capsule"), Primitive::Capsule);
   EXPECT_FALSE(PrimitiveNamed("Humanoid"));
+}
+
+// The level of detail chosen for a sphere of a size on screen keeps its outline within three
+// quarters of a pixel of a circle, up to a hand wider than a 1080-pixel-wide phone screen.
+TEST(PrimitiveMeshes, NoFacetShowsOnTheOutlineAtTheDetailChosenForItsSize) {
+  for (const float pixels : {5.0f, 27.0f, 29.0f, 119.0f, 121.0f, 600.0f}) {
+    const MeshData mesh = BuildPrimitive(Primitive::Sphere, DetailFor(pixels));
+    int around = 0;  // vertices on the equator, the seam counted once
+    for (const MeshVertex& v : mesh.vertices)
+      around += std::abs(v.position.y) < 1e-6f && v.uv.x < 1.0f ? 1 : 0;
+    ASSERT_GT(around, 3);
+    const float gap = pixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(around)));
+    EXPECT_LT(gap, 0.75f) << pixels << " pixels: " << around << " segments";
+  }
 }
 
 // A camera at the origin looking along +Z, and whatever a test puts in front of it.
@@ -72,16 +109,16 @@ class DrawListTest : public ::testing::Test {
 TEST_F(DrawListTest, OpaqueMeshesGroupByMeshAndWhatIsOutOfViewIsLeftOut) {
   Mesh("Box A", "Box", {0, 0, 5}, blue);
   Mesh("Sphere", "Sphere", {1, 0, 6}, blue);
-  Mesh("Box B", "Box", {-1, 0, 7}, blue);
+  Mesh("Box B", "Box", {-1, 0, 5}, blue);
   Mesh("Behind", "Box", {0, 0, -5}, blue);
   Mesh("Too far", "Box", {0, 0, 5000}, blue);
   Mesh("Hidden", "Box", {0, 0, 5}, blue).SetEnabled(false);
   const DrawList list = Collect();
   ASSERT_TRUE(list.hasCamera);
   ASSERT_EQ(list.opaque.size(), 3u);
-  EXPECT_EQ(list.opaque[0].mesh, static_cast<int>(Primitive::Box));
-  EXPECT_EQ(list.opaque[1].mesh, static_cast<int>(Primitive::Box)) << "boxes side by side";
-  EXPECT_EQ(list.opaque[2].mesh, static_cast<int>(Primitive::Sphere));
+  EXPECT_EQ(MeshPrimitive(list.opaque[0].mesh), Primitive::Box);
+  EXPECT_EQ(list.opaque[1].mesh, list.opaque[0].mesh) << "boxes side by side";
+  EXPECT_EQ(MeshPrimitive(list.opaque[2].mesh), Primitive::Sphere);
 }
 
 TEST_F(DrawListTest, ModelsPutTheirPartsOnBonesAndGrowWithBlendShapes) {
@@ -94,14 +131,14 @@ TEST_F(DrawListTest, ModelsPutTheirPartsOnBonesAndGrowWithBlendShapes) {
   ASSERT_EQ(list.opaque.size() + list.transparent.size(), 3u);
   ASSERT_EQ(list.transparent.size(), 1u) << "the half-transparent tint of the head";
   const MeshDraw& headDraw = list.transparent[0];
-  EXPECT_EQ(headDraw.mesh, static_cast<int>(Primitive::Sphere));
+  EXPECT_EQ(MeshPrimitive(headDraw.mesh), Primitive::Sphere);
   EXPECT_NEAR(headDraw.instance.model[3].y, 1.0f, 1e-5f) << "on the head bone";
   EXPECT_NEAR(headDraw.instance.model[0].x, 0.3f * 1.5f, 1e-5f) << "swollen by half";
   // Without the named bone a part sits on the renderer's own object.
   bool onRoot = false;
   for (const MeshDraw& d : list.opaque)
-    onRoot |= d.mesh == static_cast<int>(Primitive::Box) &&
-              std::abs(d.instance.model[3].y - 2.0f) < 1e-5f;
+    onRoot |=
+        MeshPrimitive(d.mesh) == Primitive::Box && std::abs(d.instance.model[3].y - 2.0f) < 1e-5f;
   EXPECT_TRUE(onRoot);
 }
 
@@ -113,7 +150,105 @@ TEST_F(DrawListTest, AnUnknownMeshIsReportedOnceAndDrawnAsABox) {
   const DrawList list = Collect();
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"Teapot\""), 1);
   ASSERT_EQ(list.opaque.size(), 2u);
-  EXPECT_EQ(list.opaque[0].mesh, static_cast<int>(Primitive::Box));
+  EXPECT_EQ(MeshPrimitive(list.opaque[0].mesh), Primitive::Box);
+}
+
+// The sun's shadow map draws the opaque casters that can shade the view, seen or not; characters
+// (skinned meshes) and what the camera carries get a rim light and an outline.
+TEST_F(DrawListTest, CastersReachOutOfViewAndCharactersAndHandsAreOutlined) {
+  engine::assets::LoadReport report;
+  const auto* plain = assets.Load<Material>("config/no_outline.json", report);
+  ASSERT_NE(plain, nullptr) << report.ToString();
+  auto& sun = world.MainScene().CreateObject("Sun");
+  sun.GetTransform().SetRotation(engine::Euler({60.0f, 0.0f, 0.0f}));
+  sun.AddComponent<Light>();
+  Mesh("Prop", "Box", {0, 0, 5}, blue);
+  auto& unshaded = Mesh("No shadow", "Box", {1, 0, 5}, blue);
+  unshaded.SetShadowCasting(ShadowCastingMode::Off);
+  unshaded.SetReceiveShadows(false);
+  Mesh("Behind, towards the sun", "Box", {0, 6, -4}, blue);
+  Mesh("Far aside", "Box", {500, 0, 5}, blue);
+  engine::GameObject& camera = *world.MainScene().RootObjects()[0];
+  auto& hand = world.MainScene().CreateObject("Hand", &camera.GetTransform());
+  hand.GetTransform().SetLocalPosition(Vector3(0.2f, -0.2f, 0.5f));
+  auto& glove = hand.AddComponent<MeshRenderer>();
+  glove.SetMesh("Sphere");
+  glove.SetSharedMaterial(blue);
+  engine::assets::Instantiate(
+      *assets.Load<engine::assets::Template>("templates/puppet.json", report));
+  Mesh("Quiet hand", "Capsule", {0, 0, 0}, plain)
+      .GetTransform()
+      .SetParent(&camera.GetTransform(), false);
+  const DrawList list = Collect();
+  ASSERT_TRUE(list.view.shadow.enabled);
+  auto count = [](const std::vector<MeshDraw>& draws, Primitive p) {
+    return std::count_if(draws.begin(), draws.end(),
+                         [p](const MeshDraw& d) { return MeshPrimitive(d.mesh) == p; });
+  };
+  EXPECT_EQ(count(list.opaque, Primitive::Box), 3) << "the prop, the one without shadow, the "
+                                                      "puppet's box";
+  EXPECT_EQ(count(list.casters, Primitive::Box), 3) << "the prop, the one behind, the puppet's";
+  for (const MeshDraw& d : list.casters)
+    EXPECT_EQ(d.mesh % kDetailLevels, 0) << "the coarsest shape";
+  int receiving = 0;
+  for (const MeshDraw& d : list.opaque)
+    receiving += d.instance.look.y > 0.0f ? 1 : 0;
+  EXPECT_EQ(receiving, static_cast<int>(list.opaque.size()) - 1) << "all but the one without";
+  // Outlined: the hand and the puppet's opaque parts; not the prop, nor the quiet hand.
+  EXPECT_EQ(count(list.outlined, Primitive::Sphere), 1);
+  EXPECT_EQ(count(list.outlined, Primitive::Capsule), 1) << "the puppet's body";
+  EXPECT_EQ(count(list.outlined, Primitive::Box), 1) << "the puppet's box";
+  for (const MeshDraw& d : list.outlined)
+    EXPECT_GT(d.instance.look.z, 0.0f) << "with a rim light";
+}
+
+// A level's sky carries its location's sun, shadows and fog when the scene has no light.
+TEST_F(DrawListTest, TheSkyBringsTheSunShadowsAndFogOfItsPlace) {
+  engine::assets::LoadReport report;
+  const auto* dusk = assets.Load<Material>("config/dusk_sky.json", report);
+  ASSERT_NE(dusk, nullptr) << report.ToString();
+  RenderSettings::SetSkybox(dusk);
+  const DrawList list = Collect();
+  RenderSettings::Reset();
+  EXPECT_NEAR(list.view.lightDirection.y, -1.0f, 1e-5f) << "pitched 90 degrees: straight down";
+  EXPECT_NEAR(list.view.lightColor.g, 0xaa / 255.0f, 1e-5f);
+  EXPECT_FLOAT_EQ(list.view.lightIntensity, 0.8f);
+  EXPECT_FLOAT_EQ(list.view.shadow.strength, 0.5f);
+  EXPECT_FLOAT_EQ(list.view.fogDensity, 0.02f);
+  EXPECT_NEAR(list.view.fogColor.r, 0x80 / 255.0f, 1e-5f);
+}
+
+// A material, model or light whose numbers cannot be drawn draws with the defaults of those
+// numbers, and says so once.
+TEST_F(DrawListTest, ValuesThatCannotBeDrawnAreDrawnAsTheirDefaultsAndReportedOnce) {
+  engine::ScopedLogCapture log;
+  engine::assets::LoadReport report;
+  const auto* paint = assets.Load<Material>("config/bad_paint.json", report);
+  ASSERT_NE(paint, nullptr) << report.ToString();
+  Mesh("Painted", "Box", {0, 0, 5}, paint);
+  Mesh("Bent", "Bent", {1, 0, 6}, blue);
+  Mesh("Bent too", "Bent", {-1, 0, 6}, blue);
+  auto& sun = world.MainScene().CreateObject("Sun").AddComponent<Light>();
+  sun.SetShadowDistance(0.0f);
+  sun.SetIntensity(-2.0f);
+  Collect();
+  const DrawList list = Collect();
+  ASSERT_EQ(list.opaque.size(), 3u);
+  for (const MeshDraw& d : list.opaque) {
+    if (MeshPrimitive(d.mesh) == Primitive::Box) {
+      EXPECT_EQ(d.instance.color, engine::Vector4(1.0f)) << "white, the material's default";
+      EXPECT_FLOAT_EQ(d.instance.params.x, 0.2f) << "the usual gloss";
+    } else {
+      EXPECT_NEAR(d.instance.model[1].y, 1.0f, 1e-5f) << "the part at its default size";
+    }
+  }
+  EXPECT_FLOAT_EQ(list.view.lightIntensity, 1.0f);
+  EXPECT_TRUE(list.view.shadow.enabled);
+  EXPECT_FLOAT_EQ(list.view.shadow.distance, Light::kDefaultShadowDistance);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "config/bad_paint.json"), 2) << "colour, gloss";
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "parts[0].scale"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"shadowDistance\""), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"intensity\""), 1);
 }
 
 TEST_F(DrawListTest, LinesAndParticlesBecomeOneRunOfEffectsWhenTheyLookAlike) {
