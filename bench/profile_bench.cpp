@@ -32,7 +32,8 @@ BENCHMARK(BM_ProfileSerialize);
 void BM_ProfileDeserialize(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = Profile::SerializePlayerData(ProfileSamples::MidGame());
   Profile::PlayerDataReader reader;
-  reader.Read(bytes);
+  // The first read fills the reader's tables; the measured ones reuse them.
+  static_cast<void>(reader.Read(bytes));
   bench::AllocationProbe allocations;
   for (auto _ : state) {
     auto record = reader.Read(bytes);

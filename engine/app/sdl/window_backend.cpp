@@ -265,14 +265,17 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
       result.screenshotWritten = written.Ok();
       if (!written) result.error = written.Error();
     }
+    bool idle = paused_ || !focused_;
 #ifdef SPELLPATH_DEBUG_CONSOLE
     if (console_ != nullptr) {
       console_->Record(figures);
       if (console_->Visible()) console_->Draw();
+      // The console answers at full rate, paused or not.
+      idle = idle && !console_->Visible();
     }
 #endif
     window_->Swap();
-    if (pacer) pacer->EndFrame(paused_ || minimised_ || !focused_);
+    if (pacer) pacer->EndFrame(idle);
   }
   input_.CancelAll(input::InputSystem::For(world));
   AppEvents::RaisePause(true);

@@ -64,8 +64,8 @@ struct RunResult {
 // are drawn with OpenGL, with the debug console on top in development builds.
 //
 // A run on the real clock is paced (see `FramePacer`): at the display's refresh rate, and at a
-// few frames a second while paused, minimised or unfocused. Runs of a set number of frames go as
-// fast as they can.
+// few frames a second while paused, minimised or unfocused (unless the debug console is open).
+// Runs of a set number of frames go as fast as they can.
 //
 // Escape pauses the game (no frames are stepped; the picture stays, dimmed) and resumes it,
 // raising the pause notification each way; so does minimising the window. Closing the window,

@@ -62,7 +62,7 @@ std::u32string DecodeUtf8(std::string_view text) {
       ++i;
       continue;
     }
-    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+    char32_t c = extra == 0 ? b : static_cast<char32_t>(b & (0x3F >> extra));
     bool valid = true;
     for (int k = 1; k <= extra; ++k) {
       const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
