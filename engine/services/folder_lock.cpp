@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -32,6 +33,16 @@ void WriteHolder(int file) {
   (void)!::pwrite(file, pid.data(), pid.size(), 0);
 }
 
+// The process id the holder left in the file, if it is there yet.
+std::optional<pid_t> ReadHolder(int file) {
+  char text[32] = {};
+  const ssize_t got = ::pread(file, text, sizeof text - 1, 0);
+  if (got <= 0) return std::nullopt;
+  const long pid = std::strtol(text, nullptr, 10);
+  if (pid <= 0) return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
 }  // namespace
 
 FolderLockResult FolderLock::Acquire(const std::filesystem::path& folder) {
@@ -48,8 +59,10 @@ FolderLockResult FolderLock::Acquire(const std::filesystem::path& folder) {
     result.error = Failed("could not open the lock file", path, errno);
     return result;
   }
+  // An open-file lock, not a process's record lock: a second lock taken in the same process fails
+  // too, and closing some other descriptor of the file does not drop it.
   struct flock region = WholeFile(F_WRLCK);
-  if (::fcntl(file, F_SETLK, &region) == 0) {
+  if (::fcntl(file, F_OFD_SETLK, &region) == 0) {
     WriteHolder(file);
     result.lock.emplace(FolderLock(file));
     return result;
@@ -57,9 +70,7 @@ FolderLockResult FolderLock::Acquire(const std::filesystem::path& folder) {
   const int error = errno;
   if (error == EAGAIN || error == EACCES) {
     result.heldElsewhere = true;
-    struct flock holder = WholeFile(F_WRLCK);
-    if (::fcntl(file, F_GETLK, &holder) == 0 && holder.l_type != F_UNLCK && holder.l_pid > 0)
-      result.holder = holder.l_pid;
+    result.holder = ReadHolder(file);
     result.error = folder.string() + " is in use by another game" +
                    (result.holder ? " (process " + std::to_string(*result.holder) + ")" : "");
   } else {

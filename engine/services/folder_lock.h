@@ -9,8 +9,9 @@ namespace engine::services {
 
 // An advisory lock on a folder, held for as long as the object lives: one game per data folder,
 // so that two never write the same profile. The lock is on "<folder>/spellpath.lock", which
-// also names the holder's process id for people; the system drops the lock when the process
-// ends, however it ends.
+// also holds the holder's process id, for the message of a second game; the system drops the
+// lock when the process ends, however it ends. A second lock on the folder fails even in the
+// same process.
 struct FolderLockResult;
 
 class FolderLock {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -10,6 +12,7 @@
 #include "engine/services/app_events.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/exit_request.h"
+#include "engine/services/folder_lock.h"
 #include "engine/services/haptics.h"
 #include "engine/services/pause_schedule.h"
 #include "engine/services/safe_save.h"
@@ -90,6 +93,28 @@ TEST(SafeSave, WritesThroughTheRealFileSystem) {
   status = engine::services::SaveFileAtomically(engine::services::RealFileSystem(), path, {});
   EXPECT_FALSE(status);
   EXPECT_NE(status.error.find("PlayerData.dat.tmp"), std::string::npos) << status.error;
+  std::filesystem::remove_all(folder);
+}
+
+TEST(FolderLock, OneHolderAtATimeEvenInOneProcessAndItsIdIsKnown) {
+  using engine::services::FolderLock;
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("spellpath_lock_test_" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  {
+    auto first = FolderLock::Acquire(folder / "made");
+    ASSERT_TRUE(first.lock) << first.error;
+    auto second = FolderLock::Acquire(folder / "made");
+    EXPECT_FALSE(second.lock);
+    EXPECT_TRUE(second.heldElsewhere);
+    EXPECT_EQ(second.holder, getpid());
+    EXPECT_NE(second.error.find("is in use by another game (process " + std::to_string(getpid())),
+              std::string::npos)
+        << second.error;
+  }
+  // Released with its holder; the file stays for the next one.
+  EXPECT_TRUE(std::filesystem::exists(folder / "made" / FolderLock::FileName));
+  EXPECT_TRUE(FolderLock::Acquire(folder / "made").lock);
   std::filesystem::remove_all(folder);
 }
 
