@@ -91,7 +91,7 @@ bool ConditionsHold(const detail::AnimatorRuntime& r, const CompiledTransition& 
   return true;
 }
 
-// A transition uses up the triggers it tests.
+// A trigger stays set until a transition that tests it is taken, however long that takes.
 void ConsumeTriggers(detail::AnimatorRuntime& r, const CompiledTransition& t) {
   for (const detail::CompiledCondition& c : t.conditions) {
     if (r.compiled->parameters[static_cast<std::size_t>(c.parameter)].type ==
@@ -101,7 +101,7 @@ void ConsumeTriggers(detail::AnimatorRuntime& r, const CompiledTransition& t) {
 }
 
 // Jumps to the transition's state, or starts fading to it.
-void Start(LayerRuntime& l, const CompiledTransition& t) {
+void StartTransition(LayerRuntime& l, const CompiledTransition& t) {
   if (t.duration <= 0.0f) {
     l.state = t.to;
     l.time = 0.0f;
@@ -121,7 +121,7 @@ bool TakeTransition(detail::AnimatorRuntime& r, LayerRuntime& l,
     if (t.hasExitTime && normalized < t.exitTime) continue;
     if (!ConditionsHold(r, t)) continue;
     ConsumeTriggers(r, t);
-    Start(l, t);
+    StartTransition(l, t);
     return true;
   }
   return false;

@@ -161,8 +161,8 @@ Result<TileData> MakeTile(const Polygons& p, const rcConfig& cfg, const NavMeshB
 }
 
 // The mesh that paths are searched on, holding the tile, and its query.
-Result<std::unique_ptr<NavMeshData>> Load(TileData tile, const NavMeshBuildSettings& s,
-                                          int polygons) {
+Result<std::unique_ptr<NavMeshData>> LoadMesh(TileData tile, const NavMeshBuildSettings& s,
+                                              int polygons) {
   auto data = std::make_unique<NavMeshData>();
   data->settings = s;
   data->polygons = polygons;
@@ -192,7 +192,7 @@ Result<std::unique_ptr<NavMeshData>> Bake(const NavMeshGeometry& g, const NavMes
   if (!polygons) return polygons.Detail();
   auto tile = MakeTile(*polygons, cfg, s);
   if (!tile) return tile.Detail();
-  return Load(*tile, s, polygons->mesh->npolys);
+  return LoadMesh(*tile, s, polygons->mesh->npolys);
 }
 
 }  // namespace engine::nav::detail
