@@ -68,6 +68,7 @@ class PlayerProfile {
   static void SetRateUsData(const Data::RateUs::RateUsData& value);
   static std::int32_t TotalSessionsPlayed();
   static void SetTotalSessionsPlayed(std::int32_t value);
+  // Spelled so by the game (the record's field is `TutorialPassed`); keep both spellings.
   static bool TurorialPassed();
   static void SetTurorialPassed(bool value);
   static bool LabTutorialPassed();
