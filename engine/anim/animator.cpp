@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/detail/animator_runtime.h"
+#include "engine/anim/detail/sampling.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -11,14 +12,6 @@ namespace engine::anim {
 
 using detail::CompiledState;
 using detail::LayerRuntime;
-
-namespace {
-
-float Length(const AnimationClip* clip) {
-  return clip != nullptr && clip->length > 0.0f ? clip->length : 1.0f;
-}
-
-}  // namespace
 
 bool AnimatorStateInfo::IsName(std::string_view n) const {
   const auto dot = name.rfind('.');
@@ -148,8 +141,8 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         LayerRuntime& l = runtime_->layers[li];
         l.state = static_cast<int>(si);
         l.next = -1;
-        const AnimationClip* clip = overrides_ != nullptr ? overrides_->Resolve(s.clip) : s.clip;
-        l.time = normalizedTime * Length(clip);
+        const AnimationClip* clip = ClipOf(s);
+        l.time = normalizedTime * detail::PassLength(clip);
         return;
       }
     }
@@ -189,9 +182,9 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
   if (l.state < 0) return {};
   const CompiledState& s = runtime_->compiled->layers[static_cast<std::size_t>(layer)]
                                .states[static_cast<std::size_t>(l.state)];
-  const AnimationClip* clip = overrides_ != nullptr ? overrides_->Resolve(s.clip) : s.clip;
+  const AnimationClip* clip = ClipOf(s);
   const float speed = s.speed != 0.0f ? std::abs(s.speed) : 1.0f;
-  return {s.path, s.fullPath, l.time / Length(clip), Length(clip) / speed};
+  return {s.path, s.fullPath, l.time / detail::PassLength(clip), detail::PassLength(clip) / speed};
 }
 
 AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
@@ -199,8 +192,8 @@ AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
   const LayerRuntime& l = runtime_->layers[static_cast<std::size_t>(layer)];
   const CompiledState& s = runtime_->compiled->layers[static_cast<std::size_t>(layer)]
                                .states[static_cast<std::size_t>(l.next)];
-  const AnimationClip* clip = overrides_ != nullptr ? overrides_->Resolve(s.clip) : s.clip;
-  return {s.path, s.fullPath, l.nextTime / Length(clip), Length(clip)};
+  const AnimationClip* clip = ClipOf(s);
+  return {s.path, s.fullPath, l.nextTime / detail::PassLength(clip), detail::PassLength(clip)};
 }
 
 bool Animator::IsInTransition(int layer) const {

@@ -14,7 +14,10 @@ namespace engine::anim {
 
 namespace detail {
 struct AnimatorRuntime;
-}
+struct CompiledLayer;
+struct CompiledState;
+struct LayerRuntime;
+}  // namespace detail
 
 // What a layer plays: `name` is the state's path in its layer ("Idle.Card_idle"), `fullPath`
 // adds the layer ("Base Layer.Idle.Card_idle").
@@ -96,6 +99,17 @@ class Animator final : public Component, public FrameUpdate {
   // time does not have to.
   void LookUpBones();
   int Parameter(std::string_view name, AnimatorParameterType type) const;
+  const AnimationClip* ClipOf(const detail::CompiledState& state) const;
+
+  // The steps of `Advance`. Those that return false ended the step: an event disabled the
+  // animator.
+  bool AdvanceLayer(std::size_t layer, float dt);
+  bool AdvanceState(const detail::CompiledState& state, float& time, float dt);
+  bool AdvanceFade(const detail::CompiledLayer& layer, detail::LayerRuntime& l, float dt);
+  bool FireEvents(const AnimationClip* clip, float from, float to);
+  void FireEvent(const AnimationClip& clip, const AnimationEvent& event);
+  void Pose();
+  void ApplyState(std::size_t layer, int state, float time, float share);
 
   std::unique_ptr<detail::AnimatorRuntime> runtime_;
   const AnimatorController* controller_ = nullptr;

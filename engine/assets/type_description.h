@@ -71,6 +71,20 @@ class TypeDescription {
     return *this;
   }
 
+  // A field stored in a member of the record `outer`: the file names it flat, the class groups
+  // it with related values.
+  template <class A, class M, class C>
+  requires std::is_base_of_v<C, T> TypeDescription& Field(std::string name, A C::*outer,
+                                                          M A::*inner) {
+    info_->fields.push_back(
+        {std::move(name), FieldCodec<M>::Name(),
+         [outer, inner](void* instance, const Json& value, ReadContext& context) {
+           T& self = *static_cast<T*>(instance);
+           FieldCodec<M>::Read(value, (static_cast<C&>(self).*outer).*inner, context);
+         }});
+    return *this;
+  }
+
   // A field whose value must also pass `check`, which returns what is wrong with a value (empty
   // when nothing is): such a value is reported at the field and the member keeps what it held.
   // For numbers that become sizes, counts and amounts (see InRange), and lists whose elements

@@ -74,10 +74,9 @@ std::uint64_t NavMeshGeometry::Digest() const {
 Result<std::shared_ptr<NavMesh>> NavMesh::Bake(const NavMeshGeometry& geometry,
                                                const NavMeshBuildSettings& settings,
                                                const std::string& source) {
-  std::string error;
-  auto data = detail::Bake(geometry, settings, error);
-  if (!data) return Failure{"'" + source + "': " + error};
-  return std::make_shared<NavMesh>(std::move(data));
+  auto data = detail::Bake(geometry, settings);
+  if (!data) return Failure{"'" + source + "': " + data.Error()};
+  return std::make_shared<NavMesh>(std::move(*data));
 }
 
 NavMesh::NavMesh(std::unique_ptr<detail::NavMeshData> data) : data_(std::move(data)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+// The game spells this namespace so; keep the spelling.
 namespace Envirnoment {
 
 // Registers the coins, the flying-coin effect, the finish set piece and the death trigger so

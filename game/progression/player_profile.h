@@ -16,7 +16,7 @@ namespace Profile {
 // The player's whole persistent state, held for the process: loaded once at start-up, written
 // back whenever the application loses focus or is paused, and when a level ends (at most once a
 // frame). Every other part reads and writes progress only through these properties; some setters
-// clamp or announce the change on the hub.
+// clamp or announce the change on the hub, on every write, also when the value stays the same.
 class PlayerProfile {
  public:
   static constexpr std::string_view DefaultName = "Player";
@@ -71,6 +71,7 @@ class PlayerProfile {
   static void SetRateUsData(const Data::RateUs::RateUsData& value);
   static std::int32_t TotalSessionsPlayed();
   static void SetTotalSessionsPlayed(std::int32_t value);
+  // Spelled so by the game (the record's field is `TutorialPassed`); keep both spellings.
   static bool TurorialPassed();
   static void SetTurorialPassed(bool value);
   static bool LabTutorialPassed();

@@ -48,112 +48,151 @@ rcConfig Configure(const NavMeshBuildSettings& s, const NavMeshGeometry& g) {
   return c;
 }
 
-}  // namespace
+template <class T, class Free>
+using Owned = std::unique_ptr<T, Free>;
 
-std::unique_ptr<NavMeshData> Bake(const NavMeshGeometry& g, const NavMeshBuildSettings& s,
-                                  std::string& error) {
-  if (g.indices.size() < 3 || g.vertices.empty()) {
-    error = "no walkable geometry";
-    return nullptr;
-  }
-  rcConfig cfg = Configure(s, g);
-  rcContext context(false);
-  const int vertexCount = static_cast<int>(g.vertices.size());
-  const int triangleCount = static_cast<int>(g.indices.size() / 3);
-  const float* vertices = &g.vertices.front().x;
-  // Recast reads indices as ints; ours are never near the sign bit.
-  const std::vector<int> triangles(g.indices.begin(), g.indices.end());
+// The geometry as Recast reads it.
+struct Triangles {
+  const float* vertices = nullptr;
+  int vertexCount = 0;
+  std::vector<int> indices;  // Recast reads ints; ours are never near the sign bit
+  int count = 0;
+};
 
-  std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
+Triangles ForRecast(const NavMeshGeometry& g) {
+  return {&g.vertices.front().x, static_cast<int>(g.vertices.size()),
+          std::vector<int>(g.indices.begin(), g.indices.end()),
+          static_cast<int>(g.indices.size() / 3)};
+}
+
+// The solid cells of the level, with those an agent cannot stand on filtered out.
+Result<Owned<rcHeightfield, HeightfieldFree>> Rasterize(rcContext& context, const rcConfig& cfg,
+                                                        const Triangles& t) {
+  Owned<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
   if (!solid || !rcCreateHeightfield(&context, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
-                                     cfg.cs, cfg.ch)) {
-    error = "the level is too large for a height field";
-    return nullptr;
-  }
-  std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), 0);
-  rcMarkWalkableTriangles(&context, cfg.walkableSlopeAngle, vertices, vertexCount, triangles.data(),
-                          triangleCount, areas.data());
-  if (!rcRasterizeTriangles(&context, vertices, vertexCount, triangles.data(), areas.data(),
-                            triangleCount, *solid, cfg.walkableClimb)) {
-    error = "the triangles could not be rasterized";
-    return nullptr;
-  }
+                                     cfg.cs, cfg.ch))
+    return Failure{"the level is too large for a height field"};
+  std::vector<unsigned char> areas(static_cast<std::size_t>(t.count), 0);
+  rcMarkWalkableTriangles(&context, cfg.walkableSlopeAngle, t.vertices, t.vertexCount,
+                          t.indices.data(), t.count, areas.data());
+  if (!rcRasterizeTriangles(&context, t.vertices, t.vertexCount, t.indices.data(), areas.data(),
+                            t.count, *solid, cfg.walkableClimb))
+    return Failure{"the triangles could not be rasterized"};
   rcFilterLowHangingWalkableObstacles(&context, cfg.walkableClimb, *solid);
   rcFilterLedgeSpans(&context, cfg.walkableHeight, cfg.walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&context, cfg.walkableHeight, *solid);
+  return solid;
+}
 
-  std::unique_ptr<rcCompactHeightfield, CompactFree> compact(rcAllocCompactHeightfield());
+// The open space above the solid cells, eroded by the agent's radius and divided into regions.
+Result<Owned<rcCompactHeightfield, CompactFree>> DivideIntoRegions(rcContext& context,
+                                                                   const rcConfig& cfg,
+                                                                   rcHeightfield& solid) {
+  Owned<rcCompactHeightfield, CompactFree> compact(rcAllocCompactHeightfield());
   if (!compact ||
-      !rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid,
+      !rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, solid,
                                  *compact) ||
       !rcErodeWalkableArea(&context, cfg.walkableRadius, *compact) ||
       !rcBuildDistanceField(&context, *compact) ||
-      !rcBuildRegions(&context, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
-    error = "the walkable area could not be divided into regions";
-    return nullptr;
-  }
-  std::unique_ptr<rcContourSet, ContoursFree> contours(rcAllocContourSet());
-  std::unique_ptr<rcPolyMesh, PolyMeshFree> polys(rcAllocPolyMesh());
-  std::unique_ptr<rcPolyMeshDetail, DetailFree> details(rcAllocPolyMeshDetail());
-  if (!contours || !polys || !details ||
-      !rcBuildContours(&context, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) ||
-      !rcBuildPolyMesh(&context, *contours, cfg.maxVertsPerPoly, *polys) ||
-      !rcBuildPolyMeshDetail(&context, *polys, *compact, cfg.detailSampleDist,
-                             cfg.detailSampleMaxError, *details)) {
-    error = "the polygons could not be built";
-    return nullptr;
-  }
-  if (polys->npolys == 0) {
-    error = "no walkable geometry (nothing flat and wide enough for an agent)";
-    return nullptr;
-  }
-  for (int i = 0; i < polys->npolys; ++i) {
-    if (polys->areas[i] == RC_WALKABLE_AREA) polys->flags[i] = kWalkableFlag;
-  }
+      !rcBuildRegions(&context, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+    return Failure{"the walkable area could not be divided into regions"};
+  return compact;
+}
 
+struct Polygons {
+  Owned<rcPolyMesh, PolyMeshFree> mesh;
+  Owned<rcPolyMeshDetail, DetailFree> detail;
+};
+
+// The regions' outlines made into walkable polygons, with their height detail.
+Result<Polygons> BuildPolygons(rcContext& context, const rcConfig& cfg,
+                               rcCompactHeightfield& compact) {
+  Owned<rcContourSet, ContoursFree> contours(rcAllocContourSet());
+  Polygons p{Owned<rcPolyMesh, PolyMeshFree>(rcAllocPolyMesh()),
+             Owned<rcPolyMeshDetail, DetailFree>(rcAllocPolyMeshDetail())};
+  if (!contours || !p.mesh || !p.detail ||
+      !rcBuildContours(&context, compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) ||
+      !rcBuildPolyMesh(&context, *contours, cfg.maxVertsPerPoly, *p.mesh) ||
+      !rcBuildPolyMeshDetail(&context, *p.mesh, compact, cfg.detailSampleDist,
+                             cfg.detailSampleMaxError, *p.detail))
+    return Failure{"the polygons could not be built"};
+  if (p.mesh->npolys == 0)
+    return Failure{"no walkable geometry (nothing flat and wide enough for an agent)"};
+  for (int i = 0; i < p.mesh->npolys; ++i) {
+    if (p.mesh->areas[i] == RC_WALKABLE_AREA) p.mesh->flags[i] = kWalkableFlag;
+  }
+  return p;
+}
+
+// Detour's tile data, owned by Detour's allocator until a mesh takes it.
+struct TileData {
+  unsigned char* bytes = nullptr;
+  int size = 0;
+};
+
+Result<TileData> MakeTile(const Polygons& p, const rcConfig& cfg, const NavMeshBuildSettings& s) {
+  const rcPolyMesh& polys = *p.mesh;
+  const rcPolyMeshDetail& details = *p.detail;
   dtNavMeshCreateParams params{};
-  params.verts = polys->verts;
-  params.vertCount = polys->nverts;
-  params.polys = polys->polys;
-  params.polyAreas = polys->areas;
-  params.polyFlags = polys->flags;
-  params.polyCount = polys->npolys;
-  params.nvp = polys->nvp;
-  params.detailMeshes = details->meshes;
-  params.detailVerts = details->verts;
-  params.detailVertsCount = details->nverts;
-  params.detailTris = details->tris;
-  params.detailTriCount = details->ntris;
+  params.verts = polys.verts;
+  params.vertCount = polys.nverts;
+  params.polys = polys.polys;
+  params.polyAreas = polys.areas;
+  params.polyFlags = polys.flags;
+  params.polyCount = polys.npolys;
+  params.nvp = polys.nvp;
+  params.detailMeshes = details.meshes;
+  params.detailVerts = details.verts;
+  params.detailVertsCount = details.nverts;
+  params.detailTris = details.tris;
+  params.detailTriCount = details.ntris;
   params.walkableHeight = s.agentHeight;
   params.walkableRadius = s.agentRadius;
   params.walkableClimb = s.agentMaxClimb;
-  rcVcopy(params.bmin, polys->bmin);
-  rcVcopy(params.bmax, polys->bmax);
+  rcVcopy(params.bmin, polys.bmin);
+  rcVcopy(params.bmax, polys.bmax);
   params.cs = cfg.cs;
   params.ch = cfg.ch;
   params.buildBvTree = true;
-  unsigned char* navData = nullptr;
-  int navDataSize = 0;
-  if (!dtCreateNavMeshData(&params, &navData, &navDataSize)) {
-    error = "the mesh has too many vertices for one tile";
-    return nullptr;
-  }
+  TileData tile;
+  if (!dtCreateNavMeshData(&params, &tile.bytes, &tile.size))
+    return Failure{"the mesh has too many vertices for one tile"};
+  return tile;
+}
+
+// The mesh that paths are searched on, holding the tile, and its query.
+Result<std::unique_ptr<NavMeshData>> LoadMesh(TileData tile, const NavMeshBuildSettings& s,
+                                              int polygons) {
   auto data = std::make_unique<NavMeshData>();
   data->settings = s;
-  data->polygons = polys->npolys;
+  data->polygons = polygons;
   data->mesh.reset(dtAllocNavMesh());
-  if (!data->mesh || dtStatusFailed(data->mesh->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
-    dtFree(navData);
-    error = "the baked data could not be loaded";
-    return nullptr;
+  if (!data->mesh || dtStatusFailed(data->mesh->init(tile.bytes, tile.size, DT_TILE_FREE_DATA))) {
+    dtFree(tile.bytes);
+    return Failure{"the baked data could not be loaded"};
   }
   data->query.reset(dtAllocNavMeshQuery());
-  if (!data->query || dtStatusFailed(data->query->init(data->mesh.get(), 4096))) {
-    error = "no memory for path queries";
-    return nullptr;
-  }
+  if (!data->query || dtStatusFailed(data->query->init(data->mesh.get(), 4096)))
+    return Failure{"no memory for path queries"};
   data->filter.setIncludeFlags(kWalkableFlag);
   return data;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<NavMeshData>> Bake(const NavMeshGeometry& g, const NavMeshBuildSettings& s) {
+  if (g.indices.size() < 3 || g.vertices.empty()) return Failure{"no walkable geometry"};
+  const rcConfig cfg = Configure(s, g);
+  rcContext context(false);
+  auto solid = Rasterize(context, cfg, ForRecast(g));
+  if (!solid) return solid.Detail();
+  auto compact = DivideIntoRegions(context, cfg, **solid);
+  if (!compact) return compact.Detail();
+  auto polygons = BuildPolygons(context, cfg, **compact);
+  if (!polygons) return polygons.Detail();
+  auto tile = MakeTile(*polygons, cfg, s);
+  if (!tile) return tile.Detail();
+  return LoadMesh(*tile, s, polygons->mesh->npolys);
 }
 
 }  // namespace engine::nav::detail

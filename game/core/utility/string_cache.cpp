@@ -96,6 +96,7 @@ const std::string& StringCache::CachedThousandsString(std::int64_t value) {
 }
 
 void StringCache::PurgeCache() {
+  // The thousands texts are kept on purpose: what refers to them stays valid.
   Cache.clear();
   UIntCache.clear();
   DotCache.clear();

@@ -34,13 +34,13 @@ engine::Routine KillAfter(Enemy& enemy, float delay) {
 
 void Enemy::Describe(engine::assets::TypeDescription<Enemy>& d) {
   d.Field("_maxHealth", &Enemy::_maxHealth)
-      .Field("_fatalMetallicPower", &Enemy::_fatalMetallicPower)
-      .Field("_fatalGlassPower", &Enemy::_fatalGlassPower)
-      .Field("_fatalIcePower", &Enemy::_fatalIcePower)
-      .Field("_fatalMeltPower", &Enemy::_fatalMeltPower)
-      .Field("_meltPowerReduceSpeed", &Enemy::_meltPowerReduceSpeed)
-      .Field("_blackHoleReduceSpeed", &Enemy::_blackHoleReduceSpeed)
-      .Field("_dovePowerReduceSpeed", &Enemy::_dovePowerReduceSpeed)
+      .Field("_fatalMetallicPower", &Enemy::metallic_, &PowerGauge::fatal)
+      .Field("_fatalGlassPower", &Enemy::glass_, &PowerGauge::fatal)
+      .Field("_fatalIcePower", &Enemy::ice_, &PowerGauge::fatal)
+      .Field("_fatalMeltPower", &Enemy::melt_, &PowerGauge::fatal)
+      .Field("_meltPowerReduceSpeed", &Enemy::melt_, &PowerGauge::reduceSpeed)
+      .Field("_blackHoleReduceSpeed", &Enemy::blackHole_, &PowerGauge::reduceSpeed)
+      .Field("_dovePowerReduceSpeed", &Enemy::dove_, &PowerGauge::reduceSpeed)
       .Field("_conditionsProcessor", &Enemy::_conditionsProcessor)
       .Field("_movement", &Enemy::_movement)
       .Field("_body", &Enemy::_body)
@@ -108,12 +108,9 @@ void Enemy::Update() {
     }
   }
   const float now = Now();
-  if (now >= _meltPowerAddTime + _meltPowerReduceDelay && meltPower_ > 0.0f)
-    SetMeltPower(meltPower_ - _meltPowerReduceSpeed * dt);
-  if (now >= _blackHoleAddTime + _blackHoleReduceDelay && blackHolePower_ > 0.0f && !isInBlackHole_)
-    SetBlackHolePower(blackHolePower_ - _blackHoleReduceSpeed * dt);
-  if (now >= _doveAddTime + _doveReduceDelay && dovePower_ > 0.0f)
-    SetDovePower(dovePower_ - _dovePowerReduceSpeed * dt);
+  if (melt_.Drains(now)) SetMeltPower(melt_.Drained(dt));
+  if (blackHole_.Drains(now) && !isInBlackHole_) SetBlackHolePower(blackHole_.Drained(dt));
+  if (dove_.Drains(now)) SetDovePower(dove_.Drained(dt));
 
   const EnemyMovement* movement = _movement.Get();
   if (!_attacked && !isImmobilized_ && hasBalance_ && movement != nullptr &&
@@ -205,7 +202,8 @@ void Enemy::OnImmobilization(bool state) {
   if (state) {
     isImmobilized_ = true;
     StopMovement();
-  } else if (meltPower_ <= 0.0f && blackHolePower_ <= 0.0f) {
+  } else if (melt_.level <= 0.0f && blackHole_.level <= 0.0f) {
+    // Released only once melt and black hole are empty; the dove's gauge is not asked.
     isImmobilized_ = false;
     ContinueMovement();
   }
@@ -240,70 +238,78 @@ bool Enemy::IsMoving() const {
   return movement != nullptr && movement->IsMoving.Value();
 }
 
-void Enemy::ApplyStiffening(float gauge, float fatal) {
+void Enemy::ApplyStiffening(const PowerGauge& gauge) {
+  // The cap only ever lowers the speed; nothing raises it again.
   if (EnemyMovement* movement = _movement.Get())
-    movement->SetSpeedModifier(std::min(movement->SpeedModifier(), 1.0f - gauge));
-  if (gauge >= fatal) TakeDamage(_currentHealth);
+    movement->SetSpeedModifier(std::min(movement->SpeedModifier(), 1.0f - gauge.level));
+  KillIfFatal(gauge);
+}
+
+void Enemy::KillIfFatal(const PowerGauge& gauge) {
+  if (gauge.IsFatal()) TakeDamage(_currentHealth);
 }
 
 void Enemy::SetMetallicPower(float p) {
-  metallicPower_ = std::clamp(p, 0.0f, 1.0f);
-  if (EnemyBody* body = _body.Get()) body->SetMetallicPower(metallicPower_);
-  ApplyStiffening(metallicPower_, _fatalMetallicPower);
+  const float level = metallic_.Set(p);
+  if (EnemyBody* body = _body.Get()) body->SetMetallicPower(level);
+  ApplyStiffening(metallic_);
 }
 
 void Enemy::SetGlassPower(float p) {
-  glassPower_ = std::clamp(p, 0.0f, 1.0f);
-  if (EnemyBody* body = _body.Get()) body->SetGlassPower(glassPower_);
-  ApplyStiffening(glassPower_, _fatalGlassPower);
+  const float level = glass_.Set(p);
+  if (EnemyBody* body = _body.Get()) body->SetGlassPower(level);
+  ApplyStiffening(glass_);
 }
 
 void Enemy::SetIcePower(float p) {
-  icePower_ = std::clamp(p, 0.0f, 1.0f);
-  if (EnemyBody* body = _body.Get()) body->SetIcePower(icePower_);
-  ApplyStiffening(icePower_, _fatalIcePower);
+  const float level = ice_.Set(p);
+  if (EnemyBody* body = _body.Get()) body->SetIcePower(level);
+  ApplyStiffening(ice_);
 }
 
 void Enemy::SetPumpPower(float p) {
-  pumpPower_ = std::clamp(p, 0.0f, 1.0f);
-  if (EnemyBody* body = _body.Get()) body->SetPumpPower(pumpPower_);
+  const float level = pump_.Set(p);
+  if (EnemyBody* body = _body.Get()) body->SetPumpPower(level);
 }
 
 void Enemy::SetMeltPower(float p) {
   if (p > 0.0f && isFlying_) return;
-  meltPower_ = std::clamp(p, 0.0f, 1.0f);
-  if (EnemyBody* body = _body.Get()) body->SetMeltPower(meltPower_);
-  Hold(meltPower_);
-  if (meltPower_ >= _fatalMeltPower) TakeDamage(_currentHealth);
+  const float level = melt_.Set(p);
+  if (EnemyBody* body = _body.Get()) body->SetMeltPower(level);
+  Hold(level);
+  KillIfFatal(melt_);
 }
 
 void Enemy::AddMeltPower(float p) {
-  SetMeltPower(meltPower_ + p);
-  _meltPowerAddTime = Now();
+  SetMeltPower(melt_.level + p);
+  melt_.RoseAt(Now());
 }
 
 void Enemy::SetBlackHolePower(float p) {
-  blackHolePower_ = std::clamp(p, 0.0f, 1.0f);
+  const float level = blackHole_.Set(p);
+  // The body gets the value asked for, unclamped, on purpose.
   if (EnemyBody* body = _body.Get()) body->SetBlackHolePower(p);
-  Hold(blackHolePower_);
+  Hold(level);
 }
 
 void Enemy::AddBlackHolePower(float p) {
-  SetBlackHolePower(blackHolePower_ + p);
-  _blackHoleAddTime = Now();
+  SetBlackHolePower(blackHole_.level + p);
+  blackHole_.RoseAt(Now());
 }
 
 void Enemy::SetDovePower(float p) {
-  dovePower_ = std::clamp(p, 0.0f, 1.0f);
+  const float level = dove_.Set(p);
+  // Unclamped for the body, as for the black hole.
   if (EnemyBody* body = _body.Get()) body->SetDovePower(p);
-  Hold(dovePower_);
+  Hold(level);
 }
 
 void Enemy::AddDovePower() {
-  SetDovePower(dovePower_ + kDovePeck);
-  _doveAddTime = Now();
+  SetDovePower(dove_.level + kDovePeck);
+  dove_.RoseAt(Now());
 }
 
+// Each gauge looks only at itself and the conditions, never at the other gauges.
 void Enemy::Hold(float gauge) {
   if (gauge > 0.0f && !isImmobilized_) {
     isImmobilized_ = true;
@@ -343,7 +349,7 @@ void Enemy::BreakStun() {
 }
 
 void Enemy::Fly(const engine::Vector3& velocity, const engine::Vector3& rotationSpeed) {
-  if (meltPower_ > 0.0f) SetMeltPower(0.0f);
+  if (melt_.level > 0.0f) SetMeltPower(0.0f);
   Stun();
   EnemyBody* body = _body.Get();
   if (body != nullptr) body->ToggleGravity(false);

@@ -13,6 +13,7 @@
 #include "game/core/audio/audio_event.h"
 #include "game/enemies/conditions/conditions_processor.h"
 #include "game/enemies/elements/contracts.h"
+#include "game/enemies/enemy/power_gauge.h"
 
 namespace Enemies {
 
@@ -99,13 +100,13 @@ class Enemy final : public engine::Component,
   void SetIsInBlackHole(bool value) noexcept { isInBlackHole_ = value; }
   bool IsBubbled() const noexcept { return isBubbled_; }
   void SetIsBubbled(bool value) noexcept { isBubbled_ = value; }
-  float MetallicPower() const noexcept { return metallicPower_; }
-  float GlassPower() const noexcept { return glassPower_; }
-  float PumpPower() const noexcept { return pumpPower_; }
-  float IcePower() const noexcept { return icePower_; }
-  float MeltPower() const noexcept { return meltPower_; }
-  float BlackHolePower() const noexcept { return blackHolePower_; }
-  float DovePower() const noexcept { return dovePower_; }
+  float MetallicPower() const noexcept { return metallic_.level; }
+  float GlassPower() const noexcept { return glass_.level; }
+  float PumpPower() const noexcept { return pump_.level; }
+  float IcePower() const noexcept { return ice_.level; }
+  float MeltPower() const noexcept { return melt_.level; }
+  float BlackHolePower() const noexcept { return blackHole_.level; }
+  float DovePower() const noexcept { return dove_.level; }
   EnemyBody* Body() const { return _body.Get(); }
   EnemyMovement* Movement() const { return _movement.Get(); }
   engine::ragdoll::Puppet* RagdollController() const { return _ragdollController.Get(); }
@@ -128,8 +129,9 @@ class Enemy final : public engine::Component,
   void Die();
   void SetDovePower(float p);
   // Metallic, glass and ice: the speed cap, then death at the threshold.
-  void ApplyStiffening(float gauge, float fatal);
+  void ApplyStiffening(const PowerGauge& gauge);
   void Hold(float gauge);
+  void KillIfFatal(const PowerGauge& gauge);
   void OnImmobilization(bool state);
   void OnConditionAdded(const Data::Elements::Condition& condition);
   void OnConditionUpdated(const Data::Elements::Condition& condition);
@@ -138,13 +140,6 @@ class Enemy final : public engine::Component,
   void SetRagdollState(engine::ragdoll::PuppetState state);
 
   float _maxHealth = 100.0f;
-  float _fatalMetallicPower = 0.95f;
-  float _fatalGlassPower = 0.95f;
-  float _fatalIcePower = 0.95f;
-  float _fatalMeltPower = 0.95f;
-  float _meltPowerReduceSpeed = 0.5f;
-  float _blackHoleReduceSpeed = 0.5f;
-  float _dovePowerReduceSpeed = 0.2f;
   ConditionsProcessor _conditionsProcessor;
   engine::Ref<EnemyMovement> _movement;
   engine::Ref<EnemyBody> _body;
@@ -154,16 +149,18 @@ class Enemy final : public engine::Component,
   const Audio::AudioEvent* _hitVoiceSound = nullptr;
   float _hitSoundsInterval = 0.6f;
 
+  // The gauges; content sets their thresholds and rates by the names in `Describe`.
+  PowerGauge metallic_{.fatal = 0.95f};
+  PowerGauge glass_{.fatal = 0.95f};
+  PowerGauge pump_;
+  PowerGauge ice_{.fatal = 0.95f};
+  PowerGauge melt_{.fatal = 0.95f, .reduceSpeed = 0.5f, .reduceDelay = 0.3f};
+  PowerGauge blackHole_{.reduceSpeed = 0.5f, .reduceDelay = 0.3f};
+  PowerGauge dove_{.reduceSpeed = 0.2f, .reduceDelay = 4.0f};
+
   bool isImmobilized_ = false;
   bool isDissolved_ = false;
-  float metallicPower_ = 0.0f;
-  float glassPower_ = 0.0f;
-  float pumpPower_ = 0.0f;
-  float icePower_ = 0.0f;
-  float meltPower_ = 0.0f;
   bool hasBalance_ = true;
-  float blackHolePower_ = 0.0f;
-  float dovePower_ = 0.0f;
   bool isInBlackHole_ = false;
   bool isBubbled_ = false;
   bool isFlying_ = false;
@@ -176,12 +173,6 @@ class Enemy final : public engine::Component,
   engine::Vector3 _flyingVelocity{0.0f};
   engine::Vector3 _flyingRotationSpeed{0.0f};
   engine::Vector3 _eulerAngles{0.0f};
-  float _meltPowerAddTime = 0.0f;
-  float _meltPowerReduceDelay = 0.3f;
-  float _blackHoleAddTime = 0.0f;
-  float _blackHoleReduceDelay = 0.3f;
-  float _doveAddTime = 0.0f;
-  float _doveReduceDelay = 4.0f;
   std::vector<engine::Ref<engine::physics::Collider>> _rigColliders;
   std::vector<engine::Ref<engine::physics::Rigidbody>> _rigRigidbodies;
 };

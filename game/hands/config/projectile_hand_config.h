@@ -70,7 +70,8 @@ class MeteorHandConfig final : public ProjectileHandConfig {
 };
 
 // Bubbles lift the enemies they hit (at or below `HealthToBuble` of their health; with the
-// default every hit enemy) and float them away to their death.
+// default every hit enemy) and float them away to their death. `Buble` is the game's own
+// spelling, which content files use.
 class BubleHandConfig final : public ProjectileHandConfig {
  public:
   static void Describe(engine::assets::TypeDescription<BubleHandConfig>& d);

@@ -44,6 +44,7 @@ void AimingHandController::ToggleControl(bool state) {
   OnControlChanged(false);
   UpdateSys::UpdateSystem::StopFixedUpdate(*this);
   _takesAim = false;
+  // The hand is told to end its aim even when none was running (unlike `EndAim`).
   AimingHand* hand = DrivenHand();
   Aim* aim = _aim.Get();
   if (hand != nullptr && aim != nullptr) hand->EndAiming(*aim);

@@ -21,6 +21,7 @@ class StatsTracker final : public engine::Component {
 
   // The profile's kills when the level started.
   std::int32_t KillingsBeforeLevel() const noexcept { return _killingsBeforeLevel; }
+  // The balance's change since the level started; coins spent meanwhile may take it below 0.
   std::int64_t CollectedCoins() const noexcept { return _collectedCoins; }
 
  protected:

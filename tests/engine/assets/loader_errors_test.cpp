@@ -78,6 +78,8 @@ const BrokenCase kCases[] = {
      R"(/A/Probe: field "_cuont": unknown field "_cuont")", "1}"},
     {"WrongType", Scene(R"({"type": "Probe", "fields": {"_speed": "fast"}})"),
      R"(field "_speed": expected a number, found the string "fast")", "\"fast\""},
+    {"WrongTypeInAFlatField", Scene(R"({"type": "Probe", "fields": {"_burnValue": "hot"}})"),
+     R"(field "_burnValue": expected a number, found the string "hot")", "\"hot\""},
     {"UnknownEnumName", Scene(R"({"type": "Probe", "fields": {"_mood": "Clam"}})"),
      R"("Clam" is not one of Calm, Angry (at /objects/0/components/0/fields/_mood); did you mean "Calm"?)",
      "\"Clam\""},

@@ -40,6 +40,8 @@ TEST_F(LoadingTest, ReadsEveryFieldKind) {
   ASSERT_EQ(p._damages.size(), 2u);
   EXPECT_EQ(p._damages[1].Element, "Water");
   EXPECT_EQ(p._damages[1].Value, 1.0f) << "unset members keep their defaults";
+  EXPECT_EQ(p._burn.Value, 6.0f);
+  EXPECT_EQ(p._burn.Element, "Fire") << "a flat field sets its member alone";
 
   engine::GameObject& buddy = *scene->Find("Everything/Buddy");
   EXPECT_EQ(p._friend.Get(), buddy.GetComponent<Marker>()) << "a Marker is a Probe";

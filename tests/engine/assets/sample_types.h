@@ -67,6 +67,7 @@ class Probe : public engine::Component {
   const engine::assets::Template* _spawn = nullptr;
   Damage _damage;
   std::vector<Damage> _damages;
+  Damage _burn;  // its value is written flat, as "_burnValue"
 
   static void Describe(engine::assets::TypeDescription<Probe>& d) {
     d.Field("_count", &Probe::_count)
@@ -85,7 +86,8 @@ class Probe : public engine::Component {
         .Field("_settings", &Probe::_settings)
         .Field("_spawn", &Probe::_spawn)
         .Field("_damage", &Probe::_damage)
-        .Field("_damages", &Probe::_damages);
+        .Field("_damages", &Probe::_damages)
+        .Field("_burnValue", &Probe::_burn, &Damage::Value);
   }
 
  protected:
