@@ -109,7 +109,7 @@ bool AdAnswers(Options& options, const std::string& text) {
 enum class Runs { Both, Headless, Window };
 
 // One option of the command line: the parser and the usage are both made from these.
-struct OptionSpec {
+struct OptionEntry {
   std::string_view name{};
   std::string_view alias{};  // another spelling, or none
   std::string_view value{};  // the value's placeholder; none for a flag
@@ -126,145 +126,145 @@ struct OptionSpec {
 // In the usage's order: the options of both runs, then those of headless runs, then the
 // window's.
 constexpr std::array kOptions{
-    OptionSpec{.name = "--headless",
-               .help = "run without a window, stepping frames of 1/60 s as fast as possible",
-               .read = Flag<&Options::headless>},
-    OptionSpec{.name = "--frames",
-               .value = "N",
-               .missing = "a number of frames",
-               .wanted = "a whole number of frames, 0 or more",
-               .help = "how many frames of 1/60 s a run steps before it exits: 600 unless given "
-                       "in a headless run, while a window runs until closed (not with --levels)",
-               .read = Frames},
-    OptionSpec{.name = "--levels",
-               .value = "N",
-               .missing = "a number of levels",
-               .wanted = "a whole number of levels, 1 or more",
-               .help = "play until N levels have ended, printing a line for each (not with "
-                       "--frames)",
-               .read = Whole<&Options::levels, 1>},
-    OptionSpec{.name = "--seed",
-               .value = "S",
-               .missing = "a number",
-               .wanted = "a whole number from 0 to 18446744073709551615",
-               .help = "seed of the game's random generator, so that a run can be replayed",
-               .read = Seed},
-    OptionSpec{.name = "--data-dir",
-               .value = "DIR",
-               .missing = "a folder",
-               .help = "keep the player's profile in DIR instead of the usual data folder",
-               .read = Name<&Options::dataDir>},
-    OptionSpec{.name = "--hands",
-               .value = "RIGHT[,LEFT]",
-               .missing = "a hand id, or two: RIGHT,LEFT",
-               .wanted = "a right hand id and at most one left one, as RIGHT or RIGHT,LEFT",
-               .help = "select these hands by id first, as in the laboratory; a hand not yet "
-                       "unlocked is unlocked",
-               .read = Hands},
-    OptionSpec{.name = "--trace",
-               .help = "print every hub signal as it fires: hub <frame> <signal> [payload], and "
-                       "every ad answer: ad <frame> <reason|interstitial> <answer>",
-               .read = Flag<&Options::trace>},
-    OptionSpec{.name = "--autoplay",
-               .help = "the autoplay player plays the window in steps of 1/60 s, exactly as it "
-                       "plays a headless run (not with --touches)",
-               .read = Flag<&Options::autoplay>},
-    OptionSpec{.name = "--touches",
-               .value = "FILE",
-               .missing = "a touch script file",
-               .help = "play a touch script instead of the autoplay player or the mouse (lines "
-                       "such as 'press 0 at 540 300 frame 10', 'move 0 to 800 300 over 6', "
-                       "'hold 0 for 3', 'release 0'), in pixels of a 1080x1920 screen, scaled "
-                       "to the window's size",
-               .read = Name<&Options::touches>},
-    OptionSpec{.name = "--no-feedback",
-               .help = "without the danger flash, level fades and camera shakes (a run plays the "
-                       "same with and without them)",
-               .read = Flag<&Options::screenFeedback, false>},
-    OptionSpec{.name = "--remote-config",
-               .value = "FILE",
-               .missing = "a file name",
-               .help = "remote values for the ad pacing, as JSON: int_grace_time, "
-                       "int_grace_level, cooldown_between_INTs, cooldown_after_RVs, "
-                       "Show_int_if_fail, INT_in_stage",
-               .read = Name<&Options::remoteConfig>},
-    OptionSpec{.name = "--version",
-               .help = "print the game's version and exit",
-               .read = Flag<&Options::showVersion>},
-    OptionSpec{.name = "--help",
-               .alias = "-h",
-               .help = "print this text and exit",
-               .read = Flag<&Options::showHelp>},
-    OptionSpec{.name = "--pause-every",
-               .value = "N",
-               .missing = "a number of frames",
-               .wanted = "a whole number of frames, 1 or more",
-               .runs = Runs::Headless,
-               .notHere = "the window pauses with Escape and when it is minimised",
-               .help = "pause the game every N frames, as a phone does",
-               .read = Whole<&Options::pauseEvery, 1>},
-    OptionSpec{.name = "--ads",
-               .value = "ANSWER[,ANSWER...]",
-               .missing = "answers such as rewarded,failed",
-               .wanted = "answers from rewarded, closed-rewarded, closed and failed, joined by "
-                         "commas",
-               .runs = Runs::Headless,
-               .notHere = "the window shows its own videos, which the player answers",
-               .help = "how successive rewarded videos end, the last answer repeated: rewarded "
-                       "(the reward, then closed), closed-rewarded, closed or failed (rewarded "
-                       "unless given)",
-               .read = AdAnswers},
-    OptionSpec{.name = "--ad-delay",
-               .value = "N",
-               .missing = "a number of frames",
-               .wanted = "a whole number of frames, 1 or more",
-               .runs = Runs::Headless,
-               .notHere = "the window shows its own videos, which the player answers",
-               .help = "frames from an ad request to its answer, 1 or more (1 unless given)",
-               .read = Whole<&Options::adDelay, 1>},
-    OptionSpec{.name = "--window",
-               .value = "WxH",
-               .missing = "a size such as 540x960",
-               .wanted = "a size such as 540x960 (1 to 16384 each)",
-               .runs = Runs::Window,
-               .help = "the window's size in points (540x960 unless given)",
-               .read = WindowSize},
-    OptionSpec{.name = "--fullscreen",
-               .runs = Runs::Window,
-               .help = "fill the screen",
-               .read = Flag<&Options::fullscreen>},
-    OptionSpec{.name = "--no-splash",
-               .runs = Runs::Window,
-               .help = "start without the second of the game's name over the first frames",
-               .read = Flag<&Options::splash, false>},
-    OptionSpec{.name = "--screenshot",
-               .value = "FILE.png",
-               .missing = "a file name",
-               .runs = Runs::Window,
-               .help = "write the last of the N frames as a picture (needs --frames N)",
-               .read = Name<&Options::screenshot>},
+    OptionEntry{.name = "--headless",
+                .help = "run without a window, stepping frames of 1/60 s as fast as possible",
+                .read = Flag<&Options::headless>},
+    OptionEntry{.name = "--frames",
+                .value = "N",
+                .missing = "a number of frames",
+                .wanted = "a whole number of frames, 0 or more",
+                .help = "how many frames of 1/60 s a run steps before it exits: 600 unless given "
+                        "in a headless run, while a window runs until closed (not with --levels)",
+                .read = Frames},
+    OptionEntry{.name = "--levels",
+                .value = "N",
+                .missing = "a number of levels",
+                .wanted = "a whole number of levels, 1 or more",
+                .help = "play until N levels have ended, printing a line for each (not with "
+                        "--frames)",
+                .read = Whole<&Options::levels, 1>},
+    OptionEntry{.name = "--seed",
+                .value = "S",
+                .missing = "a number",
+                .wanted = "a whole number from 0 to 18446744073709551615",
+                .help = "seed of the game's random generator, so that a run can be replayed",
+                .read = Seed},
+    OptionEntry{.name = "--data-dir",
+                .value = "DIR",
+                .missing = "a folder",
+                .help = "keep the player's profile in DIR instead of the usual data folder",
+                .read = Name<&Options::dataDir>},
+    OptionEntry{.name = "--hands",
+                .value = "RIGHT[,LEFT]",
+                .missing = "a hand id, or two: RIGHT,LEFT",
+                .wanted = "a right hand id and at most one left one, as RIGHT or RIGHT,LEFT",
+                .help = "select these hands by id first, as in the laboratory; a hand not yet "
+                        "unlocked is unlocked",
+                .read = Hands},
+    OptionEntry{.name = "--trace",
+                .help = "print every hub signal as it fires: hub <frame> <signal> [payload], and "
+                        "every ad answer: ad <frame> <reason|interstitial> <answer>",
+                .read = Flag<&Options::trace>},
+    OptionEntry{.name = "--autoplay",
+                .help = "the autoplay player plays the window in steps of 1/60 s, exactly as it "
+                        "plays a headless run (not with --touches)",
+                .read = Flag<&Options::autoplay>},
+    OptionEntry{.name = "--touches",
+                .value = "FILE",
+                .missing = "a touch script file",
+                .help = "play a touch script instead of the autoplay player or the mouse (lines "
+                        "such as 'press 0 at 540 300 frame 10', 'move 0 to 800 300 over 6', "
+                        "'hold 0 for 3', 'release 0'), in pixels of a 1080x1920 screen, scaled "
+                        "to the window's size",
+                .read = Name<&Options::touches>},
+    OptionEntry{.name = "--no-feedback",
+                .help = "without the danger flash, level fades and camera shakes (a run plays the "
+                        "same with and without them)",
+                .read = Flag<&Options::screenFeedback, false>},
+    OptionEntry{.name = "--remote-config",
+                .value = "FILE",
+                .missing = "a file name",
+                .help = "remote values for the ad pacing, as JSON: int_grace_time, "
+                        "int_grace_level, cooldown_between_INTs, cooldown_after_RVs, "
+                        "Show_int_if_fail, INT_in_stage",
+                .read = Name<&Options::remoteConfig>},
+    OptionEntry{.name = "--version",
+                .help = "print the game's version and exit",
+                .read = Flag<&Options::showVersion>},
+    OptionEntry{.name = "--help",
+                .alias = "-h",
+                .help = "print this text and exit",
+                .read = Flag<&Options::showHelp>},
+    OptionEntry{.name = "--pause-every",
+                .value = "N",
+                .missing = "a number of frames",
+                .wanted = "a whole number of frames, 1 or more",
+                .runs = Runs::Headless,
+                .notHere = "the window pauses with Escape and when it is minimised",
+                .help = "pause the game every N frames, as a phone does",
+                .read = Whole<&Options::pauseEvery, 1>},
+    OptionEntry{.name = "--ads",
+                .value = "ANSWER[,ANSWER...]",
+                .missing = "answers such as rewarded,failed",
+                .wanted = "answers from rewarded, closed-rewarded, closed and failed, joined by "
+                          "commas",
+                .runs = Runs::Headless,
+                .notHere = "the window shows its own videos, which the player answers",
+                .help = "how successive rewarded videos end, the last answer repeated: rewarded "
+                        "(the reward, then closed), closed-rewarded, closed or failed (rewarded "
+                        "unless given)",
+                .read = AdAnswers},
+    OptionEntry{.name = "--ad-delay",
+                .value = "N",
+                .missing = "a number of frames",
+                .wanted = "a whole number of frames, 1 or more",
+                .runs = Runs::Headless,
+                .notHere = "the window shows its own videos, which the player answers",
+                .help = "frames from an ad request to its answer, 1 or more (1 unless given)",
+                .read = Whole<&Options::adDelay, 1>},
+    OptionEntry{.name = "--window",
+                .value = "WxH",
+                .missing = "a size such as 540x960",
+                .wanted = "a size such as 540x960 (1 to 16384 each)",
+                .runs = Runs::Window,
+                .help = "the window's size in points (540x960 unless given)",
+                .read = WindowSize},
+    OptionEntry{.name = "--fullscreen",
+                .runs = Runs::Window,
+                .help = "fill the screen",
+                .read = Flag<&Options::fullscreen>},
+    OptionEntry{.name = "--no-splash",
+                .runs = Runs::Window,
+                .help = "start without the second of the game's name over the first frames",
+                .read = Flag<&Options::splash, false>},
+    OptionEntry{.name = "--screenshot",
+                .value = "FILE.png",
+                .missing = "a file name",
+                .runs = Runs::Window,
+                .help = "write the last of the N frames as a picture (needs --frames N)",
+                .read = Name<&Options::screenshot>},
 };
 
 // Every option is read by something, and says what its value and its run need.
-static_assert(std::ranges::all_of(kOptions, [](const OptionSpec& spec) {
-  return spec.read != nullptr && spec.value.empty() == spec.missing.empty() &&
-         (spec.runs == Runs::Headless) == !spec.notHere.empty();
+static_assert(std::ranges::all_of(kOptions, [](const OptionEntry& entry) {
+  return entry.read != nullptr && entry.value.empty() == entry.missing.empty() &&
+         (entry.runs == Runs::Headless) == !entry.notHere.empty();
 }));
 
-const OptionSpec* FindOption(std::string_view arg) {
-  for (const OptionSpec& spec : kOptions) {
-    if (arg == spec.name || (!spec.alias.empty() && arg == spec.alias)) return &spec;
+const OptionEntry* FindOption(std::string_view arg) {
+  for (const OptionEntry& entry : kOptions) {
+    if (arg == entry.name || (!entry.alias.empty() && arg == entry.alias)) return &entry;
   }
   return nullptr;
 }
 
 // Why an option given for this run has no effect in it, or nothing.
-std::optional<std::string> WrongRun(const OptionSpec& spec, bool headless) {
-  const std::string name(spec.name);
-  if (spec.runs == Runs::Window && headless)
+std::optional<std::string> WrongRun(const OptionEntry& entry, bool headless) {
+  const std::string name(entry.name);
+  if (entry.runs == Runs::Window && headless)
     return name + " needs the window; it cannot go with --headless";
-  if (spec.runs == Runs::Headless && !headless)
-    return name + " needs --headless: " + std::string(spec.notHere);
+  if (entry.runs == Runs::Headless && !headless)
+    return name + " needs --headless: " + std::string(entry.notHere);
   return std::nullopt;
 }
 
@@ -306,11 +306,11 @@ void AppendWrapped(std::string& out, std::string_view text, std::size_t column,
   out += '\n';
 }
 
-void AppendOption(std::string& out, const OptionSpec& spec) {
+void AppendOption(std::string& out, const OptionEntry& entry) {
   constexpr std::size_t kHelpColumn = 24;
-  std::string term = "  " + std::string(spec.name);
-  if (!spec.alias.empty()) term += ", " + std::string(spec.alias);
-  if (!spec.value.empty()) term += " " + std::string(spec.value);
+  std::string term = "  " + std::string(entry.name);
+  if (!entry.alias.empty()) term += ", " + std::string(entry.alias);
+  if (!entry.value.empty()) term += " " + std::string(entry.value);
   out += term;
   if (term.size() + 2 > kHelpColumn) {
     out += '\n';
@@ -318,31 +318,31 @@ void AppendOption(std::string& out, const OptionSpec& spec) {
   } else {
     out.append(kHelpColumn - term.size(), ' ');
   }
-  AppendWrapped(out, spec.help, kHelpColumn, kHelpColumn);
+  AppendWrapped(out, entry.help, kHelpColumn, kHelpColumn);
 }
 
 }  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   Options options;
-  std::vector<const OptionSpec*> given;
+  std::vector<const OptionEntry*> given;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const OptionSpec* spec = FindOption(args[i]);
-    if (spec == nullptr) return {{}, "unknown option '" + args[i] + "'"};
-    const std::string name(spec->name);
+    const OptionEntry* entry = FindOption(args[i]);
+    if (entry == nullptr) return {{}, "unknown option '" + args[i] + "'"};
+    const std::string name(entry->name);
     std::string value;
-    if (!spec->value.empty()) {
-      if (i + 1 >= args.size()) return {{}, name + " needs " + std::string(spec->missing)};
+    if (!entry->value.empty()) {
+      if (i + 1 >= args.size()) return {{}, name + " needs " + std::string(entry->missing)};
       value = args[++i];
     }
-    if (!spec->read(options, value)) {
-      if (spec->wanted.empty()) return {{}, name + " needs " + std::string(spec->missing)};
-      return {{}, name + " needs " + std::string(spec->wanted) + ", not '" + value + "'"};
+    if (!entry->read(options, value)) {
+      if (entry->wanted.empty()) return {{}, name + " needs " + std::string(entry->missing)};
+      return {{}, name + " needs " + std::string(entry->wanted) + ", not '" + value + "'"};
     }
-    given.push_back(spec);
+    given.push_back(entry);
   }
-  for (const OptionSpec* spec : given) {
-    if (auto error = WrongRun(*spec, options.headless)) return {{}, std::move(*error)};
+  for (const OptionEntry* entry : given) {
+    if (auto error = WrongRun(*entry, options.headless)) return {{}, std::move(*error)};
   }
   if (auto error = BadCombination(options)) return {{}, std::move(*error)};
   return {options, {}};
@@ -365,8 +365,8 @@ std::string Usage() {
     usage += "\n";
     usage += heading;
     usage += "\n";
-    for (const OptionSpec& spec : kOptions) {
-      if (spec.runs == runs) AppendOption(usage, spec);
+    for (const OptionEntry& entry : kOptions) {
+      if (entry.runs == runs) AppendOption(usage, entry);
     }
   }
   usage += "\n";
