@@ -64,8 +64,11 @@ struct ParsedOptions {
   std::string error;  // set when `options` is empty
 };
 
+// Reads the command line. An option that has no effect in the run asked for is an error: the
+// window's own with --headless, a headless run's own without it.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
+// Every option with its help, by the runs it works in.
 std::string Usage();
 
 }  // namespace spellpath

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/spellpath/options.h"
@@ -109,8 +110,8 @@ TEST(SpellpathOptions, ReadsTheAutoplayOptions) {
 TEST(SpellpathOptions, ReadsTheAdScriptInOrder) {
   using Services::RewardedOutcome;
   const auto parsed =
-      spellpath::ParseOptions({"--ads", "failed,closed-rewarded,closed,rewarded", "--ad-delay", "4",
-                               "--remote-config", "pacing.json"});
+      spellpath::ParseOptions({"--headless", "--ads", "failed,closed-rewarded,closed,rewarded",
+                               "--ad-delay", "4", "--remote-config", "pacing.json"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   EXPECT_EQ(
       parsed.options->adAnswers,
@@ -120,11 +121,68 @@ TEST(SpellpathOptions, ReadsTheAdScriptInOrder) {
   EXPECT_EQ(parsed.options->remoteConfig, "pacing.json");
 }
 
-TEST(SpellpathCli, ABadAdAnswerPrintsTheUsageAndExitsWithTwo) {
-  const CommandResult run = Spellpath("--headless --ads watched");
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.out.find("not 'watched'"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("usage: spellpath"), std::string::npos);
+// Each set of options as the window reads it, and with --headless after it; an empty text
+// means accepted.
+struct RunCase {
+  std::vector<std::string> args;
+  const char* inWindow;
+  const char* inHeadless;
+};
+
+TEST(SpellpathOptions, AnOptionWorksInBothRunsOrIsRefusedWhereItHasNoEffect) {
+  for (const RunCase& c : {
+           RunCase{{"--frames", "5", "--seed", "3", "--data-dir", "d", "--hands", "IceHand",
+                    "--trace", "--no-feedback", "--remote-config", "r.json", "--touches", "t.txt"},
+                   "",
+                   ""},
+           RunCase{{"--levels", "2", "--autoplay"}, "", ""},
+           RunCase{{"--version", "-h"}, "", ""},
+           RunCase{{"--pause-every", "5"},
+                   "--pause-every needs --headless: the window pauses with Escape and when it is "
+                   "minimised",
+                   ""},
+           RunCase{
+               {"--ads", "closed"}, "--ads needs --headless: the window shows its own videos", ""},
+           RunCase{{"--ad-delay", "3"}, "--ad-delay needs --headless:", ""},
+           RunCase{{"--window", "720x1280"},
+                   "",
+                   "--window needs the window; it cannot go with --headless"},
+           RunCase{{"--fullscreen"}, "", "--fullscreen needs the window"},
+           RunCase{{"--no-splash"}, "", "--no-splash needs the window"},
+           RunCase{{"--frames", "5", "--screenshot", "a.png"}, "", "--screenshot needs the window"},
+           // The first misplaced option is named; a bad value is named before any of them.
+           RunCase{{"--fullscreen", "--ads", "closed", "--no-splash"},
+                   "--ads needs --headless",
+                   "--fullscreen needs the window"},
+           RunCase{{"--fullscreen", "--ads", "watched"}, "not 'watched'", "not 'watched'"},
+       }) {
+    for (const bool headless : {false, true}) {
+      std::vector<std::string> args = c.args;
+      if (headless) args.push_back("--headless");
+      const std::string expected = headless ? c.inHeadless : c.inWindow;
+      SCOPED_TRACE(args[0] + (headless ? " headless" : " in the window"));
+      const auto parsed = spellpath::ParseOptions(args);
+      if (expected.empty()) {
+        EXPECT_TRUE(parsed.options) << parsed.error;
+      } else {
+        EXPECT_FALSE(parsed.options);
+        EXPECT_NE(parsed.error.find(expected), std::string::npos) << parsed.error;
+      }
+    }
+  }
+}
+
+TEST(SpellpathCli, ABadOrMisplacedOptionPrintsTheUsageAndExitsWithTwo) {
+  for (const auto& [args, error] :
+       {std::pair{"--headless --ads watched", "not 'watched'"},
+        std::pair{"--ads closed", "--ads needs --headless: the window shows its own videos"}}) {
+    const CommandResult run = Spellpath(args);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    // One line says why, then the usage.
+    const std::size_t lineEnd = run.out.find('\n');
+    EXPECT_NE(run.out.substr(0, lineEnd).find(error), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("usage: spellpath"), lineEnd + 1) << run.out;
+  }
 }
 
 // Interstitials at every stop, so that the trace has ad lines to show; one key is wrong.
@@ -151,10 +209,13 @@ TEST(SpellpathCli, AdAnswersAreTracedAndTwoRunsPrintTheSame) {
 
 TEST(SpellpathCli, HelpListsEveryOption) {
   const std::string help = Spellpath("--help").out;
-  for (const char* option : {"--headless", "--levels N", "--frames N", "--seed S", "--data-dir DIR",
-                             "--hands RIGHT[,LEFT]", "--trace", "--pause-every N",
-                             "--ads ANSWER[,ANSWER...]", "--ad-delay N", "--remote-config FILE",
-                             "--version", "--help", "--autoplay", "--touches FILE"}) {
+  for (const char* option : {"--headless",    "--levels N",           "--frames N",
+                             "--seed S",      "--data-dir DIR",       "--hands RIGHT[,LEFT]",
+                             "--trace",       "--pause-every N",      "--ads ANSWER[,ANSWER...]",
+                             "--ad-delay N",  "--remote-config FILE", "--version",
+                             "--help",        "--autoplay",           "--touches FILE",
+                             "--no-feedback", "--window WxH",         "--fullscreen",
+                             "--no-splash",   "--screenshot FILE.png"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
@@ -162,10 +223,12 @@ TEST(SpellpathCli, HelpListsEveryOption) {
 TEST(SpellpathCli, ABadTouchScriptIsAnErrorThatNamesItsLine) {
   const std::string script = testing::TempDir() + "spellpath_bad_touches.txt";
   std::ofstream(script) << "press 0 at 10 10 frame 1\nwave 0\n";
-  const CommandResult bad = Spellpath("--headless --frames 1 --touches " + script);
+  // A folder of its own: another game may hold the usual one.
+  const std::string run = "--headless --frames 1 --data-dir " + Scratch("spellpath_cli_touches");
+  const CommandResult bad = Spellpath(run + " --touches " + script);
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_NE(bad.out.find("--touches: " + script + ": line 2"), std::string::npos) << bad.out;
-  const CommandResult missing = Spellpath("--headless --frames 1 --touches /nonexistent/t.txt");
+  const CommandResult missing = Spellpath(run + " --touches /nonexistent/t.txt");
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.out.find("--touches: cannot read /nonexistent/t.txt"), std::string::npos)
       << missing.out;

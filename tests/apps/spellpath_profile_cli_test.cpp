@@ -187,7 +187,7 @@ TEST(SpellpathProfileCli, ASecondGameOnTheSameFolderSaysWhoHoldsItAndExits) {
 }
 
 TEST(SpellpathProfileCli, ParsesTheDataFolderAndPauseOptions) {
-  auto ok = spellpath::ParseOptions({"--data-dir", "/tmp/x", "--pause-every", "30"});
+  auto ok = spellpath::ParseOptions({"--headless", "--data-dir", "/tmp/x", "--pause-every", "30"});
   ASSERT_TRUE(ok.options);
   EXPECT_EQ(*ok.options->dataDir, "/tmp/x");
   EXPECT_EQ(ok.options->pauseEvery, 30);
