@@ -56,7 +56,7 @@ void ABCurveRotatorZ::Describe(engine::assets::TypeDescription<ABCurveRotatorZ>&
   d.Field("_target", &ABCurveRotatorZ::_target)
       .Field("_curve", &ABCurveRotatorZ::_curve)
       .Field("_maxAngle", &ABCurveRotatorZ::_maxAngle)
-      .Field("_tweenType", &ABCurveRotatorZ::_tweenType)
+      .Field("_tweenType", &ABCurveRotatorZ::_tweenType, &TweenExt::NumberTypeProblem)
       .Field("_delayBeforeA", &ABCurveRotatorZ::_delayBeforeA)
       .Field("_delayBeforeB", &ABCurveRotatorZ::_delayBeforeB)
       .Field("_duration", &ABCurveRotatorZ::_duration)

@@ -116,7 +116,12 @@ void ABScaler::OnSystemUpdate(float deltaTime) {
 void ABScaler::Describe(engine::assets::TypeDescription<ABScaler>& d) {
   d.Field("_scaleA", &ABScaler::_scaleA)
       .Field("_scaleB", &ABScaler::_scaleB)
-      .Field("_tweenType", &ABScaler::_tweenType)
+      .Field("_tweenType", &ABScaler::_tweenType,
+             // A scaler plays its custom curve itself.
+             [](const TweenType& type) {
+               return type == TweenType::CustomCurve ? std::string()
+                                                     : TweenExt::VectorTypeProblem(type);
+             })
       .Field("_customCurve", &ABScaler::_customCurve)
       .Field("_objToScale", &ABScaler::_objToScale)
       .Field("_loop", &ABScaler::_loop)

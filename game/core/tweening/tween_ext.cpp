@@ -15,7 +15,26 @@ namespace {
                       " is not implemented for " + what);
 }
 
+std::string Unplayable(TweenType type, const char* what, const char* playable) {
+  std::string name = std::to_string(static_cast<int>(type));
+  for (const auto& entry : engine::assets::EnumNames<TweenType>::Entries()) {
+    if (entry.value == type) name = entry.name;
+  }
+  return "the tween type " + name + " is not built for " + what + "; use " + playable;
+}
+
 }  // namespace
+
+std::string TweenExt::NumberTypeProblem(const TweenType& type) {
+  if (type == TweenType::Lerp || type == TweenType::MoveTowards) return {};
+  return Unplayable(type, "single numbers", "Lerp or MoveTowards");
+}
+
+std::string TweenExt::VectorTypeProblem(const TweenType& type) {
+  if (type == TweenType::Lerp || type == TweenType::MoveTowards || type == TweenType::InOutBack)
+    return {};
+  return Unplayable(type, "vectors", "Lerp, MoveTowards or InOutBack");
+}
 
 float TweenExt::MoveTowards(float current, float target, float maxDelta) {
   if (std::abs(target - current) <= maxDelta) return target;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/math.h"
 #include "game/core/tweening/tween_type.h"
 
@@ -11,9 +13,15 @@ namespace Tweening {
 // - `MoveTowards`: t is a largest step (a distance, not a fraction): the target itself once it
 //   is within t.
 // - `InOutBack` (vectors only): the back-ease-in-out curve per component.
-// Other types throw `engine::Error` ("not implemented"), which the update passes log.
+// Other types throw `engine::Error` ("not implemented"), which the update passes log; content
+// never gets that far, since each tweener's type field is checked when it loads.
 class TweenExt {
  public:
+  // Checks for a content field of a tweener: what is wrong with a type it cannot play (empty when
+  // it can), for tweeners of single numbers and of vectors.
+  static std::string NumberTypeProblem(const TweenType& type);
+  static std::string VectorTypeProblem(const TweenType& type);
+
   static float DoOperation(TweenType type, float current, float target, float t);
   static engine::Vector3 DoOperation(TweenType type, const engine::Vector3& start,
                                      const engine::Vector3& end, float t);

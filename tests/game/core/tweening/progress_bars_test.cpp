@@ -99,3 +99,26 @@ TEST_F(ProgressBarsTest, ASegmentedBarTakesAndReturnsPooledSegments) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tween type a tweener cannot play is a load error at its field, not a throw in the middle of
+// play; the tweener keeps its default and plays.
+TEST(TweenerContent, ATypeATweenerCannotPlayIsReportedWhenItLoads) {
+  Tweening::RegisterContentTypes();
+  engine::ui::RegisterContentTypes();
+  engine::assets::AssetDatabase assets{TWEENING_CONTENT_DIR, "data/"};
+  engine::assets::LoadReport report;
+  assets.Load<engine::assets::Template>("templates/unplayable_tweens.json", report);
+  const std::string text = report.ToString();
+  EXPECT_NE(text.find("ABCanvasFader: field \"_tweenType\": the tween type InOutBack is not "
+                      "built for single numbers"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("ABCurveRotatorZ: field \"_tweenType\": the tween type CustomCurve"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("ABScaler"), std::string::npos) << "a scaler plays its own curve";
+}
+
+}  // namespace
