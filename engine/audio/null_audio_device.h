@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <set>
+#include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,11 +23,14 @@ struct PlayedSound {
 // The device of headless runs: plays nothing and records the plays it is sent, so tests can ask
 // what the game played. Playback timing is the audio system's, exactly as with a real device.
 // The record keeps the last `kKeptPlays` plays at least (older ones go, half of the record at a
-// time), so an hours-long headless run neither grows nor allocates for it.
+// time), so an hours-long headless run neither grows nor allocates for it. The clips' names are
+// kept in blocks made with the device, so the first play of a clip allocates nothing either
+// (until names beyond the first `kNameBlock` characters of them need a new block).
 class NullAudioDevice final : public AudioDevice {
  public:
   static constexpr int kSampleRate = 48000;
   static constexpr std::size_t kKeptPlays = 1024;
+  static constexpr std::size_t kNameBlock = 16 * 1024;
 
   NullAudioDevice();
 
@@ -43,8 +44,14 @@ class NullAudioDevice final : public AudioDevice {
   void ClearPlays() { plays_.clear(); }
 
  private:
+  // The device's copy of `name`, made on its first play.
+  std::string_view KeptName(std::string_view name);
+
   std::vector<PlayedSound> plays_;
-  std::set<std::string, std::less<>> clipNames_;
+  std::vector<std::string_view> clipNames_;  // into the blocks, in order of first play
+  std::vector<std::unique_ptr<char[]>> nameBlocks_;
+  char* nameEnd_ = nullptr;  // where the next name goes in the last block
+  std::size_t nameRoom_ = 0;
   std::vector<Voice> voices_;
   std::uint64_t released_ = 0;
 };

@@ -59,6 +59,13 @@ const Texture* MaterialPropertyBlock::GetTexture(std::string_view name) const {
   return e != nullptr ? e->value : nullptr;
 }
 
+void MaterialPropertyBlock::Reserve(std::size_t perKind) {
+  floats_.reserve(perKind);
+  colors_.reserve(perKind);
+  vectors_.reserve(perKind);
+  textures_.reserve(perKind);
+}
+
 void MaterialPropertyBlock::Clear() {
   floats_.clear();
   colors_.clear();

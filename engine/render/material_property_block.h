@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ class MaterialPropertyBlock {
     return floats_.empty() && colors_.empty() && vectors_.empty() && textures_.empty();
   }
   void Clear();
+  // Room for `perKind` names of each kind, so that setting that many (of names short enough to
+  // be kept inline, as shader names are) allocates nothing.
+  void Reserve(std::size_t perKind);
 
  private:
   template <class T>

@@ -73,10 +73,14 @@ std::uint32_t HashOf(const std::string& text) {
 }
 }  // namespace
 
-void ParticleSystem::Awake() {
+void ParticleSystem::ReserveParticles() {
   const auto room = static_cast<std::size_t>(std::max(0, main_.maxParticles));
   ages_.reserve(room);
   particles_.reserve(room);
+}
+
+void ParticleSystem::Awake() {
+  ReserveParticles();
   random_ = HashOf(GetGameObject().Path()) | 1u;
 }
 

@@ -142,6 +142,9 @@ class ParticleSystem final : public Component, public FrameUpdate {
   void Pause();
   void Clear();
   void Emit(int count);
+  // Makes room for `maxParticles` alive at once, as waking does. An owner calls it at load for
+  // systems that wake only when first shown, so that showing them allocates nothing.
+  void ReserveParticles();
 
   bool IsPlaying() const noexcept { return playing_ && !paused_; }
   bool IsEmitting() const noexcept { return emitting_ && !paused_; }

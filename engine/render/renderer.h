@@ -45,6 +45,9 @@ class Renderer : public Component {
   // Copies this renderer's block into `out` (empty if it has none).
   void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
   const MaterialPropertyBlock& PropertyBlock() const noexcept { return block_; }
+  // This renderer's block itself, changed in place: no copy in and out for a value set every
+  // frame.
+  MaterialPropertyBlock& EditPropertyBlock() noexcept { return block_; }
   bool HasPropertyBlock() const noexcept { return !block_.IsEmpty(); }
   // A float as drawn: the block's value, else the material's, else `fallback`.
   float EffectiveFloat(const std::string& name, float fallback = 0.0f) const;

@@ -21,16 +21,21 @@ Vector3 TrailRenderer::GetPosition(int index) const {
   return points_[static_cast<std::size_t>(index)].position;
 }
 
+void TrailRenderer::ReservePoints() {
+  points_.reserve(static_cast<std::size_t>(std::clamp(time_ * 60.0f, 0.0f, 255.0f)) + 2);
+}
+
+void TrailRenderer::Awake() {
+  // At waking (a pooled projectile wakes as its pool is warmed), not at its first point.
+  ReservePoints();
+}
+
 void TrailRenderer::LateUpdate() {
   const float now = engine::Time::GameTime();
   std::erase_if(points_, [&](const Point& p) { return now - p.born > time_; });
   if (!emitting_) return;
   const Vector3 here = GetTransform().Position();
   if (points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance_) {
-    // Room for a trail of a point every frame for its whole time at 60 frames a second, at
-    // once, rather than grown to it point by point.
-    if (points_.capacity() == 0)
-      points_.reserve(static_cast<std::size_t>(std::clamp(time_ * 60.0f, 0.0f, 255.0f)) + 2);
     points_.push_back({here, now});
   }
 }

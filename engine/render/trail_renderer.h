@@ -28,10 +28,14 @@ class TrailRenderer final : public StripRenderer, public LateFrameUpdate {
   Vector3 GetPosition(int index) const;
   // Forgets every point (a pooled projectile does it when it is handed out again).
   void Clear() { points_.clear(); }
+  // Makes room for a trail of a point every frame for its whole time at 60 frames a second, as
+  // waking does. An owner calls it at load for a trail that wakes only when first shown.
+  void ReservePoints();
 
   void LateUpdate() override;
 
  protected:
+  void Awake() override;
   void OnDisable() override { Clear(); }
 
  private:

@@ -150,11 +150,28 @@ void EnemyBody::LateUpdate() {
   head->SetLocalRotation(lookRest_ * engine::Euler(engine::Vector3(look_.y, look_.x, 0.0f)));
 }
 
+void EnemyBody::Awake() {
+  // The looks and their sparks sit hidden until a fight shows them: their room is made now, as
+  // the enemy is loaded or pooled, so that no frame of the fight allocates for them.
+  if (engine::render::Renderer* renderer = _renderer.Get())
+    renderer->EditPropertyBlock().Reserve(1);  // the hit flash's glow
+  const Enemy* self = _self.Get();
+  const engine::GameObject& whole = self != nullptr ? self->GetGameObject() : GetGameObject();
+  std::vector<engine::render::ParticleSystem*> particles;
+  whole.GetComponentsInChildren(particles, true);
+  for (engine::render::ParticleSystem* system : particles)
+    system->ReserveParticles();
+  std::vector<FX::EnemyFX*> looks;
+  whole.GetComponentsInChildren(looks, true);
+  for (FX::EnemyFX* look : looks)
+    look->Warm();
+}
+
 void EnemyBody::ApplyHitFlash() {
   engine::render::Renderer* renderer = _renderer.Get();
   if (renderer == nullptr) return;
-  engine::render::MaterialPropertyBlock block;
-  renderer->GetPropertyBlock(block);
+  // In place: the renderer's own block, its room made when the body woke.
+  engine::render::MaterialPropertyBlock& block = renderer->EditPropertyBlock();
   // On top of the material's own glow, which it comes back to.
   const engine::render::Material* material = renderer->SharedMaterial();
   const engine::Color base = material != nullptr && material->HasProperty("_EmissionColor")
@@ -164,7 +181,6 @@ void EnemyBody::ApplyHitFlash() {
   block.SetColor("_EmissionColor",
                  engine::Color{base.r + flashColor_.r * glow, base.g + flashColor_.g * glow,
                                base.b + flashColor_.b * glow, 1.0f});
-  renderer->SetPropertyBlock(block);
 }
 
 void EnemyBody::BreakShards() {

@@ -60,6 +60,7 @@ class EnemyBody final : public engine::Component,
   // without a row in `_hitFlashes`), fading over `_hitFlashSeconds`.
   void ShowHit(const Data::Symbol* element);
   float HitFlashLevel() const noexcept { return flash_; }
+  void Awake() override;
   void Update() override;
   // While it lives and can move, the head (`_lookBone`, a bone of the drawn model) turns towards
   // the main camera, up to `_lookMaxYaw` degrees aside, easing at `_lookSpeed`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/assets/describe.h"
@@ -19,6 +20,9 @@ namespace Enemies {
 // delivered inside the call that caused it.
 class ConditionsProcessor {
  public:
+  // The elements of the game's content; a processor holds one condition per element at most.
+  static constexpr std::size_t kUsualElements = 16;
+
   ConditionsProcessor() = default;
   explicit ConditionsProcessor(Data::Contracts::IDamagable& target) { SetTarget(&target); }
 
@@ -31,6 +35,9 @@ class ConditionsProcessor {
   bool HasCondition(const Data::Symbol* element) const;
   void RemoveCondition(const Data::Symbol* element);
   void RemoveAllConditions();
+  // Room for a condition of every element the game has, made as the enemy wakes, so that the
+  // first condition in a fight allocates nothing.
+  void ReserveConditions() { _conditions.reserve(kUsualElements); }
 
   const std::vector<Data::Elements::Condition>& Conditions() const noexcept { return _conditions; }
   const std::vector<Data::SymbolPair>& FatalCombinations() const noexcept {

@@ -75,6 +75,7 @@ void Enemy::Awake() {
   }
   _currentHealth = _maxHealth;
   _conditionsProcessor.SetTarget(this);
+  _conditionsProcessor.ReserveConditions();
   BindToLifetime(_conditionsProcessor.ImmobilizationState.Subscribe(
       [this](const bool& state) { OnImmobilization(state); }));
   BindToLifetime(_conditionsProcessor.ConditionAdded.Subscribe(

@@ -15,6 +15,9 @@ class EnemyFX : public engine::Component {
   virtual void Stop();
   // A condition of its element was applied again.
   virtual void OnUpdate() {}
+  // Makes room ahead for what showing the look will take. A hidden look wakes only when it is
+  // first shown, in the middle of a fight, so the body calls this when the enemy wakes.
+  virtual void Warm() {}
 };
 
 // A look that follows a gauge from 0 (none) to 1 (full).

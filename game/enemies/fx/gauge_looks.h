@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/animation_curve.h"
 #include "game/enemies/fx/enemy_fx.h"
+#include "game/enemies/fx/shell_looks.h"
 
 namespace Enemies::FX {
 
@@ -23,6 +24,7 @@ class GlassEnemyFX final : public PowerEnemyFX {
   void Play() override { SetPower(1.0f); }
   void Stop() override { SetPower(0.0f); }
   void SetPower(float power) override;
+  void Warm() override { ShellRenderers::Warm(_renderers, _properties); }
   float Power() const noexcept { return _power; }
 
  private:
@@ -40,6 +42,7 @@ class IceEnemyFX final : public PowerEnemyFX {
   void Play() override { SetPower(1.0f); }
   void Stop() override { SetPower(0.0f); }
   void SetPower(float power) override;
+  void Warm() override { ShellRenderers::Warm(_renderers, _properties); }
 
  private:
   std::string _shaderValueName = "_DissolveValue";
@@ -58,6 +61,7 @@ class MetalLiquidEnemyFX final : public PowerEnemyFX {
   void Play() override { SetPower(1.0f); }
   void Stop() override { SetPower(0.0f); }
   void SetPower(float power) override;
+  void Warm() override { ShellRenderers::Warm(_renderers, _properties); }
 
  private:
   std::vector<engine::Ref<engine::render::Renderer>> _renderers;

@@ -9,6 +9,13 @@ void ShellRenderers::Hide(const std::vector<engine::Ref<engine::render::Renderer
     if (engine::render::Renderer* r = ref.Get()) r->GetGameObject().SetActive(false);
 }
 
+void ShellRenderers::Warm(const std::vector<engine::Ref<engine::render::Renderer>>& renderers,
+                          engine::render::MaterialPropertyBlock& block) {
+  block.Reserve(1);
+  for (const auto& ref : renderers)
+    if (engine::render::Renderer* r = ref.Get()) r->EditPropertyBlock().Reserve(1);
+}
+
 void ShellRenderers::Show(const std::vector<engine::Ref<engine::render::Renderer>>& renderers,
                           engine::render::MaterialPropertyBlock& block, const std::string& name,
                           float value) {

@@ -16,6 +16,10 @@ class ShellRenderers {
   // Hides every renderer's object.
   static void Hide(const std::vector<engine::Ref<engine::render::Renderer>>& renderers);
   // Shows every renderer's object and gives each the block with `name` = `value`.
+  // Room for the one value in the block and in every renderer's own, so that showing allocates
+  // nothing.
+  static void Warm(const std::vector<engine::Ref<engine::render::Renderer>>& renderers,
+                   engine::render::MaterialPropertyBlock& block);
   static void Show(const std::vector<engine::Ref<engine::render::Renderer>>& renderers,
                    engine::render::MaterialPropertyBlock& block, const std::string& name,
                    float value);

@@ -11,6 +11,16 @@ void Card::Describe(engine::assets::TypeDescription<Card>& d) {
       .Field("_cardList", &Card::_cardList);
 }
 
+void Card::Awake() {
+  // Every face's trail, hidden until a throw shows that face: room made as the pool is warmed.
+  for (const engine::Ref<engine::GameObject>& face : _cardList) {
+    const engine::GameObject* shown = face.Get();
+    if (shown == nullptr) continue;
+    if (auto* trail = shown->GetComponentInChildren<engine::render::TrailRenderer>(true))
+      trail->ReservePoints();
+  }
+}
+
 void Card::Launch(int face) {
   _trail = nullptr;
   for (std::size_t i = 0; i < _cardList.size(); ++i) {

@@ -18,6 +18,7 @@ class Card final : public ThrownBlade {
   void Launch(int face);
 
  protected:
+  void Awake() override;
   float CheckRadius() const override { return _checkRadius; }
   void OrientStuck() override;
   void AfterHit() override;

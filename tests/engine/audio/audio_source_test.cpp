@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/listener.h"
@@ -227,6 +230,33 @@ TEST(NullAudioDeviceRecord, KeepsTheLatestPlaysWithoutGrowing) {
   EXPECT_EQ(plays[plays.size() - NullAudioDevice::kKeptPlays].gainLeft,
             static_cast<float>(total - NullAudioDevice::kKeptPlays + 1))
       << "the latest plays are kept in order";
+}
+
+// The record names clips by the device's own copies, which must outlive the clips and stay put
+// while more names arrive than the first block holds.
+TEST(NullAudioDeviceRecord, NamesStayReadableAsTheyOutgrowABlock) {
+  NullAudioDevice device;
+  std::vector<engine::audio::ClipPtr> clips;
+  const std::size_t count = 2 * NullAudioDevice::kNameBlock / 100 + 1;
+  std::uint64_t playId = 0;
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (round == 0) clips.push_back(RampClip(std::string(100, 'c') + std::to_string(i), 0.1f));
+      engine::audio::Voice voice;
+      voice.clip = clips[i].get();
+      voice.playing = true;
+      voice.playId = ++playId;
+      device.Submit(std::span<const engine::audio::Voice>(&voice, 1), playId);
+    }
+  }
+  clips.clear();
+  const auto& plays = device.Plays();
+  ASSERT_EQ(plays.size(), 2 * count);
+  for (std::size_t i = 0; i < count; ++i) {
+    EXPECT_EQ(plays[i].clip, std::string(100, 'c') + std::to_string(i));
+    EXPECT_EQ(plays[i + count].clip.data(), plays[i].clip.data())
+        << "a clip played again is named by the same copy";
+  }
 }
 
 }  // namespace
