@@ -36,8 +36,8 @@
 #include "game/hands/throwing/dove_projectile.h"
 #include "game/hands/throwing/flower.h"
 #include "game/hands/throwing/knife.h"
-#include "game/level/objects/content_types.h"
-#include "game/level/objects/dynamic_objects_handler.h"
+#include "game/objects/content_types.h"
+#include "game/objects/dynamic_objects_handler.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/level/flow/control_point.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/flow/level_progress_handler.h"
-#include "game/level/objects/content_types.h"
+#include "game/objects/content_types.h"
 #include "game/level/feedback/content_types.h"
 #include "game/level/player/content_types.h"
 #include "game/level/spawning/level_spawner.h"

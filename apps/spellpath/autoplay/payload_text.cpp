@@ -9,7 +9,7 @@
 #include "game/enemies/enemy/enemy.h"
 #include "game/level/data/level_data.h"
 #include "game/level/flow/control_point.h"
-#include "game/progression/features/feature.h"
+#include "game/features/feature.h"
 
 namespace Autoplay::PayloadText {
 

@@ -8,7 +8,7 @@
 #include "engine/tween/tween.h"
 #include "game/core/audio/audio_event.h"
 #include "game/core/update/updatables.h"
-#include "game/level/objects/tracked_pool_element.h"
+#include "game/objects/tracked_pool_element.h"
 
 namespace Envirnoment {
 

@@ -4,7 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/math.h"
-#include "game/level/objects/tracked_pool_element.h"
+#include "game/objects/tracked_pool_element.h"
 
 namespace FX {
 

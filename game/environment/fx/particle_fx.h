@@ -8,7 +8,7 @@
 #include "engine/math/math.h"
 #include "engine/render/particle_system.h"
 #include "game/core/update/updatables.h"
-#include "game/level/objects/tracked_pool_element.h"
+#include "game/objects/tracked_pool_element.h"
 
 namespace FX {
 

@@ -7,7 +7,7 @@
 #include "game/core/update/updatables.h"
 #include "game/enemies/body/enemy_body.h"
 #include "game/enemies/enemy/enemy.h"
-#include "game/level/objects/tracked_pool_element.h"
+#include "game/objects/tracked_pool_element.h"
 
 namespace Hands {
 

@@ -1,7 +1,7 @@
 #include "game/hands/throwing/projectile_element.h"
 
 #include "engine/core/game_object.h"
-#include "game/level/objects/dynamic_objects_handler.h"
+#include "game/objects/dynamic_objects_handler.h"
 
 namespace Hands {
 

@@ -1,7 +1,7 @@
 #include "game/ui/screens/new_hands_panel.h"
 
 #include "game/core/hub/hub.h"
-#include "game/progression/features/feature.h"
+#include "game/features/feature.h"
 
 namespace UI {
 

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/wait.h"
 #include "game/core/hub/hub.h"
-#include "game/progression/features/features_manager.h"
+#include "game/features/features_manager.h"
 
 namespace UI {
 

@@ -5,8 +5,8 @@
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "game/core/data/contracts.h"
-#include "game/progression/features/feature.h"
-#include "game/progression/features/unlock_feature_ui.h"
+#include "game/features/feature.h"
+#include "game/features/unlock_feature_ui.h"
 #include "game/ui/screens/screen_stage.h"
 
 namespace UI {

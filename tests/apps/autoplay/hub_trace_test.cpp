@@ -16,7 +16,7 @@
 #include "game/level/content_types.h"
 #include "game/level/data/level_data.h"
 #include "game/level/flow/control_point.h"
-#include "game/progression/features/feature.h"
+#include "game/features/feature.h"
 #include "game/services/ad_service.h"
 #include "game/services/scripted_ads.h"
 

@@ -11,7 +11,7 @@
 #include "game/core/pooling/content_types.h"
 #include "game/core/pooling/generic_pooler.h"
 #include "game/environment/fx/content_types.h"
-#include "game/level/objects/dynamic_objects_handler.h"
+#include "game/objects/dynamic_objects_handler.h"
 #include "tests/game/core/update_fixture.h"
 
 namespace testing_support {

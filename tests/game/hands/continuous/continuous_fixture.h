@@ -22,7 +22,7 @@
 #include "game/hands/content_types.h"
 #include "game/hands/control/aim.h"
 #include "game/hands/control/hand.h"
-#include "game/level/objects/dynamic_objects_handler.h"
+#include "game/objects/dynamic_objects_handler.h"
 
 namespace testing_support {
 

@@ -13,7 +13,7 @@
 #include "engine/input/input_system.h"
 #include "engine/services/data_folder.h"
 #include "game/hands/throwing/throwing_hand.h"
-#include "game/level/objects/dynamic_objects_handler.h"
+#include "game/objects/dynamic_objects_handler.h"
 #include "game/progression/player_profile.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/core/pooling/generic_pool.h"
 #include "game/core/pooling/generic_pooler.h"
 #include "game/hands/content_types.h"
-#include "game/level/objects/content_types.h"
+#include "game/objects/content_types.h"
 #include "game/progression/skins/content_types.h"
 
 namespace testing_support {

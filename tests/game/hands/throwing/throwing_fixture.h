@@ -8,7 +8,7 @@
 #include "engine/math/ray.h"
 #include "game/enemies/elements/contracts.h"
 #include "game/hands/throwing/throwing_hand.h"
-#include "game/level/objects/dynamic_objects_handler.h"
+#include "game/objects/dynamic_objects_handler.h"
 #include "tests/game/enemies/enemy_fixture.h"
 #include "tests/game/progression/fresh_profile.h"
 

@@ -16,7 +16,7 @@
 #include "game/progression/player_profile.h"
 #include "game/ui/content_types.h"
 #include "game/ui/screens/content_types.h"
-#include "tests/game/progression/features/features_fixture.h"
+#include "tests/game/features/features_fixture.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "game/progression/features/feature.h"
+#include "game/features/feature.h"
 
 namespace Data::Features {
 

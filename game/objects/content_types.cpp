@@ -1,7 +1,7 @@
-#include "game/level/objects/content_types.h"
+#include "game/objects/content_types.h"
 
 #include "engine/assets/type_registry.h"
-#include "game/level/objects/dynamic_objects_handler.h"
+#include "game/objects/dynamic_objects_handler.h"
 
 namespace Levels {
 

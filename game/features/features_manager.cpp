@@ -1,4 +1,4 @@
-#include "game/progression/features/features_manager.h"
+#include "game/features/features_manager.h"
 
 #include <algorithm>
 #include <cmath>

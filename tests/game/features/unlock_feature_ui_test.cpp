@@ -1,9 +1,9 @@
-#include "game/progression/features/unlock_feature_ui.h"
+#include "game/features/unlock_feature_ui.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "tests/game/progression/features/features_fixture.h"
+#include "tests/game/features/features_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/progression/features/unlock_feature_config.h"
+#include "game/features/unlock_feature_config.h"
 
 namespace Features {
 

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/core/hub/hub.h"
-#include "game/level/objects/dynamic_objects_handler.h"
+#include "game/objects/dynamic_objects_handler.h"
 
 namespace {
 

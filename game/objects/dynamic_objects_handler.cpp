@@ -1,4 +1,4 @@
-#include "game/level/objects/dynamic_objects_handler.h"
+#include "game/objects/dynamic_objects_handler.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "game/progression/features/features_manager.h"
+#include "game/features/features_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "tests/game/progression/features/features_fixture.h"
+#include "tests/game/features/features_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/describe.h"
-#include "game/progression/features/feature.h"
+#include "game/features/feature.h"
 
 namespace Features {
 

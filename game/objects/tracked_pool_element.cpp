@@ -1,6 +1,6 @@
-#include "game/level/objects/tracked_pool_element.h"
+#include "game/objects/tracked_pool_element.h"
 
-#include "game/level/objects/dynamic_objects_handler.h"
+#include "game/objects/dynamic_objects_handler.h"
 
 namespace Levels {
 

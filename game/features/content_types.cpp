@@ -1,9 +1,9 @@
-#include "game/progression/features/content_types.h"
+#include "game/features/content_types.h"
 
 #include "engine/assets/type_registry.h"
-#include "game/progression/features/features_manager.h"
-#include "game/progression/features/unlock_feature_config.h"
-#include "game/progression/features/unlock_feature_ui.h"
+#include "game/features/features_manager.h"
+#include "game/features/unlock_feature_config.h"
+#include "game/features/unlock_feature_ui.h"
 
 namespace Features {
 

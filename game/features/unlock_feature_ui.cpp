@@ -1,4 +1,4 @@
-#include "game/progression/features/unlock_feature_ui.h"
+#include "game/features/unlock_feature_ui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "game/core/update/update_system.h"
 #include "game/core/utility/engine_ext.h"
 #include "game/core/utility/text_format.h"
-#include "game/progression/features/features_manager.h"
+#include "game/features/features_manager.h"
 #include "game/progression/player_profile.h"
 
 namespace Features {
