@@ -2,9 +2,9 @@
 
 #include "engine/assets/describe.h"
 #include "engine/core/component.h"
-#include "game/hands/config/hand_config.h"
 #include "game/features/feature.h"
 #include "game/features/unlock_feature_config.h"
+#include "game/hands/config/hand_config.h"
 #include "game/progression/profile_records.h"
 
 namespace Features {

@@ -9,13 +9,13 @@
 #include "game/level/data/level_list.h"
 #include "game/level/data/location_config.h"
 #include "game/level/data/location_order_config.h"
+#include "game/level/feedback/content_types.h"
 #include "game/level/flow/control_point.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/flow/level_progress_handler.h"
-#include "game/objects/content_types.h"
-#include "game/level/feedback/content_types.h"
 #include "game/level/player/content_types.h"
 #include "game/level/spawning/level_spawner.h"
+#include "game/objects/content_types.h"
 
 namespace Levels {
 

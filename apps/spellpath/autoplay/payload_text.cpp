@@ -7,9 +7,9 @@
 #include "engine/core/transform.h"
 #include "game/enemies/elements/conditon_message.h"
 #include "game/enemies/enemy/enemy.h"
+#include "game/features/feature.h"
 #include "game/level/data/level_data.h"
 #include "game/level/flow/control_point.h"
-#include "game/features/feature.h"
 
 namespace Autoplay::PayloadText {
 

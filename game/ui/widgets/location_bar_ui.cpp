@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/wait.h"
 #include "game/core/hub/hub.h"
-#include "game/level/data/location_config.h"
 #include "game/features/features_manager.h"
+#include "game/level/data/location_config.h"
 #include "game/progression/player_profile.h"
 
 namespace UI {

@@ -11,12 +11,12 @@
 #include "game/core/hub/hub.h"
 #include "game/enemies/elements/conditon_message.h"
 #include "game/enemies/enemy/enemy.h"
+#include "game/features/feature.h"
 #include "game/hands/config/hand_config.h"
 #include "game/hands/content_types.h"
 #include "game/level/content_types.h"
 #include "game/level/data/level_data.h"
 #include "game/level/flow/control_point.h"
-#include "game/features/feature.h"
 #include "game/services/ad_service.h"
 #include "game/services/scripted_ads.h"
 

@@ -13,9 +13,9 @@
 #include "game/core/update/startup.h"
 #include "game/core/update/update_system.h"
 #include "game/enemies/content_types.h"
-#include "game/hands/content_types.h"
 #include "game/features/content_types.h"
 #include "game/features/features_manager.h"
+#include "game/hands/content_types.h"
 #include "game/progression/player_profile.h"
 #include "tests/game/progression/fresh_profile.h"
 
