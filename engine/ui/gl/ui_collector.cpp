@@ -329,6 +329,8 @@ void UiCollector::DrawText(const Text& label, const Vector4& color, const std::o
   if (font == nullptr) return;
   const Rect r = rect->ScreenRect();
   const Vector2 scale = rect->WorldScale();
+  // A text folded away (scaled to nothing) draws nothing, not one-pixel specks.
+  if (static_cast<float>(label.FontSize()) * scale.y < 0.5f) return;
   const text::TextSettings settings = text::SettingsOf(label, scale.y);
   const int pixelSize = static_cast<int>(settings.pixelSize);
   const text::TextLayout layout = text::LayOutText(label.GetText(), *font, settings, r.Size());
