@@ -4,28 +4,21 @@
 // to read, and cast a shadow wherever nothing solid lies behind it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <map>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "apps/spellpath/game_hooks.h"
-#include "engine/app/app.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
-#include "engine/services/data_folder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/font_library.h"
 #include "engine/ui/text/text_layout.h"
 #include "game/ui/widgets/resizable_text.h"
+#include "tests/apps/main_scene_app.h"
 
 namespace {
 
@@ -108,7 +101,7 @@ std::string Show(const Rect& r) {
   return out.str();
 }
 
-class TextsRead : public ::testing::Test {
+class TextsRead : public testing_support::MainSceneApp {
  protected:
   struct Laid {
     std::string path;
@@ -119,21 +112,7 @@ class TextsRead : public ::testing::Test {
     bool title;
   };
 
-  TextsRead() {
-    folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("spellpath_texts_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    engine::services::DataFolder::Override(folder_);
-    engine::app::AppSettings settings;
-    settings.seed = 5;
-    settings.mainScene = "Main";
-    app_.emplace(settings, spellpath::GameStartupHooks());
-  }
-  ~TextsRead() override {
-    app_.reset();
-    engine::services::DataFolder::ClearOverride();
-    std::filesystem::remove_all(folder_);
-  }
+  TextsRead() : MainSceneApp("texts") {}
 
   // Every text of the screens and the ad service, the labels the game fills in set to their
   // longest, whether shown now or not, and unfolded: a panel folded to nothing (the settings)
@@ -225,8 +204,6 @@ class TextsRead : public ::testing::Test {
     return false;
   }
 
-  std::filesystem::path folder_;
-  std::optional<engine::app::App> app_;
   engine::ui::text::FontLibrary fonts_{SPELLPATH_ASSETS_DIR};
 };
 
