@@ -38,8 +38,8 @@ constexpr int kViewAspectHeight = 16;
 
 // Where the 3D view is drawn on a screen of `pixels`: all of it, unless the screen is wider than
 // a phone held upright, when the view keeps that shape in the middle with bars beside it (the
-// interface still covers the whole screen). A scripted run keeps the headless screen's view,
-// stretched over the window as before.
+// interface still covers the whole screen). A scripted run keeps the headless screen's cameras
+// and layout, its whole picture drawn in that area.
 struct ViewArea {
   int left = 0;
   int width = 1;
@@ -149,7 +149,7 @@ FrameFigures WindowBackend::Draw(World& world) {
   const int h = std::max(1, static_cast<int>(pixels.y));
   render::gl::DrawStats stats;
   sceneCollector_.Collect(world, drawList_);
-  const ViewArea view = headlessScreen_ ? ViewArea{0, w, h} : Letterboxed(pixels);
+  const ViewArea view = Letterboxed(pixels);
   if (view.left > 0) {
     // The bars beside the view.
     render::gl::glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -169,7 +169,10 @@ FrameFigures WindowBackend::Draw(World& world) {
     label.pixelSize = std::max(24.0f, layout.y * 0.04f);
     uiCollector_.AddText("Paused\nEscape to play on", screen, label, Colors::White, uiList_);
   }
-  uiRenderer_->Draw(uiList_, w, h, stats, layout);
+  if (headlessScreen_)
+    uiRenderer_->Draw(uiList_, view.width, view.height, stats, layout, view.left);
+  else
+    uiRenderer_->Draw(uiList_, w, h, stats, layout);
   return {0.0f, stats.drawCalls, stats.triangles};
 }
 
