@@ -46,10 +46,12 @@ struct ViewArea {
   int height = 1;
 };
 
+ViewArea Whole(Vector2 pixels) {
+  return {0, std::max(1, static_cast<int>(pixels.x)), std::max(1, static_cast<int>(pixels.y))};
+}
+
 ViewArea Letterboxed(Vector2 pixels) {
-  ViewArea view;
-  view.width = std::max(1, static_cast<int>(pixels.x));
-  view.height = std::max(1, static_cast<int>(pixels.y));
+  ViewArea view = Whole(pixels);
   if (view.width * kViewAspectHeight <= view.height * kViewAspectWidth) return view;
   const int narrow = std::max(1, view.height * kViewAspectWidth / kViewAspectHeight);
   view.left = (view.width - narrow) / 2;
@@ -134,9 +136,7 @@ void WindowBackend::SyncScreen(World& world) {
   const Vector2 pixels = GameScreen();
   input_.SetView(window_->PointSize(), pixels);
   input::InputSystem::For(world).SetScreenSize(pixels);
-  const ViewArea view = headlessScreen_ ? ViewArea{0, std::max(1, static_cast<int>(pixels.x)),
-                                                   std::max(1, static_cast<int>(pixels.y))}
-                                        : Letterboxed(pixels);
+  const ViewArea view = headlessScreen_ ? Whole(pixels) : Letterboxed(pixels);
   for (const auto& scene : world.Scenes()) {
     for (const GameObject* root : scene->RootObjects())
       SetCameraSizes(root->GetTransform(), view.left, view.width, view.height);
