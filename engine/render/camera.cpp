@@ -88,7 +88,8 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   const Vector3 v = WorldToViewportPoint(world);
-  return {v.x * static_cast<float>(width_), v.y * static_cast<float>(height_), v.z};
+  return {v.x * static_cast<float>(width_) + static_cast<float>(left_),
+          v.y * static_cast<float>(height_), v.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
@@ -100,8 +101,9 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
-  return ViewportToWorldPoint(Vector3(screen.x / static_cast<float>(width_),
-                                      screen.y / static_cast<float>(height_), screen.z));
+  return ViewportToWorldPoint(
+      Vector3((screen.x - static_cast<float>(left_)) / static_cast<float>(width_),
+              screen.y / static_cast<float>(height_), screen.z));
 }
 
 Ray Camera::ViewportPointToRay(const Vector2& viewport) const {
@@ -117,7 +119,8 @@ Ray Camera::ViewportPointToRay(const Vector2& viewport) const {
 
 Ray Camera::ScreenPointToRay(const Vector2& screen) const {
   return ViewportPointToRay(
-      Vector2(screen.x / static_cast<float>(width_), screen.y / static_cast<float>(height_)));
+      Vector2((screen.x - static_cast<float>(left_)) / static_cast<float>(width_),
+              screen.y / static_cast<float>(height_)));
 }
 
 }  // namespace engine::render

@@ -59,6 +59,10 @@ class Camera final : public Component {
   int PixelHeight() const noexcept { return height_; }
   // Sizes below one pixel are raised to one.
   void SetPixelSize(int width, int height);
+  // How far the picture's left edge lies from the screen's, in pixels (a letterboxed view):
+  // screen points are measured from the screen's edge.
+  int PixelLeft() const noexcept { return left_; }
+  void SetPixelLeft(int left) { left_ = left; }
   float Aspect() const noexcept;
   CameraClearFlags ClearFlags() const noexcept { return clearFlags_; }
   void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
@@ -93,6 +97,7 @@ class Camera final : public Component {
   float far_ = 1000.0f;
   int width_ = 1080;
   int height_ = 1920;
+  int left_ = 0;
   Vector3 nudgeOffset_{0.0f};
   Quaternion nudgeTurn_ = IdentityRotation;
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;

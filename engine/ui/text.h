@@ -33,12 +33,14 @@ enum class FontStyle { Normal, Bold };
 // targets unless asked: a label on a button lets the touch through to the button. `FontSize` is
 // the height of a line in pixels of the canvas (so it scales with it); "\n" starts a new line.
 // `Font` names a font file (looked for under fonts/ of the content, then among the system's
-// fonts); empty uses the game's own.
+// fonts); empty uses the game's own. A text over the 3D view can cast a drop shadow: the same
+// glyphs drawn first, `ShadowOffset` canvas pixels away (y up), in `ShadowColor`.
 class Text final : public Graphic {
  public:
   Text();
   // Content fields: those of every graphic, and "text", "fontSize", "alignment",
-  // "horizontalOverflow", "verticalOverflow", "lineSpacing", "fontStyle", "font".
+  // "horizontalOverflow", "verticalOverflow", "lineSpacing", "fontStyle", "font", "shadow",
+  // "shadowColor", "shadowOffset".
   static void Describe(assets::TypeDescription<Text>& d);
 
   const std::string& GetText() const noexcept { return text_; }
@@ -58,6 +60,12 @@ class Text final : public Graphic {
   void SetFontStyle(FontStyle style) { fontStyle_ = style; }
   const std::string& Font() const noexcept { return font_; }
   void SetFont(std::string file) { font_ = std::move(file); }
+  bool HasShadow() const noexcept { return shadow_; }
+  void SetShadow(bool on) { shadow_ = on; }
+  const engine::Color& ShadowColor() const noexcept { return shadowColor_; }
+  void SetShadowColor(const engine::Color& color) { shadowColor_ = color; }
+  Vector2 ShadowOffset() const noexcept { return shadowOffset_; }
+  void SetShadowOffset(Vector2 offset) { shadowOffset_ = offset; }
 
  private:
   std::string text_;
@@ -68,6 +76,9 @@ class Text final : public Graphic {
   float lineSpacing_ = 1.0f;
   FontStyle fontStyle_ = FontStyle::Normal;
   std::string font_;
+  bool shadow_ = false;
+  engine::Color shadowColor_{0.0f, 0.0f, 0.0f, 0.7f};
+  Vector2 shadowOffset_{2.0f, -2.0f};
 };
 
 }  // namespace engine::ui

@@ -2,41 +2,21 @@
 // through the input system.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <optional>
 #include <string>
 
-#include "apps/spellpath/game_hooks.h"
-#include "engine/app/app.h"
 #include "engine/app/headless_backend.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
-#include "engine/services/data_folder.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/hub/hub.h"
 #include "game/ui/widgets/settings_panel.h"
+#include "tests/apps/main_scene_app.h"
 
 namespace {
 
-class MainSceneScreens : public ::testing::Test {
+class MainSceneScreens : public testing_support::MainSceneApp {
  protected:
-  MainSceneScreens() {
-    folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("spellpath_screens_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    engine::services::DataFolder::Override(folder_);
-    engine::app::AppSettings settings;
-    settings.seed = 5;
-    settings.mainScene = "Main";
-    app_.emplace(settings, spellpath::GameStartupHooks());
-  }
-  ~MainSceneScreens() override {
-    app_.reset();
-    engine::services::DataFolder::ClearOverride();
-    std::filesystem::remove_all(folder_);
-  }
+  MainSceneScreens() : MainSceneApp("screens") {}
 
   engine::GameObject* Find(const std::string& path) {
     return app_->GetWorld().MainScene().Find(path);
@@ -59,8 +39,6 @@ class MainSceneScreens : public ::testing::Test {
     backend_.Run(*app_, 2);
   }
 
-  std::filesystem::path folder_;
-  std::optional<engine::app::App> app_;
   const engine::app::HeadlessBackend backend_;
 };
 

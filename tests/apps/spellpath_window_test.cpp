@@ -157,6 +157,37 @@ TEST(SpellpathWindow, AFightInTheWindowLooksNothingLikeThePrompt) {
   EXPECT_GT(c.changed, c.total / 5) << "the beam, the moved hands and enemies, the prompt gone";
 }
 
+// In a landscape window the 3D view keeps its upright shape in the middle, with black bars
+// beside it, while the interface keeps to the window's corners.
+TEST(SpellpathWindow, ALandscapeWindowLetterboxesTheViewAndAnchorsTheInterface) {
+  std::string skip;
+  const auto shot = Screenshot(SPELLPATH_ASSETS_DIR, 60, skip, "--seed 11 --window 1280x720");
+  if (!skip.empty()) GTEST_SKIP() << "no OpenGL context can be made here:\n" << skip;
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->size.width, 1280);
+  ASSERT_EQ(shot->size.height, 720);
+  const auto pixel = [&](int x, int y) {
+    return &shot->pixels[4 * (static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x))];
+  };
+  const auto dark = [&](int x, int y) {
+    const std::uint8_t* p = pixel(x, y);
+    return p[0] < 8 && p[1] < 8 && p[2] < 8;
+  };
+  const int view = 720 * 9 / 16;
+  for (int y = 150; y < 700; y += 25) {
+    EXPECT_TRUE(dark(200, y) && dark(1280 - 200, y)) << "a bar at row " << y;
+    EXPECT_TRUE(dark((1280 - view) / 2 - 4, y)) << "the bar reaches the view, row " << y;
+    EXPECT_FALSE(dark(640, y)) << "the view at row " << y;
+  }
+  // The settings gear stays in the window's top-left corner, over the bar.
+  int light = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x)
+      light += pixel(x, y)[0] > 200 && pixel(x, y)[1] > 200 && pixel(x, y)[2] > 200 ? 1 : 0;
+  }
+  EXPECT_GT(light, 500) << "the gear's white";
+}
+
 // One enemy on flat ground, the sun low behind it: its shadow reaches towards the camera.
 TEST(SpellpathWindow, TheSunsShadowDarkensTheGroundUnderAnEnemy) {
   const fs::path temp(testing::TempDir());

@@ -32,12 +32,41 @@ namespace {
 
 using services::AppEvents;
 
-void SetCameraSizes(const Transform& t, int width, int height) {
+// The widest shape the 3D view takes, width over height: a phone held upright.
+constexpr int kViewAspectWidth = 9;
+constexpr int kViewAspectHeight = 16;
+
+// Where the 3D view is drawn on a screen of `pixels`: all of it, unless the screen is wider than
+// a phone held upright, when the view keeps that shape in the middle with bars beside it (the
+// interface still covers the whole screen). A scripted run keeps the headless screen's cameras
+// and layout, its whole picture drawn in that area.
+struct ViewArea {
+  int left = 0;
+  int width = 1;
+  int height = 1;
+};
+
+ViewArea Whole(Vector2 pixels) {
+  return {0, std::max(1, static_cast<int>(pixels.x)), std::max(1, static_cast<int>(pixels.y))};
+}
+
+ViewArea Letterboxed(Vector2 pixels) {
+  ViewArea view = Whole(pixels);
+  if (view.width * kViewAspectHeight <= view.height * kViewAspectWidth) return view;
+  const int narrow = std::max(1, view.height * kViewAspectWidth / kViewAspectHeight);
+  view.left = (view.width - narrow) / 2;
+  view.width = narrow;
+  return view;
+}
+
+void SetCameraSizes(const Transform& t, int left, int width, int height) {
   if (!t.GetGameObject().ActiveInHierarchy()) return;
-  if (auto* camera = t.GetGameObject().GetComponent<render::Camera>())
+  if (auto* camera = t.GetGameObject().GetComponent<render::Camera>()) {
     camera->SetPixelSize(width, height);
+    camera->SetPixelLeft(left);
+  }
   for (const Transform* child : t.Children())
-    SetCameraSizes(*child, width, height);
+    SetCameraSizes(*child, left, width, height);
 }
 
 FramePacer::Clock SdlClock() {
@@ -107,11 +136,10 @@ void WindowBackend::SyncScreen(World& world) {
   const Vector2 pixels = GameScreen();
   input_.SetView(window_->PointSize(), pixels);
   input::InputSystem::For(world).SetScreenSize(pixels);
-  const int w = std::max(1, static_cast<int>(pixels.x));
-  const int h = std::max(1, static_cast<int>(pixels.y));
+  const ViewArea view = headlessScreen_ ? Whole(pixels) : Letterboxed(pixels);
   for (const auto& scene : world.Scenes()) {
     for (const GameObject* root : scene->RootObjects())
-      SetCameraSizes(root->GetTransform(), w, h);
+      SetCameraSizes(root->GetTransform(), view.left, view.width, view.height);
   }
 }
 
@@ -121,7 +149,15 @@ FrameFigures WindowBackend::Draw(World& world) {
   const int h = std::max(1, static_cast<int>(pixels.y));
   render::gl::DrawStats stats;
   sceneCollector_.Collect(world, drawList_);
-  sceneRenderer_->Draw(drawList_, w, h, stats);
+  const ViewArea view = Letterboxed(pixels);
+  if (view.left > 0) {
+    // The bars beside the view.
+    render::gl::glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    render::gl::glViewport(0, 0, w, h);
+    render::gl::glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    render::gl::glClear(GL_COLOR_BUFFER_BIT);
+  }
+  sceneRenderer_->Draw(drawList_, view.width, view.height, stats, view.left);
   uiCollector_.Collect(world, uiList_);
   const Vector2 layout = GameScreen();
   splash_.Draw(uiCollector_, uiList_, layout);
@@ -133,7 +169,10 @@ FrameFigures WindowBackend::Draw(World& world) {
     label.pixelSize = std::max(24.0f, layout.y * 0.04f);
     uiCollector_.AddText("Paused\nEscape to play on", screen, label, Colors::White, uiList_);
   }
-  uiRenderer_->Draw(uiList_, w, h, stats, layout);
+  if (headlessScreen_)
+    uiRenderer_->Draw(uiList_, view.width, view.height, stats, layout, view.left);
+  else
+    uiRenderer_->Draw(uiList_, w, h, stats, layout);
   return {0.0f, stats.drawCalls, stats.triangles};
 }
 

@@ -162,7 +162,7 @@ void SceneRenderer::UploadInstances(const DrawList& list) {
                instanceData_.data(), GL_STREAM_DRAW);
 }
 
-void SceneRenderer::Draw(const DrawList& list, int width, int height, DrawStats& stats) {
+void SceneRenderer::Draw(const DrawList& list, int width, int height, DrawStats& stats, int left) {
   const ViewSetup& view = list.view;
   std::string error;
   const bool ready = list.hasCamera && targets_.Resize(width, height, error);
@@ -174,11 +174,13 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height, DrawStats&
   }
   if (!ready) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
+    glViewport(left, 0, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, 0, width, height);
     const Color clear = list.hasCamera && !view.clearWithSky ? view.background : view.skyHorizon;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     return;
   }
   glDisable(GL_SCISSOR_TEST);
@@ -231,7 +233,7 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height, DrawStats&
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   if (features_.bloom) DrawBloom(stats);
-  Composite(width, height, features_.bloom, stats);
+  Composite(left, width, height, features_.bloom, stats);
   glBindVertexArray(0);
 }
 
@@ -398,9 +400,9 @@ void SceneRenderer::DrawBloom(DrawStats& stats) {
   glDisable(GL_BLEND);
 }
 
-void SceneRenderer::Composite(int width, int height, bool bloom, DrawStats& stats) {
+void SceneRenderer::Composite(int left, int width, int height, bool bloom, DrawStats& stats) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
+  glViewport(left, 0, width, height);
   glUseProgram(compositeProgram_.Get());
   glUniform1i(compositeScene_, 0);
   glUniform1i(compositeBloom_, 1);

@@ -37,9 +37,10 @@ class SceneRenderer {
   void SetFeatures(const RenderFeatures& features) { features_ = features; }
   const RenderFeatures& Features() const noexcept { return features_; }
 
-  // Clears and draws into the default framebuffer of `width` x `height` pixels. Without a
-  // camera it shows the background colour only.
-  void Draw(const DrawList& list, int width, int height, DrawStats& stats);
+  // Clears and draws a picture of `width` x `height` pixels into the default framebuffer, its
+  // left edge `left` pixels in (what lies beside it is the caller's). Without a camera it shows
+  // the background colour only.
+  void Draw(const DrawList& list, int width, int height, DrawStats& stats, int left = 0);
 
  private:
   struct GpuMesh {
@@ -73,7 +74,7 @@ class SceneRenderer {
                   DrawStats& stats);
   void DrawEffects(const DrawList& list, DrawStats& stats);
   void DrawBloom(DrawStats& stats);
-  void Composite(int width, int height, bool bloom, DrawStats& stats);
+  void Composite(int left, int width, int height, bool bloom, DrawStats& stats);
   void Screen(GLuint program, DrawStats& stats);
   static void SetBlend(BlendMode mode);
 

@@ -328,16 +328,17 @@ void UiCollector::DrawText(const Text& label, const Vector4& color, const std::o
   const text::Font* font = fonts_->Get(label.Font(), label.GetFontStyle());
   if (font == nullptr) return;
   const Rect r = rect->ScreenRect();
-  text::TextSettings settings;
-  const int pixelSize = std::max(
-      1,
-      static_cast<int>(std::lround(static_cast<float>(label.FontSize()) * rect->WorldScale().y)));
-  settings.pixelSize = static_cast<float>(pixelSize);
-  settings.alignment = label.Alignment();
-  settings.horizontal = label.HorizontalOverflow();
-  settings.vertical = label.VerticalOverflow();
-  settings.lineSpacing = label.LineSpacing();
+  const Vector2 scale = rect->WorldScale();
+  // A text folded away (scaled to nothing) draws nothing, not one-pixel specks.
+  if (static_cast<float>(label.FontSize()) * scale.y < 0.5f) return;
+  const text::TextSettings settings = text::SettingsOf(label, scale.y);
+  const int pixelSize = static_cast<int>(settings.pixelSize);
   const text::TextLayout layout = text::LayOutText(label.GetText(), *font, settings, r.Size());
+  if (label.HasShadow()) {
+    const engine::Color& shade = label.ShadowColor();
+    const Vector4 shadow(shade.r, shade.g, shade.b, shade.a * color.w);
+    DrawGlyphs(layout, *font, pixelSize, r.min + label.ShadowOffset() * scale, shadow, clip, out);
+  }
   DrawGlyphs(layout, *font, pixelSize, r.min, color, clip, out);
 }
 

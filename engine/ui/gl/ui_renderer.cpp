@@ -71,9 +71,9 @@ GLuint UiRenderer::TextureOf(const UiTexture& texture) {
 }
 
 void UiRenderer::Draw(const UiDrawList& list, int width, int height, DrawStats& stats,
-                      std::optional<Vector2> layout) {
+                      std::optional<Vector2> layout, int left) {
   if (list.batches.empty()) return;
-  glViewport(0, 0, width, height);
+  glViewport(left, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -100,7 +100,7 @@ void UiRenderer::Draw(const UiDrawList& list, int width, int height, DrawStats& 
       const auto h =
           static_cast<GLsizei>(std::max(0.0f, std::ceil(c.max.y) - static_cast<float>(y)));
       glEnable(GL_SCISSOR_TEST);
-      glScissor(x, y, w, h);
+      glScissor(x + left, y, w, h);
     } else {
       glDisable(GL_SCISSOR_TEST);
     }

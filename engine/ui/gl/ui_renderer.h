@@ -20,11 +20,11 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  // Into the current framebuffer of `width` x `height` pixels.
-  // `layout` is the size in pixels the list was laid out for (the viewport's own unless given):
-  // a list laid out for another screen is drawn scaled to the viewport.
+  // Into an area of `width` x `height` pixels of the current framebuffer, its left edge `left`
+  // pixels in. `layout` is the size in pixels the list was laid out for (the area's own unless
+  // given): a list laid out for another screen is drawn scaled to the area.
   void Draw(const UiDrawList& list, int width, int height, render::gl::DrawStats& stats,
-            std::optional<Vector2> layout = std::nullopt);
+            std::optional<Vector2> layout = std::nullopt, int left = 0);
 
  private:
   explicit UiRenderer(render::gl::TextureCache& textures) : textures_(&textures) {}

@@ -175,6 +175,16 @@ TextLayout Place(const std::vector<Line>& lines, const Pen& pen, const TextSetti
 
 }  // namespace
 
+TextSettings SettingsOf(const Text& text, float scale) {
+  TextSettings settings;
+  settings.pixelSize = std::max(1.0f, std::round(static_cast<float>(text.FontSize()) * scale));
+  settings.alignment = text.Alignment();
+  settings.horizontal = text.HorizontalOverflow();
+  settings.vertical = text.VerticalOverflow();
+  settings.lineSpacing = text.LineSpacing();
+  return settings;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());

@@ -33,6 +33,9 @@ struct TextLayout {
   Vector2 size{0.0f};
 };
 
+// How `text` is laid out at `scale` (its canvas's): the font size in whole pixels, never below 1.
+TextSettings SettingsOf(const Text& text, float scale);
+
 // Decodes UTF-8; a byte sequence that is not UTF-8 gives U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 

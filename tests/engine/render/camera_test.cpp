@@ -56,6 +56,15 @@ TEST_F(CameraTest, ScreenRaysStartOnTheNearPlaneAndPassThroughThePoint) {
   const Vector3 far = ray.GetPoint(10.0f);
   EXPECT_NEAR(camera->WorldToScreenPoint(far).x, 800.0f, 0.05f);
   EXPECT_NEAR(camera->WorldToScreenPoint(far).y, 400.0f, 0.05f);
+
+  // A view drawn 300 pixels into a wider screen: screen points count from the screen's edge.
+  camera->SetPixelLeft(300);
+  const engine::Ray moved = camera->ScreenPointToRay(Vector2(1100, 400));
+  ExpectNear(moved.origin, ray.origin);
+  ExpectNear(moved.direction, ray.direction);
+  EXPECT_NEAR(camera->WorldToScreenPoint(far).x, 1100.0f, 0.05f);
+  ExpectNear(camera->WorldToScreenPoint(camera->ScreenToWorldPoint(Vector3(500, 300, 4))),
+             Vector3(500, 300, 4), 1e-2f);
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraOfAnActiveObject) {
