@@ -40,6 +40,17 @@ void CheckPicture(const engine::assets::AssetDatabase& assets, const std::string
   report.Add(std::move(d));
 }
 
+// The rules that span the fields of a built scene's or template's objects.
+void CheckObjectRules(const std::vector<engine::GameObject*>& objects, const std::string& file,
+                      ValidationResult& result) {
+  Enemies::CheckContentRules(objects, file, result.report);
+  UI::CheckContentRules(objects, file, result.report);
+  UI::CheckWidgetContentRules(objects, file, result.report);
+  Envirnoment::CheckContentRules(objects, file, result.report, result.warnings);
+  UI::Screens::CheckContentRules(objects, file, result.report);
+  CheckRenderObjects(file, objects, result.report);
+}
+
 }  // namespace
 
 ValidationResult ValidateContent(const std::filesystem::path& root) {
@@ -67,13 +78,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       engine::Scene scratch(world, path);
       engine::ObjectBatch batch(scratch);
       engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
-      Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
-      UI::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
-      UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
-      Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
-                                     result.warnings);
-      UI::Screens::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
-      CheckRenderObjects(assets.Display(path), batch.Objects(), result.report);
+      CheckObjectRules(batch.Objects(), assets.Display(path), result);
       hands.SeeObjects(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
       levels.SeeSceneObjects(assets.Display(path), batch.Objects());
@@ -92,13 +97,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
         engine::ObjectBatch batch(scratch);
         engine::assets::LoadReport ignored;  // its field problems were reported by the load
         engine::assets::BuildBlueprint(made->GetBlueprint(), batch, nullptr, assets, ignored);
-        Enemies::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
-        UI::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
-        UI::CheckWidgetContentRules(batch.Objects(), assets.Display(path), result.report);
-        Envirnoment::CheckContentRules(batch.Objects(), assets.Display(path), result.report,
-                                       result.warnings);
-        UI::Screens::CheckContentRules(batch.Objects(), assets.Display(path), result.report);
-        CheckRenderObjects(assets.Display(path), batch.Objects(), result.report);
+        CheckObjectRules(batch.Objects(), assets.Display(path), result);
         pools.SeeTemplate(assets.Display(path), *made, batch.Objects());
         batch.Discard();
       }
