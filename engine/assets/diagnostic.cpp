@@ -1,8 +1,25 @@
 #include "engine/assets/diagnostic.h"
 
+#include <utility>
+
 #include <algorithm>
 
 namespace engine::assets {
+
+Diagnostic Diagnostic::AtObject(std::string file, std::string_view objectPath,
+                                std::string component, std::string field, std::string message,
+                                std::string hint) {
+  Diagnostic d;
+  d.file = std::move(file);
+  d.objectPath.reserve(objectPath.size() + 1);
+  d.objectPath.push_back('/');
+  d.objectPath.append(objectPath);
+  d.component = std::move(component);
+  d.field = std::move(field);
+  d.message = std::move(message);
+  d.hint = std::move(hint);
+  return d;
+}
 
 std::string Diagnostic::ToString() const {
   std::string text =

@@ -19,6 +19,11 @@ struct Diagnostic {
   std::string message;     // what was expected and what was found
   std::string hint;        // "did you mean `_enemies`?", if one helps
 
+  // A rule's problem with a field of an object built from `file`; `objectPath` is the object's
+  // path in its scene, without the leading "/".
+  static Diagnostic AtObject(std::string file, std::string_view objectPath, std::string component,
+                             std::string field, std::string message, std::string hint = {});
+
   // "file:line:column: /Object/Component: field "f": message (at /pointer); hint"
   std::string ToString() const;
 };

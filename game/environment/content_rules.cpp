@@ -11,14 +11,8 @@ namespace {
 void Add(engine::assets::LoadReport& report, const std::string& file,
          const engine::GameObject& object, std::string component, std::string field,
          std::string message) {
-  engine::assets::Diagnostic d;
-  d.file = file;
-  d.objectPath.assign(1, '/');
-  d.objectPath += object.Path();
-  d.component = std::move(component);
-  d.field = std::move(field);
-  d.message = std::move(message);
-  report.Add(std::move(d));
+  report.Add(engine::assets::Diagnostic::AtObject(file, object.Path(), std::move(component),
+                                                  std::move(field), std::move(message)));
 }
 
 }  // namespace

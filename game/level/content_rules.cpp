@@ -40,14 +40,9 @@ void LevelContentRules::Problem(const std::string& path, std::string field, std:
 void LevelContentRules::ObjectProblem(const std::string& path, const engine::GameObject& object,
                                       std::string component, std::string field,
                                       std::string message) {
-  engine::assets::Diagnostic d;
-  d.file = assets_->Display(path);
-  d.objectPath.assign(1, '/');  // (not "/" + ...: g++ 12 warns falsely in optimised builds)
-  d.objectPath += object.Path();
-  d.component = std::move(component);
-  d.field = std::move(field);
-  d.message = std::move(message);
-  problems_.push_back(std::move(d));
+  problems_.push_back(engine::assets::Diagnostic::AtObject(assets_->Display(path), object.Path(),
+                                                           std::move(component), std::move(field),
+                                                           std::move(message)));
 }
 
 void LevelContentRules::SeeAsset(const std::string& path, const engine::assets::Asset& asset) {

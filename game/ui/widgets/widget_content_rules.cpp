@@ -12,14 +12,8 @@ namespace {
 void Add(engine::assets::LoadReport& report, const std::string& file,
          const engine::GameObject& object, const char* component, const char* field,
          std::string message, std::string hint) {
-  engine::assets::Diagnostic d;
-  d.file = file;
-  d.objectPath = "/" + object.Path();
-  d.component = component;
-  d.field = field;
-  d.message = std::move(message);
-  d.hint = std::move(hint);
-  report.Add(std::move(d));
+  report.Add(engine::assets::Diagnostic::AtObject(file, object.Path(), component, field,
+                                                  std::move(message), std::move(hint)));
 }
 }  // namespace
 
