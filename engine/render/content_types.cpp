@@ -8,6 +8,8 @@
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/virtual_camera.h"
 
@@ -26,6 +28,8 @@ void RegisterContentTypes() {
   registry.AddComponent<Camera>("Camera");
   registry.AddComponent<VirtualCamera>("VirtualCamera");
   registry.AddComponent<Light>("Light");
+  registry.AddComponent<SpriteRenderer>("SpriteRenderer");
+  registry.AddAsset<Sprite>("Sprite");
 }
 
 }  // namespace engine::render

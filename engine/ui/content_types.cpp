@@ -9,8 +9,6 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -28,8 +26,6 @@ void RegisterContentTypes() {
   registry.AddComponent<OnEnableCalls>("OnEnableCalls");
   registry.AddComponent<Toggle>("Toggle");
   registry.AddComponent<ScrollRect>("ScrollRect");
-  registry.AddComponent<SpriteRenderer>("SpriteRenderer");
-  registry.AddAsset<Sprite>("Sprite");
 }
 
 }  // namespace engine::ui

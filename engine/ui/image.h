@@ -3,8 +3,8 @@
 #include <span>
 
 #include "engine/assets/describe.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/sprite.h"
 
 namespace engine::ui {
 
@@ -20,8 +20,8 @@ class Image final : public Graphic {
  public:
   static void Describe(assets::TypeDescription<Image>& d);
 
-  const Sprite* GetSprite() const noexcept { return sprite_; }
-  void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+  const render::Sprite* GetSprite() const noexcept { return sprite_; }
+  void SetSprite(const render::Sprite* sprite) { sprite_ = sprite; }
   ImageType Type() const noexcept { return type_; }
   void SetType(ImageType type) { type_ = type; }
   FillMethod GetFillMethod() const noexcept { return fillMethod_; }
@@ -39,7 +39,7 @@ class Image final : public Graphic {
   void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
  private:
-  const Sprite* sprite_ = nullptr;
+  const render::Sprite* sprite_ = nullptr;
   ImageType type_ = ImageType::Simple;
   FillMethod fillMethod_ = FillMethod::Radial360;
   int fillOrigin_ = 0;

@@ -21,9 +21,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
-#include "engine/ui/sprite.h"
-#include "engine/ui/sprite_renderer.h"
 
 namespace engine::render::gl {
 
@@ -207,7 +207,7 @@ void SceneCollector::Visit(const GameObject& root, DrawList& out) {
         AddMesh(*renderer, carried, out);
       } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
         AddParticles(*particles, out);
-      } else if (auto* sprite = dynamic_cast<const ui::SpriteRenderer*>(c)) {
+      } else if (auto* sprite = dynamic_cast<const render::SpriteRenderer*>(c)) {
         AddSprite(*sprite, out);
       }
     }
@@ -477,8 +477,8 @@ void SceneCollector::AddParticles(const ParticleSystem& system, DrawList& out) {
   e.count = static_cast<std::uint32_t>(out.effectVertices.size()) - e.first;
 }
 
-void SceneCollector::AddSprite(const ui::SpriteRenderer& renderer, DrawList& out) {
-  const ui::Sprite* sprite = renderer.GetSprite();
+void SceneCollector::AddSprite(const render::SpriteRenderer& renderer, DrawList& out) {
+  const render::Sprite* sprite = renderer.GetSprite();
   if (sprite == nullptr || sprite->Texture() == nullptr) return;
   const Texture* texture = sprite->Texture();
   ImageSize image{0, 0};

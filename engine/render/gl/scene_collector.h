@@ -20,13 +20,11 @@ class World;
 namespace assets {
 class AssetDatabase;
 }
-namespace ui {
-class SpriteRenderer;
-}
 }  // namespace engine
 
 namespace engine::render {
 class Camera;
+class SpriteRenderer;
 class Light;
 class Material;
 class MaterialPropertyBlock;
@@ -80,7 +78,7 @@ class SceneCollector {
   void AddStrip(const std::vector<Vector3>& points, const Surface& surface, float startWidth,
                 float endWidth, const Color& startColor, const Color& endColor, DrawList& out);
   void AddParticles(const ParticleSystem& system, DrawList& out);
-  void AddSprite(const ui::SpriteRenderer& sprite, DrawList& out);
+  void AddSprite(const render::SpriteRenderer& sprite, DrawList& out);
   void Quad(const Vector3& centre, const Vector3& right, const Vector3& up, const Vector4& uv,
             const Color& color, DrawList& out);
   EffectDraw& BeginEffect(const Vector3& at, BlendMode blend, const Texture* texture, bool softDot,

@@ -8,13 +8,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/font_library.h"
 
@@ -249,7 +249,7 @@ void UiCollector::DrawImage(const Image& image, const Vector4& color,
   if (rect == nullptr) return;
   Rect r = rect->ScreenRect();
   if (r.Width() <= 0.0f || r.Height() <= 0.0f) return;
-  const Sprite* sprite = image.GetSprite();
+  const render::Sprite* sprite = image.GetSprite();
   const render::Texture* texture = sprite != nullptr ? sprite->Texture() : nullptr;
   SpriteRegion s;
   if (texture != nullptr) {

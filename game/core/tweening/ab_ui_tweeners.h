@@ -6,10 +6,10 @@
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/animation_curve.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite_renderer.h"
 #include "game/core/tweening/ab_leg_tweener.h"
 
 // The interface's two-state tweeners that run timed legs (see ABLegTweener). Each drives its
@@ -69,7 +69,7 @@ class ABOffsetTweener final : public ABLegTweener {
 // to 1 at B (so by default A is clear and B opaque).
 class ABAlphaSpriteTweener final : public ABLegTweener {
  public:
-  std::vector<engine::Ref<engine::ui::SpriteRenderer>> _sprites;
+  std::vector<engine::Ref<engine::render::SpriteRenderer>> _sprites;
   engine::tween::AnimationCurve _customCurve = engine::tween::AnimationCurve::Linear(0, 0, 1, 1);
   float _durationToA = 1.0f;
   float _durationToB = 1.0f;

@@ -4,7 +4,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/describe.h"
-#include "engine/ui/sprite.h"
+#include "engine/render/sprite.h"
 #include "game/enemies/elements/symbol.h"
 
 namespace Data::Hands {
@@ -19,9 +19,9 @@ class HandConfig : public engine::assets::Asset {
 
   const std::string& Id() const noexcept { return _id; }
   const std::string& Name() const noexcept { return _name; }
-  const engine::ui::Sprite* Icon() const noexcept { return _icon; }
-  const engine::ui::Sprite* LockedIcon() const noexcept { return _lockedIcon; }
-  const engine::ui::Sprite* PowerIcon() const noexcept { return _powerIcon; }
+  const engine::render::Sprite* Icon() const noexcept { return _icon; }
+  const engine::render::Sprite* LockedIcon() const noexcept { return _lockedIcon; }
+  const engine::render::Sprite* PowerIcon() const noexcept { return _powerIcon; }
   const Symbol* Element() const noexcept { return _element; }
 
  protected:
@@ -29,9 +29,9 @@ class HandConfig : public engine::assets::Asset {
   std::string _name;
 
  private:
-  const engine::ui::Sprite* _icon = nullptr;
-  const engine::ui::Sprite* _lockedIcon = nullptr;
-  const engine::ui::Sprite* _powerIcon = nullptr;
+  const engine::render::Sprite* _icon = nullptr;
+  const engine::render::Sprite* _lockedIcon = nullptr;
+  const engine::render::Sprite* _powerIcon = nullptr;
   const Symbol* _element = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include "engine/assets/describe.h"
 #include "engine/math/color.h"
 #include "engine/render/material.h"
-#include "engine/ui/sprite.h"
+#include "engine/render/sprite.h"
 
 namespace Skins {
 
@@ -28,12 +28,12 @@ class HandSkinConfig final : public SkinConfig {
   const engine::render::Material* Material() const noexcept { return _material; }
   // Tint of the skin's icons.
   const engine::Color& Color() const noexcept { return _color; }
-  const engine::ui::Sprite* PowerIcon() const noexcept { return _powerIcon; }
+  const engine::render::Sprite* PowerIcon() const noexcept { return _powerIcon; }
 
  private:
   const engine::render::Material* _material = nullptr;
   engine::Color _color = engine::Colors::White;
-  const engine::ui::Sprite* _powerIcon = nullptr;
+  const engine::render::Sprite* _powerIcon = nullptr;
 };
 
 }  // namespace Skins

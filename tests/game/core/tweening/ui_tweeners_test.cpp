@@ -153,11 +153,13 @@ TEST_F(UiTweenersTest, TimedLegsRunFromTheOtherStateToTheirOwnInTheirDuration) {
       {"sprite opacity",
        [](engine::GameObject& o) -> Tweening::ABLegTweener& {
          auto& t = o.AddComponent<Tweening::ABAlphaSpriteTweener>();
-         t._sprites = {o.AddComponent<engine::ui::SpriteRenderer>()};
+         t._sprites = {o.AddComponent<engine::render::SpriteRenderer>()};
          t._durationToB = 0.5f;
          return t;
        },
-       [](engine::GameObject& o) { return o.GetComponent<engine::ui::SpriteRenderer>()->Alpha(); },
+       [](engine::GameObject& o) {
+         return o.GetComponent<engine::render::SpriteRenderer>()->Alpha();
+       },
        0, 1},
   };
   for (const LegCase& c : cases) {

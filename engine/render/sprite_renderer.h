@@ -3,9 +3,9 @@
 #include "engine/assets/describe.h"
 #include "engine/core/component.h"
 #include "engine/math/color.h"
-#include "engine/ui/sprite.h"
+#include "engine/render/sprite.h"
 
-namespace engine::ui {
+namespace engine::render {
 
 // A sprite drawn flat in the world at its object's place (a glow, a marker), tinted by its
 // colour. Here it is only state; the window draws it.
@@ -25,4 +25,4 @@ class SpriteRenderer final : public Component {
   engine::Color color_ = Colors::White;
 };
 
-}  // namespace engine::ui
+}  // namespace engine::render

@@ -1,6 +1,6 @@
-#include "engine/ui/sprite.h"
+#include "engine/render/sprite.h"
 
-namespace engine::ui {
+namespace engine::render {
 
 void Sprite::Describe(assets::TypeDescription<Sprite>& d) {
   d.Field("texture", &Sprite::texture_)
@@ -9,4 +9,4 @@ void Sprite::Describe(assets::TypeDescription<Sprite>& d) {
       .Field("pivot", &Sprite::pivot_);
 }
 
-}  // namespace engine::ui
+}  // namespace engine::render

@@ -1,9 +1,9 @@
-#include "engine/ui/sprite_renderer.h"
+#include "engine/render/sprite_renderer.h"
 
-namespace engine::ui {
+namespace engine::render {
 
 void SpriteRenderer::Describe(assets::TypeDescription<SpriteRenderer>& d) {
   d.Field("sprite", &SpriteRenderer::sprite_).Field("color", &SpriteRenderer::color_);
 }
 
-}  // namespace engine::ui
+}  // namespace engine::render

@@ -5,7 +5,7 @@
 #include "engine/math/math.h"
 #include "engine/render/material.h"
 
-namespace engine::ui {
+namespace engine::render {
 
 // A picture for the interface: a region of a texture file, with the borders that stay unscaled
 // when an image is sliced. The window loads and draws the texture; headless runs only carry it.
@@ -27,4 +27,4 @@ class Sprite final : public assets::Asset {
   Vector2 pivot_{0.5f};
 };
 
-}  // namespace engine::ui
+}  // namespace engine::render
