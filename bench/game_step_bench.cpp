@@ -93,13 +93,14 @@ void RunBusyStop(benchmark::State& state, bool hud) {
   const auto* grunt = engine::assets::AssetDatabase::Default().Load<engine::assets::Template>(
       "templates/enemies/grunt.json", report);
   if (grunt == nullptr) throw std::runtime_error(report.ToString());
-  // Five rows of six in front of the player, the front row in the beam's reach, the last one
-  // far enough back to be walking for the whole run.
+  // Five rows of six in front of the player, the front row walking into the beam's reach, and
+  // all of them far enough back that none reaches the player during the run (an attack would
+  // fail the level, and a failed level's save and screen are not a busy stop's frame).
   std::vector<Enemies::Enemy*> enemies;
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     const engine::Vector3 offset(static_cast<float>(i % 6) * 1.2f - 3.0f, 0.0f,
-                                 14.0f + static_cast<float>(i / 6) * 5.0f);
+                                 30.0f + static_cast<float>(i / 6) * 5.0f);
     enemies.push_back(
         engine::assets::Instantiate(*grunt, nullptr, at + offset, engine::Euler({0, 180, 0}))
             ->GetComponent<Enemies::Enemy>());

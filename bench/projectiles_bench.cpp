@@ -77,6 +77,9 @@ class Stop {
     floor.GetTransform().SetPosition(engine::Vector3(0, -0.5f, 0));
     floor.AddComponent<engine::physics::BoxCollider>().SetSize(engine::Vector3(60, 1, 400));
     floor.AddComponent<engine::nav::NavMeshSurface>();
+    // Every blade and card that misses sticks in the floor as its child, until it goes back to
+    // its pool: room for all of them, as a level's ground has once the first volleys are in.
+    floor.GetTransform().ReserveChildren(static_cast<std::size_t>(4 * perKind));
     engine::GameObject& poolers = world.MainScene().CreateObject("Poolers");
     poolers.AddComponent<Pooling::GenericPooler>();
     auto& sounds = poolers.AddComponent<Pooling::AutoPooler>();

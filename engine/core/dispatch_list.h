@@ -18,10 +18,21 @@ namespace engine {
 // overrides, whichever came first (what a pass does to a member that failed). Members are held by
 // checked handles: a destroyed member is never called again and falls out of the list.
 //
-// Steady state allocates nothing: buffers keep their capacity.
+// Steady state allocates nothing: buffers keep their capacity, and start with room for a busy
+// level's members, so that the effects of a crowd coming on for the first time allocate nothing.
 template <class T>
 class DispatchList {
  public:
+  static constexpr std::size_t kInitialRoom = 512;
+
+  DispatchList() {
+    ids_.reserve(kInitialRoom);
+    refs_.reserve(kInitialRoom);
+    scratchIds_.reserve(kInitialRoom);
+    scratchRefs_.reserve(kInitialRoom);
+    pending_.reserve(kInitialRoom);
+  }
+
   void QueueAdd(T& item) { Queue(item, Op::Add); }
   void QueueRemove(T& item) { Queue(item, Op::Remove); }
   void QueueDrop(T& item) { Queue(item, Op::Drop); }

@@ -14,7 +14,11 @@ GameObject::GameObject(Scene& scene, std::string name, bool active)
       name_(std::move(name)),
       transform_(*this),
       activeSelf_(active),
-      activeInHierarchy_(active) {}
+      activeInHierarchy_(active) {
+  // Handles to an object are first taken mid-level (a first activation, a first contact); its
+  // anchor is made with it, so that a level that plays allocates nothing for them.
+  AnchorForHandles();
+}
 
 // Components go first, newest first, while the object and its transform still answer.
 GameObject::~GameObject() {
@@ -61,6 +65,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
+  added.AnchorForHandles();  // made while loading, as the object's own
   added.gameObject_ = this;
   added.frameUpdate_ = dynamic_cast<FrameUpdate*>(&added);
   added.physicsStepUpdate_ = dynamic_cast<PhysicsStepUpdate*>(&added);

@@ -20,6 +20,10 @@ World::World(WorldSettings settings) {
   clock_.fixedDelta = settings.fixedDeltaTime;
   clock_.maximumDelta = settings.maximumDeltaTime;
   scenes_.push_back(std::make_unique<Scene>(*this, "Main"));
+  // Room for a stop's worth of objects coming on at once (effects, shards), so that their
+  // first activation allocates nothing.
+  startQueue_.reserve(kStartRoom);
+  starting_.reserve(kStartRoom);
 }
 
 World::~World() {

@@ -121,6 +121,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   detail::RoutineScheduler routines_;
+  static constexpr std::size_t kStartRoom = 1024;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Component>> starting_;
   DispatchList<Component> frameUpdates_;

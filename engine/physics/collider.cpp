@@ -85,6 +85,13 @@ bool Collider::IsInSimulation() const noexcept {
   return state_->inSimulation;
 }
 
+void Collider::Awake() {
+  // What hits a collider may stay in it as its child (a thrown blade): room for a few, so that
+  // the first to stick in a level allocates nothing.
+  constexpr std::size_t kStuckRoom = 4;
+  GetTransform().ReserveChildren(GetTransform().ChildCount() + kStuckRoom);
+}
+
 void Collider::OnEnable() {
   world_ = &PhysicsWorld::For(GetGameObject().GetScene().GetWorld());
   world_->Attach(*this);

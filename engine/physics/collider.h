@@ -57,6 +57,7 @@ class Collider : public Component {
   virtual std::string Validate() const = 0;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -139,6 +139,8 @@ void Puppet::Build(std::span<const SegmentDefinition> segments) {
     muscle.parent_ = definition.parent;
     muscles_.emplace_back(muscle);
   }
+  // The pose the bones are mapped from, made now rather than at the first blow.
+  animatedPose_.reserve(muscles_.size());
   balanced_ = true;
   blend_ = 1.0f;
   resting_ = false;

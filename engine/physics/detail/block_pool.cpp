@@ -45,6 +45,23 @@ class BlockPool {
     const std::lock_guard lock(mutex_);
     freed->next = free_[static_cast<std::size_t>(c)];
     free_[static_cast<std::size_t>(c)] = freed;
+    ++freeCount_[static_cast<std::size_t>(c)];
+  }
+
+  void KeepSpare(std::size_t count, std::size_t largest) {
+    for (int c = 0; c < kClasses && (kSmallest << c) <= largest + kHeader; ++c) {
+      const auto k = static_cast<std::size_t>(c);
+      while (true) {
+        {
+          const std::lock_guard lock(mutex_);
+          if (freeCount_[k] >= count) break;
+          ++fromHeap_;
+        }
+        void* raw = ::operator new(kSmallest << c);
+        *static_cast<int*>(raw) = c;
+        Free(static_cast<char*>(raw) + kHeader);
+      }
+    }
   }
 
   std::uint64_t FromHeap() {
@@ -64,12 +81,16 @@ class BlockPool {
   void* TakeFree(int c) {
     const std::lock_guard lock(mutex_);
     FreeBlock* block = free_[static_cast<std::size_t>(c)];
-    if (block != nullptr) free_[static_cast<std::size_t>(c)] = block->next;
+    if (block != nullptr) {
+      free_[static_cast<std::size_t>(c)] = block->next;
+      --freeCount_[static_cast<std::size_t>(c)];
+    }
     return block;
   }
 
   std::mutex mutex_;
   std::array<FreeBlock*, kClasses> free_{};
+  std::array<std::size_t, kClasses> freeCount_{};
   std::uint64_t fromHeap_ = 0;
 };
 
@@ -87,6 +108,10 @@ void* AllocateBulletBlock(std::size_t size) {
 
 void FreeBulletBlock(void* block) noexcept {
   Pool().Free(block);
+}
+
+void KeepSpareBulletBlocks(std::size_t count, std::size_t largest) {
+  Pool().KeepSpare(count, largest);
 }
 
 std::uint64_t BulletBlocksFromHeap() noexcept {

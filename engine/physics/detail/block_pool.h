@@ -16,6 +16,11 @@ namespace engine::physics::detail {
 void* AllocateBulletBlock(std::size_t size);
 void FreeBulletBlock(void* block) noexcept;
 
+// Tops up the free lists of the classes of blocks up to `largest` bytes to `count` each. Bullet
+// makes small blocks as pairs start touching (their algorithms, manifolds and caches): a world
+// keeps some spare while a level loads, so that a crowd piling up later takes none from the heap.
+void KeepSpareBulletBlocks(std::size_t count, std::size_t largest);
+
 // How many blocks the pool has taken from the heap so far.
 std::uint64_t BulletBlocksFromHeap() noexcept;
 

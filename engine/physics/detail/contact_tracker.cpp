@@ -99,24 +99,35 @@ struct Side {
 
 }  // namespace
 
-ContactTracker::Pair& ContactTracker::NextPair() {
-  if (currentCount_ == current_.size()) {
-    // In doublings, each entry with room for a full manifold at once: a count of touching
-    // pairs that creeps up allocates only when it doubles, not point by point.
-    current_.resize(std::max<std::size_t>(8, 2 * current_.size()));
-    for (std::size_t i = currentCount_; i < current_.size(); ++i)
-      current_[i].contacts.reserve(kManifoldPoints);
+void ContactTracker::MakeRoom(std::size_t colliders) {
+  room_ = std::max(2 * colliders, room_);
+  for (Step* step : {&previous_, &current_}) {
+    if (step->pairs.size() < room_) step->pairs.resize(room_);
+    step->points.reserve(room_ * kManifoldPoints);
   }
-  Pair& pair = current_[currentCount_++];
-  pair.contacts.clear();
+  mergedPoints_.reserve(room_ * kManifoldPoints);
+  exits_.reserve(room_);
+  enters_.reserve(room_);
+  stays_.reserve(room_);
+  // A pair's contacts may come from several manifolds.
+  forA_.contacts.reserve(4 * kManifoldPoints);
+  forB_.contacts.reserve(4 * kManifoldPoints);
+}
+
+ContactTracker::Pair& ContactTracker::NextPair() {
+  if (current_.count == current_.pairs.size())
+    current_.pairs.resize(std::max<std::size_t>(16, 2 * current_.pairs.size()));
+  Pair& pair = current_.pairs[current_.count++];
+  pair.first = static_cast<std::uint32_t>(current_.points.size());
+  pair.count = 0;
   pair.impulse = Vector3(0.0f);
   return pair;
 }
 
 void ContactTracker::Collect(Simulation& simulation) {
   std::swap(previous_, current_);
-  previousCount_ = currentCount_;
-  currentCount_ = 0;
+  current_.count = 0;
+  current_.points.clear();
   btDispatcher& dispatcher = *simulation.Bullet().getDispatcher();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -150,31 +161,46 @@ void ContactTracker::Collect(Simulation& simulation) {
       const Vector3 normal = FromBullet(p.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f);
       const Vector3 point =
           0.5f * (FromBullet(p.getPositionWorldOnA()) + FromBullet(p.getPositionWorldOnB()));
-      pair->contacts.push_back({point, normal, p.getDistance()});
+      current_.points.push_back({point, normal, p.getDistance()});
+      ++pair->count;
       pair->impulse += normal * p.getAppliedImpulse();
     }
   }
-  // One entry per pair of colliders, in creation order.
-  const auto end = current_.begin() + static_cast<std::ptrdiff_t>(currentCount_);
-  std::sort(current_.begin(), end, [](const Pair& x, const Pair& y) { return Key(x) < Key(y); });
+  MergeSamePairs();
+}
+
+void ContactTracker::MergeSamePairs() {
+  std::vector<Pair>& pairs = current_.pairs;
+  const auto end = pairs.begin() + static_cast<std::ptrdiff_t>(current_.count);
+  std::sort(pairs.begin(), end, [](const Pair& x, const Pair& y) { return Key(x) < Key(y); });
+  // The contacts are copied out in the pairs' new order, those of a merged pair side by side.
+  mergedPoints_.clear();
+  auto copyPoints = [&](const Pair& from) {
+    const auto begin = current_.points.begin() + from.first;
+    mergedPoints_.insert(mergedPoints_.end(), begin, begin + from.count);
+  };
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < currentCount_; ++i) {
-    if (kept > 0 && Key(current_[kept - 1]) == Key(current_[i])) {
-      Pair& into = current_[kept - 1];
-      into.contacts.insert(into.contacts.end(), current_[i].contacts.begin(),
-                           current_[i].contacts.end());
-      into.impulse += current_[i].impulse;
+  for (std::size_t i = 0; i < current_.count; ++i) {
+    if (kept > 0 && Key(pairs[kept - 1]) == Key(pairs[i])) {
+      Pair& into = pairs[kept - 1];
+      copyPoints(pairs[i]);
+      into.count += pairs[i].count;
+      into.impulse += pairs[i].impulse;
     } else {
-      if (kept != i) std::swap(current_[kept], current_[i]);
-      ++kept;
+      if (kept != i) std::swap(pairs[kept], pairs[i]);
+      Pair& entry = pairs[kept++];
+      const auto first = static_cast<std::uint32_t>(mergedPoints_.size());
+      copyPoints(entry);
+      entry.first = first;
     }
   }
   // Entries dropped by the merge stay past the count, for reuse; their handles let go now.
-  for (std::size_t i = kept; i < currentCount_; ++i) {
-    current_[i].a = nullptr;
-    current_[i].b = nullptr;
+  for (std::size_t i = kept; i < current_.count; ++i) {
+    pairs[i].a = nullptr;
+    pairs[i].b = nullptr;
   }
-  currentCount_ = kept;
+  current_.count = kept;
+  current_.points.swap(mergedPoints_);
 }
 
 void ContactTracker::Deliver() {
@@ -184,29 +210,31 @@ void ContactTracker::Deliver() {
   stays_.clear();
   std::size_t i = 0;
   std::size_t j = 0;
-  while (i < previousCount_ || j < currentCount_) {
-    if (j == currentCount_ || (i < previousCount_ && Key(previous_[i]) < Key(current_[j]))) {
-      exits_.push_back(&previous_[i++]);
-    } else if (i == previousCount_ || Key(current_[j]) < Key(previous_[i])) {
-      enters_.push_back(&current_[j++]);
+  const std::vector<Pair>& before = previous_.pairs;
+  const std::vector<Pair>& now = current_.pairs;
+  while (i < previous_.count || j < current_.count) {
+    if (j == current_.count || (i < previous_.count && Key(before[i]) < Key(now[j]))) {
+      exits_.push_back(&before[i++]);
+    } else if (i == previous_.count || Key(now[j]) < Key(before[i])) {
+      enters_.push_back(&now[j++]);
     } else {
-      stays_.push_back(&current_[j++]);
+      stays_.push_back(&now[j++]);
       ++i;
     }
   }
   for (bool trigger : {true, false}) {
     for (const Pair* p : exits_)
-      if (p->trigger == trigger) DeliverPair(*p, Phase::Exit);
+      if (p->trigger == trigger) DeliverPair(previous_, *p, Phase::Exit);
     for (const Pair* p : enters_)
-      if (p->trigger == trigger) DeliverPair(*p, Phase::Enter);
+      if (p->trigger == trigger) DeliverPair(current_, *p, Phase::Enter);
     if (!trigger) {
       for (const Pair* p : stays_)
-        if (!p->trigger) DeliverPair(*p, Phase::Stay);
+        if (!p->trigger) DeliverPair(current_, *p, Phase::Stay);
     }
   }
 }
 
-void ContactTracker::DeliverPair(const Pair& pair, Phase phase) {
+void ContactTracker::DeliverPair(const Step& step, const Pair& pair, Phase phase) {
   Collider* a = pair.a.Get();
   Collider* b = pair.b.Get();
   if (a == nullptr || b == nullptr) return;
@@ -228,6 +256,7 @@ void ContactTracker::DeliverPair(const Pair& pair, Phase phase) {
     }
     return;
   }
+  const auto contacts = step.points.begin() + pair.first;
   auto deliver = [phase](const Side& self, Collision& collision) {
     const char* what = phase == Phase::Enter  ? "OnCollisionEnter"
                        : phase == Phase::Stay ? "OnCollisionStay"
@@ -251,7 +280,7 @@ void ContactTracker::DeliverPair(const Pair& pair, Phase phase) {
     forA_.collider = pair.b;
     forA_.rigidbody = Ref<Rigidbody>(b->AttachedRigidbody());
     forA_.thisCollider = pair.a;
-    forA_.contacts.assign(pair.contacts.begin(), pair.contacts.end());
+    forA_.contacts.assign(contacts, contacts + pair.count);
     forA_.relativeVelocity = pair.relativeVelocity;
     forA_.impulse = pair.impulse;
     deliver(sideA, forA_);
@@ -261,7 +290,7 @@ void ContactTracker::DeliverPair(const Pair& pair, Phase phase) {
       forB_.collider = pair.a;
       forB_.rigidbody = Ref<Rigidbody>(pair.a ? pair.a->AttachedRigidbody() : nullptr);
       forB_.thisCollider = pair.b;
-      forB_.contacts.assign(pair.contacts.begin(), pair.contacts.end());
+      forB_.contacts.assign(contacts, contacts + pair.count);
       for (ContactPoint& c : forB_.contacts)
         c.normal = -c.normal;
       forB_.relativeVelocity = -pair.relativeVelocity;

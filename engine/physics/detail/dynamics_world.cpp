@@ -96,4 +96,19 @@ void DynamicsWorld::IslandSolver::Flush() {
   joints_.resize(0);
 }
 
+void DynamicsWorld::Reserve(const CrowdRoom& room) {
+  islands_.Reserve(room);
+  order_.reserve(room.joints);
+  sortedIslands_.reserve(room.joints);
+  // The islands are found over every collision object: colliders alone and bodies.
+  getSimulationIslandManager()->getUnionFind().allocate(
+      static_cast<int>(room.colliders + room.bodies));
+}
+
+void DynamicsWorld::IslandSolver::Reserve(const CrowdRoom& room) {
+  bodies_.reserve(static_cast<int>(room.bodies));
+  manifolds_.reserve(static_cast<int>(2 * room.colliders));
+  joints_.reserve(static_cast<int>(room.joints));
+}
+
 }  // namespace engine::physics::detail

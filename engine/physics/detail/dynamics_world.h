@@ -4,7 +4,9 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include <utility>
+
 #include <vector>
+#include "engine/physics/detail/crowd_room.h"
 
 namespace engine::physics::detail {
 
@@ -21,6 +23,8 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
                 btConstraintSolver* solver, btCollisionConfiguration* configuration);
 
   void solveConstraints(btContactSolverInfo& solverInfo) override;
+  // Room for the islands of a crowd of this size.
+  void Reserve(const CrowdRoom& room);
 
  private:
   // Kinematic bodies' velocities are set as their poses are brought in (`Simulation::Sync`),
@@ -40,6 +44,7 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
                        int numManifolds, int islandId) override;
     // Solves what is gathered.
     void Flush();
+    void Reserve(const CrowdRoom& room);
 
    private:
     btConstraintSolver* solver_ = nullptr;

@@ -22,6 +22,11 @@ namespace engine::physics::detail {
 
 namespace {
 
+// Spare small blocks kept for Bullet, one of each size up to 512 bytes for every eight colliders
+// the world has room for (a crowd that piles up makes a few dozen while it does).
+constexpr std::size_t kCollidersPerSpareBlock = 8;
+constexpr std::size_t kLargestSpareBlock = 512;
+
 // From before `main`, so that every Bullet block comes from the pool and goes back to it.
 [[maybe_unused]] const bool kBulletUsesBlockPool = [] {
   btAlignedAllocSetCustom(&AllocateBulletBlock, &FreeBulletBlock);
@@ -144,6 +149,7 @@ void Simulation::Register(Collider& collider) {
   s.registered = true;
   s.registryIndex = colliders_.size();
   colliders_.emplace_back(collider);
+  wanted_.colliders = std::max(wanted_.colliders, colliders_.size());
   Place(collider);
 }
 
@@ -241,6 +247,7 @@ void Simulation::Register(Rigidbody& body) {
   s.registered = true;
   s.registryIndex = bodies_.size();
   bodies_.emplace_back(body);
+  wanted_.bodies = std::max(wanted_.bodies, bodies_.size());
   Rebuild(body);
   // Colliders already placed below it (alone, or in a body further up) move into it.
   std::vector<Collider*>& below = belowScratch_;
@@ -363,6 +370,7 @@ void Simulation::Register(Joint& joint) {
   if (s.registered) return;
   s.registered = true;
   joints_.emplace_back(joint);
+  wanted_.joints = std::max(wanted_.joints, joints_.size());
   jointsPending_ = true;
   ConnectJoints();
 }
@@ -496,7 +504,18 @@ void Simulation::Sync(float step) {
   ConnectJoints();
 }
 
+void Simulation::MakeCrowdRoom() {
+  if (room_.Holds(wanted_)) return;
+  room_ = CrowdRoom::Spare(wanted_);
+  solver_.Reserve(room_);
+  dispatcher_.Reserve(room_);
+  world_.Reserve(room_);
+  contacts_.MakeRoom(room_.colliders);
+  KeepSpareBulletBlocks(room_.colliders / kCollidersPerSpareBlock, kLargestSpareBlock);
+}
+
 void Simulation::Step(float step) {
+  MakeCrowdRoom();
   Sync(step);
   for (auto& ref : bodies_) {
     Rigidbody* b = ref.Get();

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
-#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/physics/detail/contact_tracker.h"
+#include "engine/physics/detail/crowd_room.h"
 #include "engine/physics/detail/dynamics_world.h"
 #include "engine/physics/physics_world.h"
 
@@ -100,13 +99,15 @@ class Simulation {
   template <class T>
   static void RemoveFromRegistry(std::vector<Ref<T>>& registry, std::size_t index);
   void NoteAdded();
+  // Makes the room the registered objects may need, if it has grown (between steps only).
+  void MakeCrowdRoom();
   int Group(int layer) const;
   int Mask(int layer) const;
 
   btDefaultCollisionConfiguration configuration_;
-  btCollisionDispatcher dispatcher_;
+  RoomyDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
-  btSequentialImpulseConstraintSolver solver_;
+  RoomySolver solver_;
   DynamicsWorld world_;
   PairFilter filter_;
   CollisionMatrix matrix_;
@@ -120,6 +121,8 @@ class Simulation {
   // The fewest objects in the world since the current burst of additions began.
   std::size_t burstLow_ = 0;
   int settleSteps_ = 0;
+  CrowdRoom wanted_;
+  CrowdRoom room_;
   ContactTracker contacts_;
   mutable std::vector<Candidate> scratch_;
   mutable std::vector<const btDbvtNode*> walkStack_;

@@ -25,12 +25,11 @@ int SimpleAudioEvent::Setup(AudioSource& source, int nonRepeatIndex) const {
   int chosen = 0;
   int result = -1;
   if (Clips.size() > 1) {
-    _nonRepeatingBuffer.clear();
-    for (int i = 0; i < static_cast<int>(Clips.size()); ++i) {
-      if (i != nonRepeatIndex) _nonRepeatingBuffer.push_back(i);
-    }
-    chosen = _nonRepeatingBuffer[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(_nonRepeatingBuffer.size())))];
+    // A draw among the clips other than the one to skip, in their order.
+    const int count = static_cast<int>(Clips.size());
+    const bool skips = nonRepeatIndex >= 0 && nonRepeatIndex < count;
+    chosen = engine::Random::Range(0, skips ? count - 1 : count);
+    if (skips && chosen >= nonRepeatIndex) ++chosen;
     result = chosen;
   }
   const engine::audio::ClipPtr& clip = Clips[static_cast<std::size_t>(chosen)];

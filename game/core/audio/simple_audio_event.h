@@ -29,8 +29,6 @@ class SimpleAudioEvent final : public AudioEvent {
 
  private:
   void SetupSource(engine::audio::AudioSource& source) const;
-
-  mutable std::vector<int> _nonRepeatingBuffer;
 };
 
 }  // namespace Audio::Events

@@ -30,9 +30,14 @@ void EnemyBone::Describe(engine::assets::TypeDescription<EnemyBone>& d) {
       .Field("_shards", &EnemyBone::_shards);
 }
 
+namespace {
+// Thrown blades stick in a bone as its children: room for a volley's worth at once from the
+// start (a crowd under fire collects several in one limb before they fall away).
+constexpr std::size_t kStuckRoom = 8;
+}  // namespace
+
 void EnemyBone::Start() {
-  // Thrown blades stick in a bone as its children: room for a few at once from the start.
-  GetTransform().ReserveChildren(GetTransform().ChildCount() + 4);
+  GetTransform().ReserveChildren(GetTransform().ChildCount() + kStuckRoom);
   auto* found = GetGameObject().GetComponentInChildren<Protection::IProtectiveElement>(true);
   // Only a piece worn right on this bone protects it.
   if (found != nullptr && found->Root() != nullptr &&

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/contacts.h"
@@ -170,6 +172,41 @@ TEST_F(Contacts, AHandlerMayDeactivateWhatItHears) {
   EXPECT_FALSE(a.GetGameObject().ActiveSelf());
   EXPECT_FALSE(b.GetGameObject().ActiveSelf());
   EXPECT_FALSE(Physics().Raycast(engine::Ray{Vector3(0, 5, 0), Vector3(0, -1, 0)}));
+}
+
+// Runs its task on its first touch.
+class OnFirstTouch : public engine::Component, public engine::physics::CollisionListener {
+ public:
+  explicit OnFirstTouch(std::function<void()> task) : task_(std::move(task)) {}
+  void OnCollisionEnter(const Collision&) override {
+    if (task_) std::exchange(task_, nullptr)();
+  }
+
+ private:
+  std::function<void()> task_;
+};
+
+TEST_F(Contacts, CollidersMadeWhileContactsAreDeliveredLeaveTheRestOfTheDeliveryIntact) {
+  // The room for pairs grows with the colliders, but only between steps: the delivery under way
+  // walks the pairs it collected.
+  Box("Ground", Vector3(0, -0.5f, 0), Vector3(20, 1, 10));
+  auto& first = Body("A", Vector3(-3, 0.45f, 0));
+  // More colliders than the world had room for, far away.
+  first.GetGameObject().AddComponent<OnFirstTouch>([this] {
+    for (int i = 0; i < 300; ++i)
+      Box("Yard", Vector3(100.0f + 2.0f * static_cast<float>(i), 0, 100));
+  });
+  std::vector<ContactRecorder*> others;
+  for (int i = 0; i < 4; ++i) {
+    auto& body = Body("B" + std::to_string(i), Vector3(2.0f * static_cast<float>(i), 0.45f, 0));
+    others.push_back(&Listen(body.GetGameObject()));
+  }
+  Steps(3);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Count("B" + std::to_string(i) + ".CollisionEnter Ground"), 1);
+    ASSERT_EQ(others[static_cast<std::size_t>(i)]->enters.size(), 1u);
+    EXPECT_FALSE(others[static_cast<std::size_t>(i)]->enters[0].contacts.empty());
+  }
 }
 
 TEST_F(Contacts, ListenersAddedOrRemovedWhileTouchingAreHeardFromTheNextStep) {
