@@ -46,6 +46,12 @@ namespace engine::render {
 // rectangle its screen leaves for it, see ui::CameraViewport). Other cameras at 0 or below draw
 // nothing. Headless runs keep all of it as data.
 //
+// Overlays draw straight onto the screen after the interface rather than into a texture that an
+// interface image shows: the preview keeps the whole picture's look (light, outlines, glow) at
+// its rectangle's own resolution, the interface renderer needs no second kind of texture, and
+// nothing waits a frame for a picture. The price: an overlay covers whatever of the interface
+// lies over its rectangle, so a screen keeps that rectangle free of its own widgets.
+//
 // The viewport rectangle is normalised: (x, y, width, height) as fractions of the picture the
 // backend gives the camera ((0, 0) its bottom left), by default the whole of it. The window
 // gives the main camera the 3D view (letterboxed in a landscape window) and every other camera
