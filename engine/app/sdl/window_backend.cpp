@@ -130,8 +130,6 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowSettings&
   std::string error;
   backend->sceneRenderer_ = render::gl::SceneRenderer::Create(backend->textures_, error);
   if (backend->sceneRenderer_ == nullptr) return Failure{error};
-  backend->overlayRenderer_ = render::gl::SceneRenderer::Create(backend->textures_, error);
-  if (backend->overlayRenderer_ == nullptr) return Failure{error};
   backend->uiRenderer_ = ui::gl::UiRenderer::Create(backend->textures_, error);
   if (backend->uiRenderer_ == nullptr) return Failure{error};
   return backend;
@@ -203,11 +201,25 @@ void WindowBackend::DrawOverlays(World& world, render::gl::DrawStats& stats) {
                    [](const render::Camera* a, const render::Camera* b) {
                      return a->DrawOrder() < b->DrawOrder();
                    });
-  for (const render::Camera* camera : overlays_) {
-    sceneCollector_.Collect(world, *camera, overlayList_);
-    const Vector4 r = camera->PixelRect();
-    overlayRenderer_->Draw(overlayList_, static_cast<int>(r.z), static_cast<int>(r.w), stats,
-                           static_cast<int>(r.x), static_cast<int>(r.y));
+  for (std::size_t i = 0; i < overlays_.size(); ++i) {
+    if (i == overlayRenderers_.size()) {
+      std::string error;
+      auto made = render::gl::SceneRenderer::Create(textures_, error);
+      if (made == nullptr) {
+        if (!reportedOverlays_)
+          Log::Error("WindowBackend:: An overlay camera cannot be drawn (" + error +
+                     "); the overlays beyond the first " + std::to_string(i) + " are left out.");
+        reportedOverlays_ = true;
+        return;
+      }
+      made->SetFeatures(sceneRenderer_->Features());
+      overlayRenderers_.push_back(std::move(made));
+    }
+    const render::Camera& camera = *overlays_[i];
+    sceneCollector_.Collect(world, camera, overlayList_);
+    const Vector4 r = camera.PixelRect();
+    overlayRenderers_[i]->Draw(overlayList_, static_cast<int>(r.z), static_cast<int>(r.w), stats,
+                               static_cast<int>(r.x), static_cast<int>(r.y));
   }
 }
 

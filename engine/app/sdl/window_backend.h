@@ -100,7 +100,8 @@ class WindowBackend {
   SdlWindow& Window() noexcept { return *window_; }
   void SetRenderFeatures(const render::gl::RenderFeatures& features) {
     sceneRenderer_->SetFeatures(features);
-    overlayRenderer_->SetFeatures(features);
+    for (const auto& overlay : overlayRenderers_)
+      overlay->SetFeatures(features);
   }
   // What the main camera drew in the last `Draw`.
   const render::gl::DrawList& LastDrawList() const noexcept { return drawList_; }
@@ -120,9 +121,10 @@ class WindowBackend {
   render::gl::SceneCollector sceneCollector_;
   ui::gl::UiCollector uiCollector_;
   std::unique_ptr<render::gl::SceneRenderer> sceneRenderer_;
-  // Overlays draw through pictures of their own size, so that the main view's are not remade
-  // every frame.
-  std::unique_ptr<render::gl::SceneRenderer> overlayRenderer_;
+  // Each overlay (by its place in draw order) draws through pictures of its own size, so that
+  // none are remade every frame; made when first needed.
+  std::vector<std::unique_ptr<render::gl::SceneRenderer>> overlayRenderers_;
+  bool reportedOverlays_ = false;
   render::gl::DrawList overlayList_;
   std::vector<const render::Camera*> overlays_;
   std::unique_ptr<ui::gl::UiRenderer> uiRenderer_;
