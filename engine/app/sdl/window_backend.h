@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/frame_figures.h"
 #include "engine/app/sdl/sdl_input.h"
@@ -99,8 +100,10 @@ class WindowBackend {
   SdlWindow& Window() noexcept { return *window_; }
   void SetRenderFeatures(const render::gl::RenderFeatures& features) {
     sceneRenderer_->SetFeatures(features);
+    for (const auto& overlay : overlayRenderers_)
+      overlay->SetFeatures(features);
   }
-  // What the last `Draw` drew.
+  // What the main camera drew in the last `Draw`.
   const render::gl::DrawList& LastDrawList() const noexcept { return drawList_; }
 
  private:
@@ -109,6 +112,8 @@ class WindowBackend {
   void TogglePause();
   // The screen the game sees: the window's pixels, or the headless screen's in a scripted run.
   Vector2 GameScreen() const;
+  // The overlay cameras over the interface, lowest draw order first.
+  void DrawOverlays(World& world, render::gl::DrawStats& stats);
 
   std::unique_ptr<SdlWindow> window_;
   render::gl::TextureCache textures_;
@@ -116,6 +121,12 @@ class WindowBackend {
   render::gl::SceneCollector sceneCollector_;
   ui::gl::UiCollector uiCollector_;
   std::unique_ptr<render::gl::SceneRenderer> sceneRenderer_;
+  // Each overlay (by its place in draw order) draws through pictures of its own size, so that
+  // none are remade every frame; made when first needed.
+  std::vector<std::unique_ptr<render::gl::SceneRenderer>> overlayRenderers_;
+  bool reportedOverlays_ = false;
+  render::gl::DrawList overlayList_;
+  std::vector<const render::Camera*> overlays_;
   std::unique_ptr<ui::gl::UiRenderer> uiRenderer_;
   render::gl::DrawList drawList_;
   ui::gl::UiDrawList uiList_;

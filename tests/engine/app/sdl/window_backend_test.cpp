@@ -115,6 +115,44 @@ TEST_F(WindowBackendTest, ThePictureShowsTheWorldAsTheCameraSeesItAndTheInterfac
   EXPECT_GT(sky.b, sky.r) << "the sky above, bluer than it is red";
 }
 
+// Two overlays over the upper right of the picture, each seeing only the stand's layer, the later
+// in draw order on top; the main camera leaves that layer out, though the stand is right before
+// it. Rows of the picture count from its top.
+TEST_F(WindowBackendTest, OverlayCamerasDrawTheirLayersInTheirRectanglesOverTheInterface) {
+  constexpr int kStand = 12;
+  Mesh("Box", {0, 0, 6}, red);
+  Mesh("Sphere", {0, 0, 4}, blue).GetGameObject().SetLayer(kStand);
+  Box(Canvas(), {100, 100}, {100, 100}, {1, 1, 1, 1});  // white under the overlays
+  engine::render::Camera& main = *engine::render::Camera::Main();
+  main.SetCullingMask(engine::LayerMask::All().Without(kStand));
+  const auto overlay = [&](int order, engine::Vector4 rect, engine::Color backdrop) {
+    auto& camera = world.MainScene().CreateObject("Overlay").AddComponent<engine::render::Camera>();
+    camera.SetDrawOrder(order);
+    camera.SetCullingMask(engine::LayerMask::Of(kStand));
+    camera.SetRect(rect);
+    camera.SetClearFlags(engine::render::CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor(backdrop);
+  };
+  overlay(2, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 1, 0, 1});  // green, the upper right quarter
+  overlay(1, {0.4f, 0.4f, 0.3f, 0.3f}, {1, 1, 0, 1});  // yellow, below it where they meet
+  const Image image = Picture();
+  const Rgb centre = PixelAt(image, 100, 100);
+  EXPECT_GT(centre.r, centre.b + 100) << "the main camera sees the box behind the stand";
+  const Rgb stand = PixelAt(image, 150, 50);
+  EXPECT_GT(stand.b, 150);
+  EXPECT_LT(stand.r, 80) << "the green overlay's camera sees the stand in its middle";
+  const Rgb green = PixelAt(image, 195, 5);
+  EXPECT_GT(green.g, 200);
+  EXPECT_LT(green.r + green.b, 80) << "the backdrop over the white box";
+  const Rgb yellow = PixelAt(image, 85, 115);
+  EXPECT_GT(yellow.r, 200);
+  EXPECT_GT(yellow.g, 200);
+  EXPECT_LT(yellow.b, 60);
+  const Rgb met = PixelAt(image, 105, 95);
+  EXPECT_LT(met.r, 80) << "where they meet the later overlay is on top";
+  EXPECT_LT(PixelAt(image, 20, 180).b, PixelAt(image, 20, 180).r + 40) << "below: no stand";
+}
+
 TEST_F(WindowBackendTest, ManyCopiesOfAMeshAreOneDrawCall) {
   for (int i = 0; i < 300; ++i)
     Mesh(i % 3 == 0 ? "Sphere" : "Box",
