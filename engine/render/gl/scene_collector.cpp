@@ -18,6 +18,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
+#include "engine/render/model_pose.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -56,14 +57,6 @@ Vector3 Scales(const Matrix4& m) {
 float MaxScale(const Matrix4& m) {
   const Vector3 s = Scales(m);
   return std::max({s.x, s.y, s.z});
-}
-
-const Transform* FindBone(const Transform& root, const std::string& name) {
-  for (const Transform* child : root.Children()) {
-    if (child->GetGameObject().Name() == name) return child;
-    if (const Transform* found = FindBone(*child, name)) return found;
-  }
-  return nullptr;
 }
 
 BlendMode EffectBlend(const Surface& s) {
@@ -225,8 +218,7 @@ const SceneCollector::Resolved& SceneCollector::Resolve(const std::string& mesh,
   Resolved r;
   r.primitive = PrimitiveNamed(mesh);
   if (!r.primitive) {
-    const bool isPath = mesh.size() > 5 && mesh.ends_with(".json");
-    const std::string path = isPath ? mesh : "models/" + mesh + ".json";
+    const std::string path = ModelPathOf(mesh);
     assets::LoadReport report;
     r.model = mesh.empty() ? nullptr : assets_->Load<Model>(path, report);
     if (r.model == nullptr) {
@@ -293,24 +285,13 @@ void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& o
   }
   Report(*r.model);
   // Blend shapes grow every part; the renderer weighs them by name.
-  Vector3 growth(1.0f);
-  if (renderer.IsSkinned()) {
-    const auto* skinned = static_cast<const SkinnedMeshRenderer*>(&renderer);
-    for (const ModelBlendShape& shape : r.model->BlendShapes()) {
-      const int index = skinned->GetBlendShapeIndex(shape.name);
-      if (index >= 0) growth += DrawnGrowth(shape) * (skinned->GetBlendShapeWeight(index) / 100.0f);
-    }
-  }
+  const Vector3 growth = ModelGrowth(*r.model, renderer);
   for (const ModelPart& part : r.model->Parts()) {
     const std::optional<Primitive> primitive = PrimitiveNamed(part.mesh);
     if (!primitive) continue;
-    const Transform* bone = part.bone.empty() ? nullptr : FindBone(own, part.bone);
-    const Matrix4 model = (bone != nullptr ? bone : &own)->LocalToWorldMatrix() *
-                          glm::translate(Matrix4(1.0f), part.position) *
-                          glm::mat4_cast(part.rotation) *
-                          glm::scale(Matrix4(1.0f), DrawnScale(part) * growth);
-    AddInstance(*primitive, model, SurfaceFor(renderer.SharedMaterial(), block, DrawnTint(part)),
-                renderer, character, out);
+    AddInstance(*primitive, PartToWorld(part, own, growth),
+                SurfaceFor(renderer.SharedMaterial(), block, DrawnTint(part)), renderer, character,
+                out);
   }
 }
 

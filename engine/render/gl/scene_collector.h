@@ -9,7 +9,7 @@
 
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/image_file.h"
-#include "engine/render/gl/primitive_meshes.h"
+#include "engine/render/primitive_meshes.h"
 #include "engine/render/gl/shadow_fit.h"
 #include "engine/render/gl/surface.h"
 

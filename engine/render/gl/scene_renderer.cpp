@@ -97,7 +97,7 @@ bool SceneRenderer::Build(std::string& error) {
 
   instances_ = MakeBuffer();
   for (int i = 0; i < kMeshCount; ++i) {
-    const MeshData data = BuildPrimitive(MeshPrimitive(i), i % kDetailLevels);
+    const Mesh data = BuildPrimitive(MeshPrimitive(i), i % kDetailLevels);
     GpuMesh& mesh = meshes_[static_cast<std::size_t>(i)];
     mesh.vao = MakeVertexArray();
     mesh.vertices = MakeBuffer();

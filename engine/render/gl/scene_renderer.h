@@ -7,7 +7,7 @@
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/frame_targets.h"
 #include "engine/render/gl/gl_objects.h"
-#include "engine/render/gl/primitive_meshes.h"
+#include "engine/render/primitive_meshes.h"
 #include "engine/render/gl/texture_cache.h"
 
 namespace engine::render::gl {
