@@ -231,12 +231,12 @@ const SceneCollector::Resolved& SceneCollector::Resolve(const std::string& mesh,
   return resolved_.emplace(mesh, r).first->second;
 }
 
-void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, const Surface& surface,
+void SceneCollector::AddInstance(const Shape& shape, const Matrix4& model, const Surface& surface,
                                  const Renderer& renderer, bool character, DrawList& out) {
   if (surface.dissolve >= 1.0f || surface.color.a <= 0.0f) return;
   const Vector3 centre(model[3]);
   const Vector3 scales = Scales(model);
-  const float radius = BoundingRadius(primitive) * std::max({scales.x, scales.y, scales.z});
+  const float radius = shape.radius * std::max({scales.x, scales.y, scales.z});
   const bool visible = frustum_.Holds(centre, radius);
   const bool opaque = surface.blend == BlendMode::Opaque;
   const bool casts = opaque && shadow_ && renderer.ShadowCasting() == ShadowCastingMode::On &&
@@ -248,7 +248,7 @@ void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, cons
   d.depth = DepthOf(centre);
   const float pixels = radius * pixelsPerRadian_ / std::max(d.depth, 0.05f);
   const int detail = visible ? DetailFor(pixels) : 0;
-  d.mesh = MeshIndex(primitive, detail);
+  d.mesh = shape.primitive ? MeshIndex(*shape.primitive, detail) : kMeshCount + shape.own;
   d.instance.model = model;
   d.instance.color = ToVector(surface.color);
   d.instance.emission = ToVector(surface.emission);
@@ -256,7 +256,7 @@ void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, cons
   d.instance.uvTransform = surface.uvTransform;
   const float outline = surface.unlit ? 0.0f : surface.outline.value_or(character ? 1.0f : 0.0f);
   d.instance.look = {
-      primitive == Primitive::Box
+      shape.primitive == Primitive::Box
           ? std::min(kBoxRounding, kBoxRoundingShare * std::min({scales.x, scales.y, scales.z}))
           : 0.0f,
       renderer.ReceiveShadows() ? 1.0f : 0.0f, surface.rim.value_or(character ? 1.0f : 0.0f),
@@ -267,19 +267,29 @@ void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, cons
   }
   if (casts) {
     // The shadow map's texels are a few centimetres wide: the coarsest shape casts the same.
-    d.mesh = MeshIndex(primitive, 0);
+    if (shape.primitive) d.mesh = MeshIndex(*shape.primitive, 0);
     out.casters.push_back(d);
   }
 }
 
 void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& out) {
-  const Resolved& r = Resolve(renderer.Mesh(), renderer.GetGameObject());
   const MaterialPropertyBlock* block =
       renderer.HasPropertyBlock() ? &renderer.PropertyBlock() : nullptr;
   const Transform& own = renderer.GetTransform();
   const bool character = carried || renderer.IsSkinned();
+  if (const auto& mesh = renderer.OwnMesh()) {
+    float radius = 0.0f;
+    for (const MeshVertex& v : mesh->vertices)
+      radius = std::max(radius, glm::length(v.position));
+    out.ownMeshes.push_back(mesh);
+    AddInstance({std::nullopt, static_cast<int>(out.ownMeshes.size()) - 1, radius},
+                own.LocalToWorldMatrix(), SurfaceFor(renderer.SharedMaterial(), block), renderer,
+                character, out);
+    return;
+  }
+  const Resolved& r = Resolve(renderer.Mesh(), renderer.GetGameObject());
   if (r.primitive) {
-    AddInstance(*r.primitive, own.LocalToWorldMatrix(),
+    AddInstance({r.primitive, 0, BoundingRadius(*r.primitive)}, own.LocalToWorldMatrix(),
                 SurfaceFor(renderer.SharedMaterial(), block), renderer, character, out);
     return;
   }
@@ -289,7 +299,7 @@ void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& o
   for (const ModelPart& part : r.model->Parts()) {
     const std::optional<Primitive> primitive = PrimitiveNamed(part.mesh);
     if (!primitive) continue;
-    AddInstance(*primitive, PartToWorld(part, own, growth),
+    AddInstance({primitive, 0, BoundingRadius(*primitive)}, PartToWorld(part, own, growth),
                 SurfaceFor(renderer.SharedMaterial(), block, DrawnTint(part)), renderer, character,
                 out);
   }
