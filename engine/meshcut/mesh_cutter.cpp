@@ -20,21 +20,39 @@ namespace {
 // Twice the area below which a triangle is taken for a line or a point.
 constexpr float kDegenerateArea = 1e-9f;
 
+// A corner of a triangle being emitted: its vertex in the piece, and its outline point (kNone
+// off the plane).
+struct Corner {
+  std::uint32_t vertex = 0;
+  std::uint32_t point = kNone;
+};
+
 struct Pieces {
   const Mesh& input;
   Vector3 normal;
   CutPieces& out;
   detail::CutScratch& s;
 
-  // The piece's copy of input vertex `i`.
-  std::uint32_t Keep(bool front, std::uint32_t i) {
+  // Every vertex off the plane goes to its side's piece, in the input's order; those on the plane
+  // are copied to the pieces whose triangles use them.
+  void SortVertices() {
+    for (std::uint32_t i = 0; i < input.vertices.size(); ++i) {
+      if (s.side[i] == 0) continue;
+      Mesh& mesh = (s.side[i] > 0 ? out.front : out.back).mesh;
+      (s.side[i] > 0 ? s.frontOf : s.backOf)[i] = static_cast<std::uint32_t>(mesh.vertices.size());
+      mesh.vertices.push_back(input.vertices[i]);
+    }
+  }
+
+  // The piece's copy of input vertex `i`, with its outline point if it lies on the plane.
+  Corner Keep(bool front, std::uint32_t i) {
     std::uint32_t& at = (front ? s.frontOf : s.backOf)[i];
-    if (at != kNone) return at;
-    Mesh& mesh = (front ? out.front : out.back).mesh;
-    at = static_cast<std::uint32_t>(mesh.vertices.size());
-    mesh.vertices.push_back(input.vertices[i]);
-    (front ? s.frontPoint : s.backPoint).push_back(s.distance[i] == 0.0f ? PointOf(i) : kNone);
-    return at;
+    if (at == kNone) {
+      Mesh& mesh = (front ? out.front : out.back).mesh;
+      at = static_cast<std::uint32_t>(mesh.vertices.size());
+      mesh.vertices.push_back(input.vertices[i]);
+    }
+    return {at, s.side[i] == 0 ? PointOf(i) : kNone};
   }
 
   std::uint32_t PointOf(std::uint32_t i) {
@@ -66,16 +84,14 @@ struct Pieces {
     const float length = glm::length(v.normal);
     if (length > 0.0f) v.normal /= length;
     v.uv = va.uv + (vb.uv - va.uv) * t;
-    const auto point = static_cast<std::uint32_t>(s.points.size());
-    s.points.push_back(v.position);
     detail::CrossingSlot& made = s.crossings[slot];
     made.edge = edge;
+    made.point = static_cast<std::uint32_t>(s.points.size());
+    s.points.push_back(v.position);
     made.front = static_cast<std::uint32_t>(out.front.mesh.vertices.size());
     made.back = static_cast<std::uint32_t>(out.back.mesh.vertices.size());
     out.front.mesh.vertices.push_back(v);
     out.back.mesh.vertices.push_back(v);
-    s.frontPoint.push_back(point);
-    s.backPoint.push_back(point);
     return made;
   }
 
@@ -85,28 +101,41 @@ struct Pieces {
     mesh.indices.push_back(c);
   }
 
-  static int Side(float distance) { return distance > 0.0f ? 1 : (distance < 0.0f ? -1 : 0); }
+  // A triangle where the plane meets its piece, with the edges it runs along in the plane.
+  void EmitAtPlane(bool front, const Corner& a, const Corner& b, const Corner& c) {
+    Emit((front ? out.front : out.back).mesh, a.vertex, b.vertex, c.vertex);
+    std::vector<detail::DirectedEdge>& rims = front ? s.frontRims : s.backRims;
+    const Corner* corners[4] = {&a, &b, &c, &a};
+    for (int k = 0; k < 3; ++k) {
+      if (corners[k]->point != kNone && corners[k + 1]->point != kNone)
+        rims.push_back({corners[k]->point, corners[k + 1]->point});
+    }
+  }
 
   void Triangle(const std::uint32_t (&t)[3]) {
+    if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2]) return;
+    const int side[3] = {s.side[t[0]], s.side[t[1]], s.side[t[2]]};
+    if (side[0] == side[1] && side[1] == side[2] && side[0] != 0) {
+      const std::vector<std::uint32_t>& of = side[0] > 0 ? s.frontOf : s.backOf;
+      Emit((side[0] > 0 ? out.front : out.back).mesh, of[t[0]], of[t[1]], of[t[2]]);
+      return;
+    }
+    // Where the plane meets a triangle without area, it would make slivers and break outlines.
     const Vector3& p0 = input.vertices[t[0]].position;
     const Vector3 faceNormal =
         glm::cross(input.vertices[t[1]].position - p0, input.vertices[t[2]].position - p0);
-    if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2] ||
-        !(glm::length(faceNormal) > kDegenerateArea))
-      return;
-    const int side[3] = {Side(s.distance[t[0]]), Side(s.distance[t[1]]), Side(s.distance[t[2]])};
+    if (!(glm::dot(faceNormal, faceNormal) > kDegenerateArea * kDegenerateArea)) return;
     const bool anyFront = side[0] > 0 || side[1] > 0 || side[2] > 0;
     const bool anyBack = side[0] < 0 || side[1] < 0 || side[2] < 0;
     if (!(anyFront && anyBack)) {
       // Lying in the plane, a face belongs to the piece it does not face.
       const bool front = anyFront || (!anyBack && glm::dot(faceNormal, normal) < 0.0f);
-      Emit((front ? out.front : out.back).mesh, Keep(front, t[0]), Keep(front, t[1]),
-           Keep(front, t[2]));
+      EmitAtPlane(front, Keep(front, t[0]), Keep(front, t[1]), Keep(front, t[2]));
       return;
     }
     // Walk the corners in winding order, each piece keeping its corners and the crossings.
-    std::uint32_t front[4];
-    std::uint32_t back[4];
+    Corner front[4];
+    Corner back[4];
     int nf = 0;
     int nb = 0;
     for (int k = 0; k < 3; ++k) {
@@ -115,14 +144,14 @@ struct Pieces {
       if (side[k] <= 0) back[nb++] = Keep(false, t[k]);
       if (side[k] * side[next] < 0) {
         const detail::CrossingSlot& x = Crossing(t[k], t[next]);
-        front[nf++] = x.front;
-        back[nb++] = x.back;
+        front[nf++] = {x.front, x.point};
+        back[nb++] = {x.back, x.point};
       }
     }
     for (int k = 1; k + 1 < nf; ++k)
-      Emit(out.front.mesh, front[0], front[k], front[k + 1]);
+      EmitAtPlane(true, front[0], front[k], front[k + 1]);
     for (int k = 1; k + 1 < nb; ++k)
-      Emit(out.back.mesh, back[0], back[k], back[k + 1]);
+      EmitAtPlane(false, back[0], back[k], back[k + 1]);
   }
 };
 
@@ -175,12 +204,14 @@ Result<void> CutMesh(const Mesh& mesh, const CutPlane& plane, CutPieces& out,
   detail::CutScratch& s = out.scratch;
   const std::size_t n = mesh.vertices.size();
   s.distance.resize(n);
+  s.side.resize(n);
   bool anyFront = false;
   bool anyBack = false;
   for (std::size_t i = 0; i < n; ++i) {
     float d = unit.Distance(mesh.vertices[i].position);
     if (std::abs(d) <= kOnPlaneTolerance) d = 0.0f;
     s.distance[i] = d;
+    s.side[i] = static_cast<std::int8_t>(d > 0.0f ? 1 : (d < 0.0f ? -1 : 0));
     anyFront = anyFront || d > 0.0f;
     anyBack = anyBack || d < 0.0f;
   }
@@ -205,17 +236,18 @@ Result<void> CutMesh(const Mesh& mesh, const CutPlane& plane, CutPieces& out,
   Reset(s.backOf, n);
   Reset(s.pointOf, n);
   s.points.clear();
-  s.frontPoint.clear();
-  s.backPoint.clear();
+  s.frontRims.clear();
+  s.backRims.clear();
 
   Pieces pieces{mesh, unit.normal, out, s};
+  pieces.SortVertices();
   for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
     const std::uint32_t corners[3] = {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
     pieces.Triangle(corners);
   }
   detail::WeldPoints(s);
-  detail::Cap(out.front, s.frontPoint, -unit.normal, s);
-  detail::Cap(out.back, s.backPoint, unit.normal, s);
+  detail::Cap(out.front, s.frontRims, -unit.normal, s);
+  detail::Cap(out.back, s.backRims, unit.normal, s);
   return {};
 }
 

@@ -57,7 +57,11 @@ struct CutPiece {
 // - A plane that misses the mesh (or only touches it) leaves the front empty and the back equal
 //   to the input when nothing lies in front, else the back empty and the front equal to the
 //   input.
-// - Degenerate triangles (repeated indices, or no area) are dropped from the pieces.
+// - Degenerate triangles are dropped: those with a repeated index, and those without area where
+//   the plane meets them (they would make slivers and break the outline). Away from the plane a
+//   triangle without area is carried over as it is, as a miss carries the whole mesh.
+// - The vertices off the plane go to their side's piece in the input's order (one that no
+//   triangle uses too); the others follow as the triangles need them.
 // The same input gives the same pieces, bit for bit, on every run and in every backend.
 struct CutPieces {
   CutPiece front;

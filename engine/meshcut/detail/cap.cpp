@@ -27,19 +27,13 @@ void PlaneAxes(const Vector3& normal, Vector3& u, Vector3& v) {
   v = glm::cross(normal, u);
 }
 
-// The rim edges of the piece, turned to the way its cap runs along them.
-void FindRims(const render::Mesh& mesh, std::size_t end, const std::vector<std::uint32_t>& pointOf,
-              CutScratch& s) {
+// The open rim edges of the piece, turned to the way its cap runs along them.
+void FindOutline(const std::vector<DirectedEdge>& rims, CutScratch& s) {
   s.edges.clear();
-  for (std::size_t t = 0; t + 2 < end; t += 3) {
-    for (std::size_t k = 0; k < 3; ++k) {
-      const std::uint32_t a = pointOf[mesh.indices[t + k]];
-      const std::uint32_t b = pointOf[mesh.indices[t + (k + 1) % 3]];
-      if (a == kNone || b == kNone) continue;
-      const std::uint32_t wa = s.weld[a];
-      const std::uint32_t wb = s.weld[b];
-      if (wa != wb) s.edges.push_back({std::min(wa, wb), std::max(wa, wb), wa < wb ? 1 : -1});
-    }
+  for (const DirectedEdge& rim : rims) {
+    const std::uint32_t a = s.weld[rim.from];
+    const std::uint32_t b = s.weld[rim.to];
+    if (a != b) s.edges.push_back({std::min(a, b), std::max(a, b), a < b ? 1 : -1});
   }
   // An edge used both ways lies between two triangles of the piece; what is left over is open.
   std::sort(s.edges.begin(), s.edges.end(), [](const RimEdge& a, const RimEdge& b) {
@@ -113,6 +107,12 @@ class EarClipper {
     s_.ring.resize(m);
     for (std::size_t k = 0; k < m; ++k)
       s_.ring[k] = static_cast<std::uint32_t>(k);
+    // An outline that never turns back (the section of a convex shape, points in a line
+    // included) has every convex corner for an ear, and clipping keeps it so.
+    convex_ = true;
+    for (std::size_t k = 0; k < m && convex_; ++k)
+      convex_ = Corner(k) >= -epsilon_;
+    remaining_ = area;
     std::size_t at = 0;
     while (s_.ring.size() > 3) {
       const std::size_t n = s_.ring.size();
@@ -122,6 +122,7 @@ class EarClipper {
       }
       if (ear == n) ear = SharpestCorner();
       if (ear == n) return;  // nothing convex is left: the outline folds on itself
+      remaining_ -= Corner(ear);
       Emit(ear);
       s_.ring.erase(s_.ring.begin() + static_cast<std::ptrdiff_t>(ear));
       at = ear == 0 ? 0 : ear - 1;
@@ -139,7 +140,10 @@ class EarClipper {
   }
 
   bool IsEar(std::size_t k) const {
-    if (!(Corner(k) > epsilon_)) return false;
+    const float corner = Corner(k);
+    if (!(corner > epsilon_)) return false;
+    // Unless what is left would be points in a line (the ear's far side runs through them).
+    if (convex_) return s_.ring.size() == 3 || remaining_ - corner > epsilon_;
     const Vector2& a = s_.flat[Prev(k)];
     const Vector2& b = s_.flat[s_.ring[k]];
     const Vector2& c = s_.flat[Next(k)];
@@ -188,6 +192,8 @@ class EarClipper {
   Vector3 v_;
   CutScratch& s_;
   float epsilon_ = 0.0f;
+  bool convex_ = false;
+  float remaining_ = 0.0f;  // twice the area of the outline left to clip
 };
 
 }  // namespace
@@ -214,10 +220,10 @@ void WeldPoints(CutScratch& s) {
   }
 }
 
-void Cap(CutPiece& piece, const std::vector<std::uint32_t>& pointOf, const Vector3& capNormal,
+void Cap(CutPiece& piece, const std::vector<DirectedEdge>& rims, const Vector3& capNormal,
          CutScratch& s) {
   piece.capStart = piece.mesh.indices.size();
-  FindRims(piece.mesh, piece.capStart, pointOf, s);
+  FindOutline(rims, s);
   s.used.assign(s.outline.size(), 0);
   s.capVertex.assign(s.points.size(), kNone);
   Vector3 u;

@@ -16,11 +16,11 @@ namespace engine::meshcut::detail {
 // group along x: `weld[i]` is the point that stands for point i.
 void WeldPoints(CutScratch& s);
 
-// Closes `piece` where it is open on the plane: every edge of its triangles between two outline
-// points (`pointOf` gives each piece vertex's, kNone off the plane) that no other of its
-// triangles uses the other way is a rim edge; the rims are followed into outlines and each
-// outline that winds about `capNormal` is triangulated by clipping ears, facing `capNormal`.
-void Cap(CutPiece& piece, const std::vector<std::uint32_t>& pointOf, const Vector3& capNormal,
+// Closes `piece` where it is open on the plane: of the edges its triangles run along in the plane
+// (`rims`, between outline points), those that no other of its triangles runs the other way are
+// open; they are followed into outlines and each outline that winds about `capNormal` is
+// triangulated by clipping ears, facing `capNormal`.
+void Cap(CutPiece& piece, const std::vector<DirectedEdge>& rims, const Vector3& capNormal,
          CutScratch& s);
 
 }  // namespace engine::meshcut::detail

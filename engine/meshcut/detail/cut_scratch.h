@@ -14,6 +14,7 @@ struct CrossingSlot {
   std::uint64_t edge = 0;  // lower vertex index << 32 | higher; 0 with front == kNone is free
   std::uint32_t front = kNone;
   std::uint32_t back = kNone;
+  std::uint32_t point = kNone;  // on the outline
 };
 
 // An edge between two outline points, by its lower point first; `way` is +1 for an edge that
@@ -32,6 +33,7 @@ struct DirectedEdge {
 // Working memory of a cut, grown as needed and reused by the next one.
 struct CutScratch {
   std::vector<float> distance;          // of each input vertex from the plane, 0 on it
+  std::vector<std::int8_t> side;        // of each input vertex: 1 in front, -1 behind, 0 on it
   std::vector<std::uint32_t> frontOf;   // input vertex -> front piece vertex
   std::vector<std::uint32_t> backOf;    // input vertex -> back piece vertex
   std::vector<std::uint32_t> pointOf;   // input vertex on the plane -> outline point
@@ -40,9 +42,10 @@ struct CutScratch {
   std::vector<Vector3> points;
   std::vector<std::uint32_t> weld;
   std::vector<std::uint32_t> order;
-  // Piece vertex -> outline point (kNone off the plane), for the piece being capped.
-  std::vector<std::uint32_t> frontPoint;
-  std::vector<std::uint32_t> backPoint;
+  // The edges of each piece's triangles that lie in the plane, between outline points, as the
+  // triangles run along them.
+  std::vector<DirectedEdge> frontRims;
+  std::vector<DirectedEdge> backRims;
   // Capping one piece.
   std::vector<RimEdge> edges;
   std::vector<DirectedEdge> outline;

@@ -55,6 +55,14 @@ Vector3 Cross(const Mesh& m, std::size_t t) {
   return glm::cross(Corner(m, t + 1) - a, Corner(m, t + 2) - a);
 }
 
+// The triangles' corners, in order, whichever vertices carry them.
+std::vector<engine::render::MeshVertex> Corners(const Mesh& m) {
+  std::vector<engine::render::MeshVertex> corners;
+  for (const std::uint32_t i : m.indices)
+    corners.push_back(m.vertices[i]);
+  return corners;
+}
+
 float Area(const Mesh& m, std::size_t first, std::size_t end) {
   float area = 0.0f;
   for (std::size_t t = first; t < end; t += 3)
@@ -108,8 +116,8 @@ std::vector<Case> Cases() {
       {"through a corner", Cube(), CutPlane::Through({0.5f, 0.5f, 0.5f}, {1, -1, 0.5f}), 10, 14,
        -1.0f},
       // The section is the capsule's 64-sided outline (with a point halfway along each side,
-      // where the side's diagonal crosses).
-      {"a capsule through its middle", Capsule(), CutPlane::Through({0, 0, 0}, {0, 1, 0}), 2302, -1,
+      // where the side's diagonal crosses); the triangles at the pole, without area, stay.
+      {"a capsule through its middle", Capsule(), CutPlane::Through({0, 0, 0}, {0, 1, 0}), 2366, -1,
        0.25f * 64 * std::sin(2.0f * std::numbers::pi_v<float> / 64) / 2},
   };
 }
@@ -222,8 +230,8 @@ TEST(CutMesh, RefusesIndicesOutsideTheMeshAndSkipsDegenerateTriangles) {
   auto plain = CutMesh(Cube(), middle);
   auto skipped = CutMesh(padded, middle);
   ASSERT_TRUE(plain.Ok() && skipped.Ok());
-  EXPECT_EQ(skipped->front.mesh, plain->front.mesh);
-  EXPECT_EQ(skipped->back.mesh, plain->back.mesh);
+  EXPECT_EQ(Corners(skipped->front.mesh), Corners(plain->front.mesh));
+  EXPECT_EQ(Corners(skipped->back.mesh), Corners(plain->back.mesh));
 }
 
 }  // namespace
