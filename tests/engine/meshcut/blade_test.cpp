@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/meshcut/cuttable.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/content_types.h"
 #include "engine/render/renderer.h"
@@ -74,6 +75,18 @@ TEST_F(BladeTest, ACutHidesTheRendererAndPartsTwoPiecesAlongThePlane) {
     EXPECT_NEAR(std::abs(at.x), 0.25f, 1e-3f);
     EXPECT_NEAR(at.y, 1.0f, 1e-3f);
     EXPECT_GT(body->Velocity().x * at.x, 0.0f);
+  }
+}
+
+TEST_F(BladeTest, ThePiecesAreDebrisThatFallAndPart) {
+  engine::physics::PhysicsWorld::For(world);
+  ASSERT_EQ(blade.BeginNewCut(), 1);
+  for (int frame = 0; frame < 30; ++frame)
+    world.Step(1.0f / 60.0f);
+  for (GameObject* piece : Pieces()) {
+    const Vector3 at = piece->GetTransform().Position();
+    EXPECT_GT(std::abs(at.x), 0.25f + 0.5f) << "parted at 1.5 m/s for half a second";
+    EXPECT_LT(at.y, 0.0f) << "fallen more than a metre";
   }
 }
 
