@@ -209,6 +209,10 @@ Result<void> CutMesh(const Mesh& mesh, const CutPlane& plane, CutPieces& out,
   bool anyBack = false;
   for (std::size_t i = 0; i < n; ++i) {
     float d = unit.Distance(mesh.vertices[i].position);
+    if (!std::isfinite(d)) {
+      return Failure{
+          Refusal(meshName, "vertex " + std::to_string(i) + " is not at a finite place")};
+    }
     if (std::abs(d) <= kOnPlaneTolerance) d = 0.0f;
     s.distance[i] = d;
     s.side[i] = static_cast<std::int8_t>(d > 0.0f ? 1 : (d < 0.0f ? -1 : 0));

@@ -73,8 +73,8 @@ struct CutPieces {
 };
 
 // Cuts `mesh` into `out` (its pieces replaced). Indices outside the vertices, an index count
-// that is not a multiple of three or a plane without a direction are refused with an error
-// naming `meshName`; the pieces are then left empty.
+// that is not a multiple of three, a vertex at an infinite or undefined place or a plane without
+// a direction are refused with an error naming `meshName`; the pieces are then left empty.
 Result<void> CutMesh(const render::Mesh& mesh, const CutPlane& plane, CutPieces& out,
                      std::string_view meshName = "mesh");
 // The same, into new pieces.

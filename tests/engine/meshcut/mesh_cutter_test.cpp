@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <string>
@@ -217,6 +218,10 @@ TEST(CutMesh, RefusesIndicesOutsideTheMeshAndSkipsDegenerateTriangles) {
   EXPECT_NE(refused.Error().find("99"), std::string::npos) << refused.Error();
   EXPECT_TRUE(pieces.front.mesh.Empty() && pieces.back.mesh.Empty());
   broken.indices.pop_back();
+  EXPECT_FALSE(CutMesh(broken, CutPlane{}).Ok()) << "an index count that is not whole triangles";
+  Mesh lost = Cube();
+  lost.vertices[3].position.y = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(CutMesh(lost, CutPlane{}).Ok()) << "a vertex at no place";
   EXPECT_FALSE(CutMesh(Cube(), CutPlane{{0, 0, 0}, 0}).Ok()) << "a plane without a direction";
 
   // A repeated corner and three corners in a line, both across the plane, change nothing.
