@@ -13,12 +13,12 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/content_types.h"
-#include "engine/render/primitive_meshes.h"
 #include "engine/render/gl/scene_collector.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/primitive_meshes.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 
