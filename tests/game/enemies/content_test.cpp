@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_database.h"
 #include "engine/assets/template.h"
+#include "engine/meshcut/blade.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/physics_config.h"
 #include "engine/physics/physics_world.h"
@@ -91,6 +92,20 @@ TEST_P(EnemyContent, GaugesShowOnTheModel) {
   EXPECT_FLOAT_EQ(model.GetBlendShapeWeight(model.GetBlendShapeIndex("swell")), 50.0f);
   enemy->AddMeltPower(0.3f);
   EXPECT_TRUE(scene.Find(root + "Model/MeltPuddle")->ActiveSelf());
+}
+
+TEST_P(EnemyContent, ABladeThroughTheChestCutsTheModelOnce) {
+  const std::string root = enemy->GetGameObject().Name() + "/";
+  engine::Scene& scene = enemy->GetGameObject().GetScene();
+  auto& model = *scene.Find(root + "Model")->GetComponent<engine::render::SkinnedMeshRenderer>();
+  const std::size_t before = scene.ObjectCount();
+  auto& blade = world.MainScene().CreateObject("Blade").AddComponent<engine::meshcut::Blade>();
+  blade.GetTransform().SetPosition(enemy->GetTransform().Position() +
+                                   engine::Vector3(0, 1.3f, 0.4f));
+  EXPECT_EQ(blade.BeginNewCut(), 1) << "the body, not its hidden shells or its armour";
+  EXPECT_FALSE(model.Enabled());
+  EXPECT_EQ(blade.BeginNewCut(), 0);
+  EXPECT_EQ(scene.ObjectCount(), before + 1 + 2) << "the blade and two pieces";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, EnemyContent,
