@@ -145,6 +145,32 @@ TEST_F(ValidateTool, ReportsContentThatWouldStallTheGame) {
   }
 }
 
+// Props that could never work as placed, and a beam chain that could never link.
+TEST_F(ValidateTool, ReportsPropsThatCannotWorkAndAChainThatCannotLink) {
+  Replace("templates/obstacles/barrel.json", "\"_maxHealth\": 20", "\"_maxHealth\": 0");
+  Replace("templates/obstacles/box.json", "\"_maxHealth\": 10,",
+          "\"_maxHealth\": 10, \"_fadeoutDuration\": 0,");
+  Replace("scenes/Level_Street.json", "{\"objects\": [",
+          "{\"objects\": [{\"template\": \"templates/obstacles/electricity_tower.json\", "
+          "\"name\": \"Loose tower\"},");
+  Replace("templates/enemies/grunt.json", "\"_incompatibleCombinations\": [",
+          "\"_incompatibleCombinations\": [{\"First\": \"config/elements/electricity.json\", "
+          "\"Second\": \"config/elements/water.json\"}, ");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected :
+       {"assets/templates/obstacles/barrel.json:1:1: /Barrel/Obstacle: field \"_maxHealth\": a "
+        "prop's health must be above 0",
+        "assets/templates/obstacles/box.json:1:1: /Box/Box: field \"_fadeoutDuration\": the fade "
+        "lasts this many seconds: it must be above 0",
+        "assets/scenes/Level_Street.json:1:1: /Loose tower/ElectricityTower: field "
+        "\"TargetEnemies\": it lies under no stop's content root",
+        "assets/templates/enemies/grunt.json:1:1: /Grunt/Enemy: field "
+        "\"_incompatibleCombinations\": (Electricity, Water) is the beam chain's pair"}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
 // A beam hand as the hand issues will write one: it reads a beam configuration.
 class TestBeamHand : public Hands::AimHand {
  public:

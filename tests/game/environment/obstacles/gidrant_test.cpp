@@ -107,9 +107,9 @@ TEST_F(Hydrants, TheEndingThinsTheJetsAndSlowsTheSpinOverOneSecond) {
     EXPECT_NEAR(Line(jet).StartWidth(), width * 0.5f, width * 0.05f) << jet;
     EXPECT_FLOAT_EQ(Line(jet).StartWidth(), Line(jet).EndWidth()) << jet;
   }
-  // Half a second at a speed falling from 90 to 45 degrees a second: about 34 degrees.
+  // Half a second at a speed falling from 180 to 90 degrees a second: about 68 degrees.
   float turned = std::fmod(burst.GetTransform().LocalEulerAngles().y - yaw0 + 360.0f, 360.0f);
-  EXPECT_NEAR(turned, 34.0f, 3.0f);
+  EXPECT_NEAR(turned, 67.5f, 4.0f);
   Steps(static_cast<int>(0.6f / kStep));
   EXPECT_FALSE(burst.IsEnding());
   EXPECT_FALSE(hydrant.RayOrigin1()->Parent()->GetGameObject().ActiveSelf())
