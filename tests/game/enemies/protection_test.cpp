@@ -9,6 +9,7 @@
 #include "engine/ragdoll/puppet.h"
 #include "engine/services/haptics.h"
 #include "game/enemies/body/enemy_bone.h"
+#include "game/enemies/content_rules.h"
 #include "game/enemies/protection/shield.h"
 #include "tests/game/enemies/enemy_fixture.h"
 
@@ -186,6 +187,32 @@ TEST_F(ProtectionTest, NoHealthBreaksAtTheFirstHitAndNoFadeHidesAtOnce) {
   EXPECT_FALSE(armour.Shards()[0]->GetGameObject().ActiveSelf());
   EXPECT_FALSE(armour.Shards()[1]->GetGameObject().ActiveSelf());
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "_fadeoutDuration"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+void Collect(engine::GameObject& object, std::vector<engine::GameObject*>& out) {
+  out.push_back(&object);
+  for (engine::Transform* child : object.GetTransform().Children())
+    Collect(child->GetGameObject(), out);
+}
+
+// A bone only uses armour worn as its own child: armour anywhere else can never break.
+TEST_F(ProtectionTest, ArmourOffItsBoneIsAContentProblem) {
+  std::vector<engine::GameObject*> objects;
+  Collect(*engine::assets::Instantiate(LoadTemplate("templates/armour_off_bone.json")), objects);
+  engine::assets::LoadReport report;
+  Enemies::CheckContentRules(objects, "templates/armour_off_bone.json", report);
+  const std::string text = report.ToString();
+  EXPECT_NE(text.find("/Kit/Arm/Strap/Shield/ProtectiveElement: it sits below the bone "
+                      "\"Kit/Arm\" but not right on it"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("/Kit/Loose/ProtectiveElement: it is on no enemy bone"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Bracer"), std::string::npos) << "worn right on the arm";
 }
 
 }  // namespace
