@@ -95,6 +95,32 @@ TEST_F(ValidateTool, AnEnemyPairThatIsBothFatalAndCancellingIsAProblem) {
   }
 }
 
+// Armour and looks that would never work, each at its template, object and field.
+TEST_F(ValidateTool, ReportsArmourAndLooksThatCannotWork) {
+  Replace("templates/enemies/helmet.json", "\"_maxHealth\": 50", "\"_maxHealth\": 0");
+  Replace("templates/enemies/shielder.json", "\"_maxHealth\": 80",
+          "\"_maxHealth\": 80, \"_fadeoutDuration\": 0");
+  Replace("templates/enemies/grunt.json", "\"_duration\": 1.2", "\"_duration\": 0");
+  Replace("templates/enemies/grunt.json", "\"_waterPoolFX\": \"templates/fx/enemy_puddle.json\", ",
+          "");
+  Replace("templates/enemies/runner.json",
+          "{\"Element\": \"config/elements/ice.json\", \"FX\": 67}",
+          "{\"Element\": \"config/elements/ice.json\", \"FX\": 96}");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected :
+       {"assets/templates/enemies/helmet.json:1:1: /Helmet/Ragdoll/Head/Helmet/ProtectiveElement: "
+        "field \"_maxHealth\": the armour's pieces come off by their share of this health",
+        "/Shielder/Ragdoll/LowerArmL/Shield/ProtectiveElement: field \"_fadeoutDuration\"",
+        "assets/templates/enemies/grunt.json:1:1: /Grunt/DissolveFX/DissolveEnemyFX: field "
+        "\"_duration\"",
+        "/Grunt/WetFX/WaterEnemyFX: field \"_waterPoolFX\"",
+        "assets/templates/enemies/runner.json:1:1: /Runner/EnemyBody: field \"_effectsFX[8].FX\": "
+        "\"Runner/IceLook\" follows a gauge"}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
 TEST_F(ValidateTool, BadCommandLinesAndFolders) {
   std::ostringstream o, e;
   EXPECT_EQ(spellpath_tool::RunValidateCommand({"a", "b"}, o, e), 2);
