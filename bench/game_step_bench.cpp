@@ -4,25 +4,15 @@
 // it: the game screen, its coin counter counting, its progress bar filling, a popup rising.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "apps/spellpath/game_hooks.h"
 #include "bench/alloc_counter.h"
-#include "engine/app/app.h"
-#include "engine/app/headless_backend.h"
-#include "engine/assets/asset_database.h"
-#include "engine/assets/template.h"
-#include "engine/core/time.h"
+#include "bench/busy_stop.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/input/input_system.h"
-#include "engine/services/data_folder.h"
 #include "game/core/tweening/progress_bar_ui.h"
-#include "game/enemies/enemy/enemy.h"
-#include "game/level/player/player_controller.h"
 #include "game/progression/player_profile.h"
 #include "game/ui/widgets/popup.h"
 #include "game/ui/widgets/soft_currency_panel.h"
@@ -66,77 +56,28 @@ class LiveHud {
 };
 
 void RunBusyStop(benchmark::State& state, bool hud) {
-  const auto folder = std::filesystem::temp_directory_path() / "spellpath_game_step_bench";
-  std::filesystem::remove_all(folder);
-  engine::services::DataFolder::Override(folder);
-
-  engine::app::AppSettings settings;
-  settings.seed = 7;
-  settings.mainScene = "Main";
-  engine::app::App app(settings, spellpath::GameStartupHooks());
-  if (!app.Boot()) throw std::runtime_error("the main scene did not load");
-  // One physics step in every frame.
-  const engine::app::HeadlessBackend backend(engine::Time::FixedDelta());
-  backend.Run(app, 20);  // the first level loads and the splash blocker lets touches through
-  auto& input = engine::input::InputSystem::For(app.GetWorld());
-  // A tap on the lobby plays the level.
-  input.PressFinger(0, input.ScreenSize() * 0.5f);
-  backend.Run(app, 2);
-  input.LiftFinger(0);
-  backend.Run(app, 2);
-  Profile::PlayerProfile::SetSelectedRightHandId("IceHand");
-
-  auto* player = app.GetWorld().FindFirstActive<Player::PlayerController>();
-  if (player == nullptr) throw std::runtime_error("no player in the main scene");
-  const engine::Vector3 at = player->Position();
-  engine::assets::LoadReport report;
-  const auto* grunt = engine::assets::AssetDatabase::Default().Load<engine::assets::Template>(
-      "templates/enemies/grunt.json", report);
-  if (grunt == nullptr) throw std::runtime_error(report.ToString());
-  // Five rows of six in front of the player, the front row walking into the beam's reach, and
-  // all of them far enough back that none reaches the player during the run (an attack would
-  // fail the level, and a failed level's save and screen are not a busy stop's frame).
-  std::vector<Enemies::Enemy*> enemies;
-  const auto count = static_cast<int>(state.range(0));
-  for (int i = 0; i < count; ++i) {
-    const engine::Vector3 offset(static_cast<float>(i % 6) * 1.2f - 3.0f, 0.0f,
-                                 30.0f + static_cast<float>(i / 6) * 5.0f);
-    enemies.push_back(
-        engine::assets::Instantiate(*grunt, nullptr, at + offset, engine::Euler({0, 180, 0}))
-            ->GetComponent<Enemies::Enemy>());
-  }
-  backend.Run(app, 1);
-  for (Enemies::Enemy* enemy : enemies)
-    enemy->Chase(at);
-  // The finger on the middle of the screen: the beam fires straight ahead.
-  input.PressFinger(0, input.ScreenSize() * 0.5f);
+  bench::BusyStop stop(static_cast<int>(state.range(0)), "templates/enemies/grunt.json");
+  engine::World& world = stop.App().GetWorld();
   std::optional<LiveHud> live;
   if (hud) {
-    live.emplace(app.GetWorld());
+    live.emplace(world);
     Profile::PlayerProfile::SetSoftCurrency(123456);
-  } else if (engine::GameObject* canvas = app.GetWorld().MainScene().Find("Screens")) {
+  } else if (engine::GameObject* canvas = world.MainScene().Find("Screens")) {
     canvas->SetActive(false);
   }
   // Warm: paths found, pools and buffers grown, every number the counter shows cached.
   for (int i = 0; i < 60; ++i) {
     if (live) live->Move();
-    backend.Run(app, 1);
+    stop.Step();
   }
 
   bench::AllocationProbe probe;
   for (auto _ : state) {
     if (live) live->Move();
-    backend.Run(app, 1);
+    stop.Step();
   }
   probe.Report(state);
-
-  int alive = 0;
-  for (const Enemies::Enemy* enemy : enemies)
-    alive += enemy->IsAlive() ? 1 : 0;
-  state.counters["alive_at_end"] = alive;
-  input.LiftFinger(0);
-  engine::services::DataFolder::ClearOverride();
-  std::filesystem::remove_all(folder);
+  state.counters["alive_at_end"] = stop.Alive();
 }
 void BM_GameStep(benchmark::State& state) {
   RunBusyStop(state, false);

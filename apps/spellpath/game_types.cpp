@@ -12,6 +12,7 @@
 #include "game/enemies/content_types.h"
 #include "game/environment/content_types.h"
 #include "game/environment/fx/content_types.h"
+#include "game/environment/obstacles/content_types.h"
 #include "game/features/content_types.h"
 #include "game/hands/content_types.h"
 #include "game/level/content_types.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
   FX::RegisterContentTypes();
   Envirnoment::RegisterContentTypes();
   Hands::RegisterContentTypes();
+  Envirnoment::RegisterObstacleTypes();
   Skins::RegisterContentTypes();
   Features::RegisterContentTypes();
   UI::RegisterContentTypes();

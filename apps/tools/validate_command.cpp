@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "apps/spellpath/game_types.h"
+#include "apps/tools/chain_content_checks.h"
 #include "apps/tools/hand_content_checks.h"
 #include "apps/tools/level_geometry_checks.h"
 #include "apps/tools/music_content_checks.h"
@@ -20,6 +21,7 @@
 #include "engine/services/project_settings.h"
 #include "game/enemies/content_rules.h"
 #include "game/environment/content_rules.h"
+#include "game/environment/obstacles/content_rules.h"
 #include "game/hands/preview/content_rules.h"
 #include "game/level/content_rules.h"
 #include "game/ui/content_rules.h"
@@ -49,6 +51,7 @@ void CheckObjectRules(const std::vector<engine::GameObject*>& objects, const std
   UI::CheckContentRules(objects, file, result.report);
   UI::CheckWidgetContentRules(objects, file, result.report);
   Envirnoment::CheckContentRules(objects, file, result.report, result.warnings);
+  Envirnoment::CheckObstacleRules(objects, file, result.report);
   UI::Screens::CheckContentRules(objects, file, result.report);
   Hands::Preview::CheckContentRules(objects, file, result.report);
   CheckRenderObjects(file, objects, result.report);
@@ -66,6 +69,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   // Objects are built to check every value, but never woken: no game code runs.
   engine::World world;
   HandContentChecks hands(assets);
+  ChainContentChecks chain;
   PoolContentChecks pools;
   LevelGeometryChecks levels;
   MusicContentChecks music("Main");
@@ -83,6 +87,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       engine::assets::BuildBlueprint(blueprint, batch, nullptr, assets, result.report);
       CheckObjectRules(batch.Objects(), assets.Display(path), result);
       hands.SeeObjects(path, batch.Objects());
+      chain.SeeObjects(assets.Display(path), batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
       levels.SeeSceneObjects(assets.Display(path), batch.Objects());
       levelRules.SeeScene(path, batch.Objects());
@@ -109,12 +114,14 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
         engine::assets::LoadReport ignored;  // its field problems were reported by the load
         engine::assets::BuildBlueprint(made->GetBlueprint(), batch, nullptr, assets, ignored);
         CheckObjectRules(batch.Objects(), assets.Display(path), result);
+        chain.SeeObjects(assets.Display(path), batch.Objects());
         pools.SeeTemplate(assets.Display(path), *made, batch.Objects());
         batch.Discard();
       }
     }
   }
   hands.Report(result.report);
+  chain.Report(result.report);
   pools.Report(result.report);
   levels.Report(world, result.report);
   music.Report(result.report);

@@ -12,10 +12,15 @@
 #include "game/enemies/body/enemy_shard.h"
 #include "game/enemies/elements/symbol.h"
 #include "game/enemies/enemy/enemy.h"
+#include "game/enemies/fx/condition_looks.h"
 #include "game/enemies/fx/enemy_fx.h"
 #include "game/enemies/fx/gauge_looks.h"
+#include "game/enemies/fx/timed_looks.h"
 #include "game/enemies/movement/nav_mesh_movement.h"
 #include "game/enemies/movement/physics_movement.h"
+#include "game/enemies/protection/protective_element.h"
+#include "game/enemies/protection/shield.h"
+#include "game/environment/fx/content_types.h"
 
 namespace Enemies {
 
@@ -27,6 +32,8 @@ void RegisterContentTypes() {
   engine::ragdoll::RegisterContentTypes();
   engine::render::RegisterContentTypes();
   engine::meshcut::RegisterContentTypes();
+  // The puddles wet enemies leave.
+  ::FX::RegisterContentTypes();
   auto& registry = engine::assets::TypeRegistry::Global();
   registry.AddAsset<Data::Symbol>("Symbol");
   registry.AddComponent<Enemy>("Enemy");
@@ -41,6 +48,18 @@ void RegisterContentTypes() {
   registry.AddComponent<FX::MetalLiquidEnemyFX>("MetalLiquidEnemyFX");
   registry.AddComponent<FX::MeltEnemyFX>("MeltEnemyFX");
   registry.AddComponent<FX::PumpEnemyFX>("PumpEnemyFX");
+  registry.AddComponent<FX::DarkEnergyEnemyFX>("DarkEnergyEnemyFX");
+  registry.AddComponent<FX::FireEnemyFX>("FireEnemyFX");
+  registry.AddComponent<FX::GreenBeamEnemyFX>("GreenBeamEnemyFX");
+  registry.AddComponent<FX::LightEnemyFX>("LightEnemyFX");
+  registry.AddComponent<FX::MeteorEnemyFX>("MeteorEnemyFX");
+  registry.AddComponent<FX::ParticleEnemyFX>("ParticleEnemyFX");
+  registry.AddComponent<FX::DissolveEnemyFX>("DissolveEnemyFX");
+  registry.AddComponent<FX::ElectricityEnemyFX>("ElectricityEnemyFX");
+  registry.AddComponent<FX::WaterEnemyFX>("WaterEnemyFX");
+  registry.AddComponent<Protection::ProtectiveElement>("ProtectiveElement");
+  registry.AddComponent<Protection::ProtectiveElementShard>("ProtectiveElementShard");
+  registry.AddComponent<Protection::Shield>("Shield");
 }
 
 }  // namespace Enemies

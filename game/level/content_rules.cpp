@@ -1,9 +1,12 @@
 #include "game/level/content_rules.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/game_object.h"
 #include "game/environment/finish/finish_animation.h"
+#include "game/environment/obstacles/electricity_tower.h"
+#include "game/environment/obstacles/zoltar_cabin.h"
 #include "game/level/data/level_data.h"
 #include "game/level/data/location_config.h"
 #include "game/level/data/location_order_config.h"
@@ -69,8 +72,30 @@ void LevelContentRules::SeeAsset(const std::string& path, const engine::assets::
   }
 }
 
+void LevelContentRules::CheckShockers(const std::string& path,
+                                      const std::vector<engine::GameObject*>& objects) {
+  std::vector<const engine::GameObject*> roots;
+  for (const engine::GameObject* object : objects)
+    if (const auto* stop = object->GetComponent<ControlPoint>(); stop && stop->ContentRoot())
+      roots.push_back(stop->ContentRoot());
+  auto underAStop = [&](const engine::GameObject& object) {
+    return std::any_of(roots.begin(), roots.end(), [&](const engine::GameObject* root) {
+      return object.GetTransform().IsChildOf(root->GetTransform());
+    });
+  };
+  for (const engine::GameObject* object : objects) {
+    const char* type = object->GetComponent<Envirnoment::ElectricityTower>() ? "ElectricityTower"
+                       : object->GetComponent<Envirnoment::ZoltarCabin>()    ? "ZoltarCabin"
+                                                                             : nullptr;
+    if (type != nullptr && !underAStop(*object))
+      ObjectProblem(path, *object, type, "TargetEnemies",
+                    "it lies under no stop's content root, so it never gets enemies to shock");
+  }
+}
+
 void LevelContentRules::SeeScene(const std::string& path,
                                  const std::vector<engine::GameObject*>& objects) {
+  CheckShockers(path, objects);
   for (const engine::GameObject* object : objects) {
     const auto* manager = object->GetComponent<LevelManager>();
     if (manager == nullptr) continue;

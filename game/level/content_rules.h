@@ -22,7 +22,8 @@ class ControlPoint;
 // that scene has a level manager with a path of at least two stops, of which every one but the
 // finish holds at least one enemy and the finish holds none; each stop's content root is an
 // object of its own, holding no stop; the scene has one finish set piece (`FinishAnimation`),
-// under its last stop.
+// under its last stop; every electricity tower and cabin of a scene lies under a stop's content
+// root (the stop hands them its enemies).
 //
 // The validator shows it every asset it loads and every scene it builds (before the scene's
 // objects go, never woken), then asks for the problems.
@@ -39,6 +40,7 @@ class LevelContentRules {
                    const std::vector<engine::GameObject*>& objects, const ControlPoint& last);
   // Each stop's content root is its own object of enemies: not one holding stops, not shared.
   void CheckContentRoots(const std::string& path, const std::vector<ControlPoint*>& stops);
+  void CheckShockers(const std::string& path, const std::vector<engine::GameObject*>& objects);
   void Problem(const std::string& path, std::string field, std::string message);
   void ObjectProblem(const std::string& path, const engine::GameObject& object,
                      std::string component, std::string field, std::string message);

@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/render/content_types.h"
 #include "engine/ui/content_types.h"
+#include "game/level/chain/beams_chain_controller.h"
 #include "game/level/data/game_settings.h"
 #include "game/level/data/game_settings_config.h"
 #include "game/level/data/level_data.h"
@@ -36,6 +37,7 @@ void RegisterContentTypes() {
   registry.AddComponent<LevelSpawner>("LevelSpawner");
   registry.AddComponent<LevelManager>("LevelManager");
   registry.AddComponent<ControlPoint>("ControlPoint");
+  registry.AddComponent<BeamsChainController>("BeamsChainController");
   registry.AddComponent<LevelProgressHandler>("LevelProgressHandler");
 }
 

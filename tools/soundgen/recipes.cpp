@@ -156,6 +156,22 @@ std::vector<Sound> AllSounds() {
   s.push_back(Mono("sfx/barrel_break", Crack(0.6f, 31, 4)));
   s.push_back(Mono("sfx/box_break", Crack(0.45f, 32, 3)));
   {
+    // A plate of armour knocked off: a dull metal clank, its partials out of tune with each
+    // other, over a short scrape.
+    Buffer clank = Silence(0.5f);
+    const float partials[] = {520.0f, 1130.0f, 1790.0f};
+    for (int i = 0; i < 3; ++i) {
+      Buffer ring = Tone(Wave::Sine, 0.45f, partials[i], partials[i] * 0.97f);
+      Decay(ring, 9.0f + 4.0f * static_cast<float>(i));
+      Mix(clank, ring, 0.45f - 0.1f * static_cast<float>(i));
+    }
+    Buffer scrape = Noise(0.12f, 34);
+    LowPass(scrape, 5000.0f, 1500.0f);
+    Decay(scrape, 12.0f);
+    Mix(clank, scrape, 0.4f);
+    s.push_back(Mono("sfx/armour_break", std::move(clank), 0.8f));
+  }
+  {
     Buffer glass = Silence(0.6f);
     for (int i = 0; i < 6; ++i) {
       Buffer ping = Tone(Wave::Sine, 0.3f, 2500.0f + 450.0f * static_cast<float>(i), 2300.0f);

@@ -24,6 +24,8 @@ constexpr float kSwitchTargetRatio = 0.6f;
 constexpr int kPinnedFrames = 10;
 // A hand that has killed nothing for this long while enemies are in view is switched.
 constexpr float kFruitlessSeconds = 15.0f;
+// A prop that has not broken after this long of shooting at it is given up.
+constexpr float kPropTrySeconds = 2.5f;
 
 constexpr std::string_view kSplash = "Screens/Splash";
 constexpr std::string_view kLobby = "Screens/Lobby";
@@ -66,6 +68,8 @@ AutoplayPlayer::~AutoplayPlayer() = default;
 void AutoplayPlayer::StopFighting() {
   fighting_ = false;
   target_ = nullptr;
+  prop_.reset();
+  ignoredProps_.clear();
   scheme_ = Scheme::None;
   threats_.Forget();
   fingers_.LiftAll();
@@ -135,7 +139,7 @@ void AutoplayPlayer::Fight(float now) {
     scheme_ = controls.scheme;
   }
   threats_.See(enemies, now);
-  const SeenEnemy* target = ChooseTarget(enemies);
+  const SeenEnemy* target = ChooseProp(enemies, ChooseTarget(enemies), now);
   if (target != nullptr) {
     // Enemies coming into view after none were: a player takes a moment to react.
     if (now - lastSeenEnemy_ > kHoldAfterLastEnemy) reactAt_ = now + random_.Range(0.1f, 0.5f);
@@ -177,6 +181,21 @@ const SeenEnemy* AutoplayPlayer::ChooseTarget(const std::vector<SeenEnemy>& enem
   if (target_ != soonest->enemy) aimShare_ = random_.Range(0.0f, 1.0f);
   target_ = soonest->enemy;
   return &*soonest;
+}
+
+const SeenEnemy* AutoplayPlayer::ChooseProp(const std::vector<SeenEnemy>& enemies,
+                                            const SeenEnemy* target, float now) {
+  if (target == nullptr) return nullptr;
+  const Envirnoment::Obstacle* before = prop_ ? prop_->prop : nullptr;
+  prop_ = WorthwhileProp(world_, enemies, ignoredProps_);
+  if (!prop_) return target;
+  if (prop_->prop != before) propSince_ = now;
+  if (now - propSince_ > kPropTrySeconds) {
+    ignoredProps_.push_back(prop_->prop);
+    prop_.reset();
+    return target;
+  }
+  return &prop_->spot;
 }
 
 void AutoplayPlayer::Aim(const HandControls& controls, const SeenEnemy* target, float now) {

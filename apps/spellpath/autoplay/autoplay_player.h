@@ -7,6 +7,7 @@
 #include "apps/spellpath/autoplay/bot_random.h"
 #include "apps/spellpath/autoplay/fingers.h"
 #include "apps/spellpath/autoplay/game_view.h"
+#include "apps/spellpath/autoplay/prop_choice.h"
 #include "apps/spellpath/autoplay/screen_taps.h"
 #include "apps/spellpath/autoplay/threats.h"
 #include "engine/core/subscription.h"
@@ -26,6 +27,9 @@ namespace Autoplay {
 //   lifted when none is left;
 // - a tap-scheme (or aim-and-tap) hand: quick taps on that enemy, at a human pace, never while
 //   the hand is still swinging;
+// - instead of an enemy, an intact prop in view whose break would hurt at least two of the
+//   enemies in view (see WorthwhileProp); one that has not broken after a few seconds of trying
+//   (the hand's element may not hurt it) is left alone for the rest of the level;
 // - now and then, and when its hand has killed nothing for a while, a tap on the hand-switch
 //   area.
 //
@@ -60,6 +64,9 @@ class AutoplayPlayer {
   void StopFighting();
   void Fight(float now);
   const SeenEnemy* ChooseTarget(const std::vector<SeenEnemy>& enemies);
+  // The prop to shoot instead of `target`, if one is worth it.
+  const SeenEnemy* ChooseProp(const std::vector<SeenEnemy>& enemies, const SeenEnemy* target,
+                              float now);
   void Aim(const HandControls& controls, const SeenEnemy* target, float now);
   void Press(const TouchArea& area);
   void Tap(const HandControls& controls, const SeenEnemy* target, float now);
@@ -80,6 +87,9 @@ class AutoplayPlayer {
   int levelNumber_ = 0;
   bool fighting_ = false;
   const Enemies::Enemy* target_ = nullptr;
+  std::optional<SeenProp> prop_;
+  float propSince_ = 0.0f;
+  std::vector<const Envirnoment::Obstacle*> ignoredProps_;
   Scheme scheme_ = Scheme::None;
   float lastSeenEnemy_ = 0.0f;
   // No finger moves against enemies before this time (a player's reaction).

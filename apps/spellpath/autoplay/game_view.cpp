@@ -65,21 +65,6 @@ void ReadAiming(const Hands::AimingHandController& controller, Scheme scheme,
   controls.pointing = Pointing(controller);
 }
 
-// Whether the scenery (the ground, walls, trees: whatever nothing can hurt) hides the point from
-// the camera. Enemies, obstacles and their pieces do not hide each other: they are targets too.
-bool Hidden(const engine::render::Camera& camera, const engine::Vector3& point) {
-  const engine::Vector3 eye = camera.GetTransform().Position();
-  const engine::Vector3 toPoint = point - eye;
-  const float distance = glm::length(toPoint);
-  if (distance < 1e-4f) return false;
-  const auto hit =
-      engine::physics::Physics::Raycast(engine::Ray{eye, toPoint / distance}, distance);
-  if (!hit) return false;
-  const engine::physics::Collider* collider = hit->GetCollider();
-  return collider != nullptr &&
-         collider->GetGameObject().GetComponentInParent<Data::Contracts::IDamagable>() == nullptr;
-}
-
 engine::Vector3 Chest(const Enemies::Enemy& enemy) {
   if (const Enemies::EnemyBody* body = enemy.Body()) {
     if (const Enemies::EnemyBone* spine = body->MiddleSpine()) {
@@ -96,6 +81,26 @@ const Enemies::EnemyBone* Head(const Enemies::Enemy& enemy) {
 
 }  // namespace
 
+bool SceneryHides(const engine::render::Camera& camera, const engine::Vector3& point) {
+  const engine::Vector3 eye = camera.GetTransform().Position();
+  const engine::Vector3 toPoint = point - eye;
+  const float distance = glm::length(toPoint);
+  if (distance < 1e-4f) return false;
+  const auto hit =
+      engine::physics::Physics::Raycast(engine::Ray{eye, toPoint / distance}, distance);
+  if (!hit) return false;
+  const engine::physics::Collider* collider = hit->GetCollider();
+  return collider != nullptr &&
+         collider->GetGameObject().GetComponentInParent<Data::Contracts::IDamagable>() == nullptr;
+}
+
+bool InPicture(const engine::render::Camera& camera, const engine::Vector3& point) {
+  const engine::Vector3 view = camera.WorldToViewportPoint(point);
+  const bool inside = view.x >= 0.0f && view.x <= 1.0f && view.y >= 0.0f && view.y <= 1.0f &&
+                      view.z > camera.NearClipPlane();
+  return inside && !SceneryHides(camera, point);
+}
+
 const std::vector<SeenEnemy>& GameView::Enemies() {
   seen_.clear();
   const engine::render::Camera* camera = engine::render::Camera::Main();
@@ -105,10 +110,7 @@ const std::vector<SeenEnemy>& GameView::Enemies() {
   for (const Enemies::Enemy* enemy : scratch_) {
     if (!enemy->IsAlive()) continue;
     const engine::Vector3 chest = Chest(*enemy);
-    const engine::Vector3 view = camera->WorldToViewportPoint(chest);
-    const bool inPicture = view.x >= 0.0f && view.x <= 1.0f && view.y >= 0.0f && view.y <= 1.0f &&
-                           view.z > camera->NearClipPlane();
-    if (!inPicture || Hidden(*camera, chest)) continue;
+    if (!InPicture(*camera, chest)) continue;
     const engine::Vector3 screen = camera->WorldToScreenPoint(chest);
     const Enemies::EnemyBone* headBone = Head(*enemy);
     const engine::Vector3 head =

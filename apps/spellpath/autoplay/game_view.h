@@ -38,6 +38,12 @@ struct TouchArea {
   engine::ui::Rect rect;
 };
 
+// Whether the scenery (the ground, walls, trees: whatever nothing can hurt) hides the point from
+// the camera. Enemies, obstacles and their pieces do not hide each other: they are targets too.
+bool SceneryHides(const engine::render::Camera& camera, const engine::Vector3& point);
+// Whether the point is inside the camera's picture, in front of it, and not hidden.
+bool InPicture(const engine::render::Camera& camera, const engine::Vector3& point);
+
 // How the active right hand is played.
 enum class Scheme { None, Aim, Tap, AimTap };
 

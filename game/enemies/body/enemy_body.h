@@ -89,6 +89,7 @@ class EnemyBody final : public engine::Component,
   EnemyBone* MiddleSpine() const { return _middleSpine.Get(); }
   EnemyBone* Head() const { return _head.Get(); }
   const std::vector<engine::Ref<EnemyBone>>& AllBones() const noexcept { return _allBones; }
+  const std::vector<ElementEffectFX>& EffectsFX() const noexcept { return _effectsFX; }
   // The transform that carries the model's renderer (this object's without one).
   engine::Transform& ModelRoot() const;
   // The black hole growing on the enemy, while this body still holds it.

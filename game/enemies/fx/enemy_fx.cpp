@@ -12,4 +12,9 @@ void EnemyFX::Stop() {
   GetGameObject().SetActive(false);
 }
 
+void EnemyFX::SetAnimatorFlag(const engine::Ref<engine::anim::Animator>& animator,
+                              std::string_view name, bool value) {
+  if (engine::anim::Animator* a = animator.Get()) a->SetBool(name, value);
+}
+
 }  // namespace Enemies::FX

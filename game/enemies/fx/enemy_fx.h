@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/anim/animator.h"
 #include "engine/assets/describe.h"
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace Enemies::FX {
 
@@ -18,6 +22,11 @@ class EnemyFX : public engine::Component {
   // Makes room ahead for what showing the look will take. A hidden look wakes only when it is
   // first shown, in the middle of a fight, so the body calls this when the enemy wakes.
   virtual void Warm() {}
+
+ protected:
+  // Sets the look's flag on its animator, if it has one.
+  static void SetAnimatorFlag(const engine::Ref<engine::anim::Animator>& animator,
+                              std::string_view name, bool value);
 };
 
 // A look that follows a gauge from 0 (none) to 1 (full).

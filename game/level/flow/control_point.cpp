@@ -47,6 +47,21 @@ void ControlPoint::Init(Player::PlayerController* player, engine::render::Camera
   _hasEnemyList = _contentRoot.Get() != nullptr;
   for (Enemies::Enemy* enemy : EnemiesUnderContent())
     _enemies.emplace_back(enemy);
+  GatherShockers(_lightTowers);
+  GatherShockers(_zoltarCabins);
+}
+
+template <class Shocker>
+void ControlPoint::GatherShockers(std::vector<engine::Ref<Shocker>>& out) {
+  out.clear();
+  const engine::GameObject* root = _contentRoot.Get();
+  if (root == nullptr) return;
+  std::vector<Shocker*> found;
+  root->GetComponentsInChildren(found);
+  for (Shocker* shocker : found) {
+    shocker->SetTargetEnemies(&_enemies);
+    out.emplace_back(shocker);
+  }
 }
 
 void ControlPoint::Activate() {

@@ -12,6 +12,8 @@
 #include "engine/rx/unit.h"
 #include "game/core/update/updatables.h"
 #include "game/enemies/enemy/enemy.h"
+#include "game/environment/obstacles/electricity_tower.h"
+#include "game/environment/obstacles/zoltar_cabin.h"
 
 namespace engine {
 class GameObject;
@@ -45,7 +47,8 @@ class ControlPoint final : public engine::Component,
   // Content fields: "_contentRoot", "_allowToDisableContent".
   static void Describe(engine::assets::TypeDescription<ControlPoint>& d);
 
-  // Keeps the player and the camera, and gathers the enemies under the content root.
+  // Keeps the player and the camera, gathers the enemies under the content root, and hands that
+  // very list to the towers and cabins there (so they reach the stop's enemies as it has them).
   void Init(Player::PlayerController* player, engine::render::Camera* mainCamera);
   void Activate();
   // True when no enemy of the stop is alive.
@@ -83,6 +86,8 @@ class ControlPoint final : public engine::Component,
 
  private:
   void Pass();
+  template <class Shocker>
+  void GatherShockers(std::vector<engine::Ref<Shocker>>& out);
   void JoinUpdates();
   void LeaveUpdates();
   bool IsVisible(const engine::Vector3& modelRoot, const engine::Vector3& spine) const;
@@ -92,6 +97,8 @@ class ControlPoint final : public engine::Component,
   bool _allowToDisableContent = false;
   std::vector<engine::Ref<Enemies::Enemy>> _enemies;
   bool _hasEnemyList = false;
+  std::vector<engine::Ref<Envirnoment::ElectricityTower>> _lightTowers;
+  std::vector<engine::Ref<Envirnoment::ZoltarCabin>> _zoltarCabins;
   engine::Ref<engine::render::Camera> _mainCamera;
   engine::Ref<Player::PlayerController> _player;
   bool _isActivated = false;

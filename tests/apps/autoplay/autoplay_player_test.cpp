@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "game/core/hub/hub.h"
 #include "game/enemies/enemy/enemy.h"
+#include "game/environment/obstacles/barrel.h"
 #include "tests/game/hands/rig_fixture.h"
 
 namespace {
@@ -124,6 +125,32 @@ TEST_F(AutoplayPlayerTest, PassesOverEnemiesTheSceneryHides) {
   inSight.Kill();
   Play(40);
   EXPECT_FALSE(AimRight().TakesAim());
+}
+
+TEST_F(AutoplayPlayerTest, ShootsABarrelThatWouldHurtTwoEnemiesAndGivesUpOneThatHoldsOut) {
+  engine::physics::PhysicsWorld::For(world);
+  AimRight().ToggleControl(true);
+  const std::vector<Enemies::Enemy*> enemies = {&EnemyAt("Alone", {4.0f, 0.0f, 12.0f}),
+                                                &EnemyAt("Grouped 1", {-5.0f, 0.0f, 24.0f}),
+                                                &EnemyAt("Grouped 2", {-7.0f, 0.0f, 23.0f})};
+  engine::GameObject& lonely = world.MainScene().CreateObject("Lonely barrel");
+  lonely.GetTransform().SetPosition({8.0f, 0.0f, 40.0f});
+  lonely.AddComponent<Envirnoment::Barrel>();
+  engine::GameObject& barrel = world.MainScene().CreateObject("Barrel");
+  barrel.GetTransform().SetPosition({-6.0f, 0.0f, 22.0f});
+  barrel.AddComponent<Envirnoment::Barrel>();
+  const Vector3 spot = barrel.GetTransform().Position() + Vector3(0.0f, 0.6f, 0.0f);
+  StartLevel();
+  Play(90);
+  EXPECT_LT(glm::length(AimOnScreen() - OnScreen(spot)), 10.0f)
+      << "the blast reaches two enemies, the lonely barrel's none";
+  // The test hand hurts nothing: after a few seconds the barrel is given up for an enemy.
+  Play(200);
+  float nearest = 1e9f;
+  for (const Enemies::Enemy* e : enemies)
+    nearest =
+        std::min(nearest, glm::length(AimOnScreen() - OnScreen(e->GetTransform().Position())));
+  EXPECT_LT(nearest, 10.0f);
 }
 
 TEST_F(AutoplayPlayerTest, TapsATapHandAtTheEnemyAtAHumanPace) {

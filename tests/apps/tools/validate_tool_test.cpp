@@ -95,6 +95,32 @@ TEST_F(ValidateTool, AnEnemyPairThatIsBothFatalAndCancellingIsAProblem) {
   }
 }
 
+// Armour and looks that would never work, each at its template, object and field.
+TEST_F(ValidateTool, ReportsArmourAndLooksThatCannotWork) {
+  Replace("templates/enemies/helmet.json", "\"_maxHealth\": 50", "\"_maxHealth\": 0");
+  Replace("templates/enemies/shielder.json", "\"_maxHealth\": 80",
+          "\"_maxHealth\": 80, \"_fadeoutDuration\": 0");
+  Replace("templates/enemies/grunt.json", "\"_duration\": 1.2", "\"_duration\": 0");
+  Replace("templates/enemies/grunt.json", "\"_waterPoolFX\": \"templates/fx/enemy_puddle.json\", ",
+          "");
+  Replace("templates/enemies/runner.json",
+          "{\"Element\": \"config/elements/ice.json\", \"FX\": 67}",
+          "{\"Element\": \"config/elements/ice.json\", \"FX\": 96}");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected :
+       {"assets/templates/enemies/helmet.json:1:1: /Helmet/Ragdoll/Head/Helmet/ProtectiveElement: "
+        "field \"_maxHealth\": the armour's pieces come off by their share of this health",
+        "/Shielder/Ragdoll/LowerArmL/Shield/ProtectiveElement: field \"_fadeoutDuration\"",
+        "assets/templates/enemies/grunt.json:1:1: /Grunt/DissolveFX/DissolveEnemyFX: field "
+        "\"_duration\"",
+        "/Grunt/WetFX/WaterEnemyFX: field \"_waterPoolFX\"",
+        "assets/templates/enemies/runner.json:1:1: /Runner/EnemyBody: field \"_effectsFX[8].FX\": "
+        "\"Runner/IceLook\" follows a gauge"}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
 TEST_F(ValidateTool, BadCommandLinesAndFolders) {
   std::ostringstream o, e;
   EXPECT_EQ(spellpath_tool::RunValidateCommand({"a", "b"}, o, e), 2);
@@ -141,6 +167,32 @@ TEST_F(ValidateTool, ReportsContentThatWouldStallTheGame) {
         "found null: a list of references holds no "
         "empty slots",
         "assets/scenes/Level_Yard.json:", "a number out of range: 1e999"}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
+// Props that could never work as placed, and a beam chain that could never link.
+TEST_F(ValidateTool, ReportsPropsThatCannotWorkAndAChainThatCannotLink) {
+  Replace("templates/obstacles/barrel.json", "\"_maxHealth\": 20", "\"_maxHealth\": 0");
+  Replace("templates/obstacles/box.json", "\"_maxHealth\": 10,",
+          "\"_maxHealth\": 10, \"_fadeoutDuration\": 0,");
+  Replace("scenes/Level_Street.json", "{\"objects\": [",
+          "{\"objects\": [{\"template\": \"templates/obstacles/electricity_tower.json\", "
+          "\"name\": \"Loose tower\"},");
+  Replace("templates/enemies/grunt.json", "\"_incompatibleCombinations\": [",
+          "\"_incompatibleCombinations\": [{\"First\": \"config/elements/electricity.json\", "
+          "\"Second\": \"config/elements/water.json\"}, ");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected :
+       {"assets/templates/obstacles/barrel.json:1:1: /Barrel/Obstacle: field \"_maxHealth\": a "
+        "prop's health must be above 0",
+        "assets/templates/obstacles/box.json:1:1: /Box/Box: field \"_fadeoutDuration\": the fade "
+        "lasts this many seconds: it must be above 0",
+        "assets/scenes/Level_Street.json:1:1: /Loose tower/ElectricityTower: field "
+        "\"TargetEnemies\": it lies under no stop's content root",
+        "assets/templates/enemies/grunt.json:1:1: /Grunt/Enemy: field "
+        "\"_incompatibleCombinations\": (Electricity, Water) is the beam chain's pair"}) {
     EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
   }
 }

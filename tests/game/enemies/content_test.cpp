@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/template.h"
+#include "engine/core/time.h"
 #include "engine/meshcut/blade.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/physics_config.h"
@@ -14,6 +16,7 @@
 #include "game/enemies/body/enemy_body.h"
 #include "game/enemies/body/enemy_bone.h"
 #include "game/enemies/movement/enemy_movement.h"
+#include "game/enemies/protection/protective_element.h"
 #include "tests/game/enemies/enemy_fixture.h"
 
 namespace {
@@ -38,6 +41,13 @@ class EnemyContent : public testing_support::EnemyFixture,
   }
 
   engine::assets::AssetDatabase& game = engine::assets::AssetDatabase::Default();
+  // A second of a condition of the game's own element.
+  Data::Elements::Condition GameCond(const std::string& element) {
+    engine::assets::LoadReport report;
+    const auto* symbol = game.Load<Data::Symbol>("config/elements/" + element + ".json", report);
+    EXPECT_NE(symbol, nullptr) << report.ToString();
+    return {symbol, 1.0f, 0.0f, false};
+  }
 };
 
 TEST_P(EnemyContent, ChasesThePlayerArrivesAndAttacksOnce) {
@@ -63,6 +73,7 @@ TEST_P(EnemyContent, HitsOnRagdollCollidersFindTheBoneAndTheEnemy) {
     EXPECT_EQ(Utility::ReferencingUtility::GetPhysRef<Enemies::Enemy>(*collider), enemy);
   }
   body.MiddleSpine()->TakeDamage(10.0f, Element("fire"));
+  body.Head()->BreakProtectiveElement();
   body.Head()->TakeDamage(10.0f, Element("fire"));
   EXPECT_FLOAT_EQ(enemy->CurrentHealth(), enemy->MaxHealth() - 30.0f) << "the head takes double";
   enemy->Kill();
@@ -108,7 +119,90 @@ TEST_P(EnemyContent, ABladeThroughTheChestCutsTheModelOnce) {
   EXPECT_EQ(scene.ObjectCount(), before + 1 + 2) << "the blade and two pieces";
 }
 
+TEST_P(EnemyContent, EveryConditionHasItsLookAndNoGaugeLookIsAmongThem) {
+  const std::string root = enemy->GetGameObject().Name() + "/";
+  engine::Scene& scene = enemy->GetGameObject().GetScene();
+  struct Case {
+    const char* element;
+    const char* shows;  // an object that shows while the condition lasts
+  };
+  const Case cases[] = {
+      {"fire", "FireFX/Flames"}, {"water", "WetFX/Drips"},      {"dark", "DarkAuraFX"},
+      {"light", "LightFX/Glow"}, {"green_beam", "GreenBeamFX"}, {"meteor", "MeteorFX"},
+      {"air", "AirFX"},          {"magic", "MagicFX"}};
+  for (const Case& c : cases) {
+    enemy->ApplyCondition(GameCond(c.element));
+    EXPECT_TRUE(scene.Find(root + c.shows)->ActiveInHierarchy()) << c.element;
+  }
+  enemy->ApplyCondition(GameCond("electricity"));
+  EXPECT_TRUE(scene.Find(root + "ElectricityFX/Sparks")
+                  ->GetComponent<engine::render::Renderer>()
+                  ->Enabled());
+  RunUntil(engine::Time::GameTime() + 1.1f);
+  for (const Case& c : cases)
+    EXPECT_FALSE(scene.Find(root + c.shows)->ActiveInHierarchy()) << c.element << " ran out";
+  for (const char* gauge : {"GlassShell", "IceShell", "MetalShell"})
+    EXPECT_FALSE(scene.Find(root + "Model/" + gauge)->ActiveSelf())
+        << "conditions leave gauges alone";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, EnemyContent,
                          ::testing::Values("grunt", "runner", "helmet", "shielder"));
+
+}  // namespace
+
+namespace {
+
+// The armoured kinds as they fight: a helmet on the head, a shield on the left forearm.
+class ArmouredKinds : public testing_support::EnemyFixture {
+ protected:
+  Enemies::Enemy& Place(const std::string& kind) {
+    engine::assets::LoadReport report;
+    const auto* t = engine::assets::AssetDatabase::Default().Load<engine::assets::Template>(
+        "templates/enemies/" + kind + ".json", report);
+    EXPECT_NE(t, nullptr) << report.ToString();
+    enemy = engine::assets::Instantiate(*t)->GetComponent<Enemies::Enemy>();
+    Steps(1);
+    return *enemy;
+  }
+  static const engine::anim::AnimatorOverrideController* AnimationSet(const Enemies::Enemy& e) {
+    return e.GetGameObject()
+        .GetScene()
+        .Find(e.GetGameObject().Name() + "/Model")
+        ->GetComponent<engine::anim::Animator>()
+        ->OverrideController();
+  }
+};
+
+TEST_F(ArmouredKinds, TheHelmetTakesHeadHitsAndComesOffInFourPieces) {
+  Enemies::EnemyBone& head = *Place("helmet").Body()->Head();
+  ASSERT_EQ(head.Type(), Data::Contracts::TargetType::ProtectiveElement);
+  auto& helmet = *dynamic_cast<Enemies::Protection::ProtectiveElement*>(head.Target());
+  EXPECT_EQ(helmet.MaxHealth(), 50.0f);
+  EXPECT_EQ(helmet.PiecesLeft(), 4);
+  engine::assets::LoadReport report;
+  helmet.TakeDamage(10.0f, engine::assets::AssetDatabase::Default().Load<Data::Symbol>(
+                               "config/elements/fire.json", report));
+  EXPECT_FLOAT_EQ(helmet.CurrentHealth(), 45.0f) << "fire is halved";
+  helmet.TakeDamage(33.0f);
+  EXPECT_EQ(helmet.PiecesLeft(), 1) << "at 12 health one piece of four stays";
+  EXPECT_FLOAT_EQ(enemy->CurrentHealth(), enemy->MaxHealth());
+}
+
+TEST_F(ArmouredKinds, TheShieldHoldsItsGuardUntilItBreaksAllAtOnce) {
+  Enemies::Enemy& shielder = Place("shielder");
+  EXPECT_NE(AnimationSet(shielder), nullptr) << "the guard animations while the shield stands";
+  Enemies::EnemyBone* arm = nullptr;
+  for (const auto& bone : shielder.Body()->AllBones())
+    if (bone->HasProtection()) arm = bone.Get();
+  ASSERT_NE(arm, nullptr);
+  auto& shield = *dynamic_cast<Enemies::Protection::ProtectiveElement*>(arm->Target());
+  EXPECT_EQ(shield.MaxHealth(), 80.0f);
+  arm->TakeDamage(79.0f);
+  EXPECT_EQ(shield.PiecesLeft(), 3);
+  arm->TakeDamage(1.0f);
+  EXPECT_EQ(shield.PiecesLeft(), 0);
+  EXPECT_EQ(AnimationSet(shielder), nullptr) << "back to the plain set";
+}
 
 }  // namespace

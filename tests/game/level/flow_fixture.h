@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "game/enemies/content_types.h"
 #include "game/enemies/enemy/enemy.h"
+#include "game/environment/obstacles/content_types.h"
 #include "game/level/flow/control_point.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/player/player_controller.h"
@@ -24,6 +25,7 @@ class FlowFixture : public LevelFixture {
  protected:
   FlowFixture() {
     Enemies::RegisterContentTypes();
+    Envirnoment::RegisterObstacleTypes();
     engine::assets::TypeRegistry::Global().AddComponent<TestWalker>("TestWalker");
   }
 

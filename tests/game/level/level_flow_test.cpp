@@ -197,6 +197,27 @@ TEST_F(LevelFlowTest, AStopLeavesTheFramePassWhenDisabledOrDestroyed) {
   EXPECT_EQ(Manager().CurrentControlPointIdx(), 1);
 }
 
+TEST_F(LevelFlowTest, TheTowersAndCabinsUnderAStopShareItsOwnEnemyList) {
+  Boot("BareMain");
+  ASSERT_NE(scenes->LoadScene("Shockers"), nullptr);
+  Frames(2);
+  const Levels::ControlPoint& stop = *Manager().ControlPoints()[0];
+  ASSERT_EQ(stop.AllEnemies().size(), 2u);
+  const auto* cabin = world.FindFirstActive<Envirnoment::ZoltarCabin>();
+  ASSERT_NE(cabin, nullptr);
+  std::vector<Envirnoment::ElectricityTower*> towers;
+  for (engine::GameObject* root : Manager().GetGameObject().GetScene().RootObjects())
+    root->GetComponentsInChildren(towers);
+  ASSERT_EQ(towers.size(), 2u);
+  for (const auto* t : towers) {
+    if (t->GetGameObject().Name() == "Stray tower")
+      EXPECT_EQ(t->TargetEnemies(), nullptr) << "under no stop, it gets no list";
+    else
+      EXPECT_EQ(t->TargetEnemies(), &stop.AllEnemies()) << "the very list, not a copy";
+  }
+  EXPECT_EQ(cabin->TargetEnemies(), &stop.AllEnemies());
+}
+
 TEST_F(LevelFlowTest, ALevelWithoutAPathOrAFinishIsReportedAndTheGameCarriesOn) {
   Boot("BareMain");
   struct Case {

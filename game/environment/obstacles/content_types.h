@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Envirnoment {
+
+// Registers the props' component types with the content registry.
+void RegisterObstacleTypes();
+
+}  // namespace Envirnoment
