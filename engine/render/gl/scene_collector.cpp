@@ -58,11 +58,22 @@ float MaxScale(const Matrix4& m) {
   return std::max({s.x, s.y, s.z});
 }
 
-const Transform* FindBone(const Transform& root, const std::string& name) {
+const Transform* FindBelow(const Transform& root, const std::string& name) {
   for (const Transform* child : root.Children()) {
     if (child->GetGameObject().Name() == name) return child;
-    if (const Transform* found = FindBone(*child, name)) return found;
+    if (const Transform* found = FindBelow(*child, name)) return found;
   }
+  return nullptr;
+}
+
+// A bone below the renderer; for a skinned one, else below the nearest of its ancestors that has
+// one: a coat laid over a character (a shell beside its model) wears the character's skeleton.
+const Transform* FindBone(const Renderer& renderer, const std::string& name) {
+  const Transform& own = renderer.GetTransform();
+  if (const Transform* found = FindBelow(own, name)) return found;
+  if (!renderer.IsSkinned()) return nullptr;
+  for (const Transform* t = own.Parent(); t != nullptr; t = t->Parent())
+    if (const Transform* found = FindBelow(*t, name)) return found;
   return nullptr;
 }
 
@@ -304,13 +315,13 @@ void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& o
   for (const ModelPart& part : r.model->Parts()) {
     const std::optional<Primitive> primitive = PrimitiveNamed(part.mesh);
     if (!primitive) continue;
-    const Transform* bone = part.bone.empty() ? nullptr : FindBone(own, part.bone);
-    const Matrix4 model = (bone != nullptr ? bone : &own)->LocalToWorldMatrix() *
-                          glm::translate(Matrix4(1.0f), part.position) *
-                          glm::mat4_cast(part.rotation) *
-                          glm::scale(Matrix4(1.0f), DrawnScale(part) * growth);
-    AddInstance(*primitive, model, SurfaceFor(renderer.SharedMaterial(), block, DrawnTint(part)),
-                renderer, character, out);
+    const Transform* bone = part.bone.empty() ? nullptr : FindBone(renderer, part.bone);
+    const Surface surface = SurfaceFor(renderer.SharedMaterial(), block, DrawnTint(part));
+    const Matrix4 model =
+        (bone != nullptr ? bone : &own)->LocalToWorldMatrix() *
+        glm::translate(Matrix4(1.0f), part.position) * glm::mat4_cast(part.rotation) *
+        glm::scale(Matrix4(1.0f), DrawnScale(part) * growth * (1.0f + surface.inflate));
+    AddInstance(*primitive, model, surface, renderer, character, out);
   }
 }
 
