@@ -55,7 +55,7 @@ bool DrawnMeshes::MayReach(const render::Renderer& renderer, const Vector3& poin
   const Vector3 growth = render::ModelGrowth(*model, renderer);
   for (const render::ModelPart& part : model->Parts()) {
     const auto primitive = render::PrimitiveNamed(part.mesh);
-    if (primitive && Reach(render::PartToWorld(part, own, growth), *primitive, point) <= reach)
+    if (primitive && Reach(render::PartToWorld(part, renderer, growth), *primitive, point) <= reach)
       return true;
   }
   return false;
@@ -101,7 +101,7 @@ Result<void> DrawnMeshes::WorldMesh(const render::Renderer& renderer, Mesh& out)
   const Vector3 growth = render::ModelGrowth(*model, renderer);
   for (const render::ModelPart& part : model->Parts()) {
     if (const auto primitive = render::PrimitiveNamed(part.mesh))
-      Append(Primitive(*primitive), render::PartToWorld(part, own, growth), out);
+      Append(Primitive(*primitive), render::PartToWorld(part, renderer, growth), out);
   }
   return {};
 }

@@ -19,9 +19,12 @@ constexpr ValueRule kAtLeastZero{Kind::AtLeastZero};
 constexpr ValueRule kAboveZero{Kind::AboveZero};
 constexpr ValueRule kAboveMinusOne{Kind::AboveMinusOne};
 
-constexpr std::array<std::pair<std::string_view, ValueRule>, 8> kFloatProperties = {{
+constexpr std::array<std::pair<std::string_view, ValueRule>, 11> kFloatProperties = {{
     {"_Glossiness", kUnit},
     {"_DissolveAmount", kUnit},
+    {"_DissolveValue", kUnit},
+    {"_MetalAmount", kUnit},
+    {"_Inflate", kAtLeastZero},
     {"_ShadowStrength", kUnit},
     {"_Rim", kAtLeastZero},
     {"_Outline", kAtLeastZero},

@@ -35,11 +35,21 @@ Vector3 ModelGrowth(const Model& model, const Renderer& renderer) {
   return growth;
 }
 
-Matrix4 PartToWorld(const ModelPart& part, const Transform& own, const Vector3& growth) {
-  const Transform* bone = part.bone.empty() ? nullptr : FindBone(own, part.bone);
-  return (bone != nullptr ? bone : &own)->LocalToWorldMatrix() *
+const Transform* FindBone(const Renderer& renderer, std::string_view name) {
+  const Transform& own = renderer.GetTransform();
+  if (const Transform* found = FindBone(own, name)) return found;
+  if (!renderer.IsSkinned()) return nullptr;
+  for (const Transform* t = own.Parent(); t != nullptr; t = t->Parent())
+    if (const Transform* found = FindBone(*t, name)) return found;
+  return nullptr;
+}
+
+Matrix4 PartToWorld(const ModelPart& part, const Renderer& renderer, const Vector3& growth,
+                    float inflate) {
+  const Transform* bone = part.bone.empty() ? nullptr : FindBone(renderer, part.bone);
+  return (bone != nullptr ? bone : &renderer.GetTransform())->LocalToWorldMatrix() *
          glm::translate(Matrix4(1.0f), part.position) * glm::mat4_cast(part.rotation) *
-         glm::scale(Matrix4(1.0f), DrawnScale(part) * growth);
+         glm::scale(Matrix4(1.0f), DrawnScale(part) * growth * (1.0f + inflate));
 }
 
 }  // namespace engine::render

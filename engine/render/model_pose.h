@@ -23,10 +23,15 @@ class Renderer;
 std::string ModelPathOf(std::string_view mesh);
 // The descendant of `root` with that name, depth-first, or null.
 const Transform* FindBone(const Transform& root, std::string_view name);
+// The bone a renderer's part hangs from: below the renderer; for a skinned one, else below the
+// nearest of its ancestors that has it (a coat laid over a character, a shell beside its model,
+// wears the character's skeleton).
+const Transform* FindBone(const Renderer& renderer, std::string_view name);
 // How much the renderer's blend shapes grow every part of the model (1 on each axis for none).
 Vector3 ModelGrowth(const Model& model, const Renderer& renderer);
 // A part's primitive to world space: at its bone (the renderer's object when it has none or it is
-// missing), at its drawn size grown by `growth`.
-Matrix4 PartToWorld(const ModelPart& part, const Transform& own, const Vector3& growth);
+// missing), at its drawn size grown by `growth` and puffed out by `inflate` (a shell over a body).
+Matrix4 PartToWorld(const ModelPart& part, const Renderer& renderer, const Vector3& growth,
+                    float inflate = 0.0f);
 
 }  // namespace engine::render

@@ -303,8 +303,9 @@ void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& o
   for (const ModelPart& part : r.model->Parts()) {
     const std::optional<Primitive> primitive = PrimitiveNamed(part.mesh);
     if (!primitive) continue;
-    AddInstance({primitive, 0, BoundingRadius(*primitive)}, PartToWorld(part, own, growth),
-                SurfaceFor(renderer.SharedMaterial(), block, DrawnTint(part)), renderer, character,
+    const Surface surface = SurfaceFor(renderer.SharedMaterial(), block, DrawnTint(part));
+    AddInstance({primitive, 0, BoundingRadius(*primitive)},
+                PartToWorld(part, renderer, growth, surface.inflate), surface, renderer, character,
                 out);
   }
 }

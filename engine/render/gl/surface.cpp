@@ -47,7 +47,9 @@ Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, 
   s.emission = color("_EmissionColor", Colors::Black);
   const bool metal = NameHasAny(shader, {"Metal"});
   s.gloss = std::clamp(number("_Glossiness", metal ? 0.85f : 0.2f), 0.0f, 1.0f);
-  s.dissolve = std::clamp(number("_DissolveAmount", 0.0f), 0.0f, 1.0f);
+  s.dissolve = std::clamp(std::max(number("_DissolveAmount", 0.0f), number("_DissolveValue", 0.0f)),
+                          0.0f, 1.0f);
+  s.inflate = std::max(0.0f, number("_Inflate", 0.0f));
   s.texture = block != nullptr && block->GetTexture("_MainTex") != nullptr
                   ? block->GetTexture("_MainTex")
                   : material->GetTexture("_MainTex");
@@ -70,7 +72,8 @@ Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, 
                         {"Glass", "Ice", "Transparent", "Fade", "Particles", "Sprites", "UI"})) {
     s.blend = BlendMode::Transparent;
   }
-  ApplyTint(s, tint);
+  const float uncoated = std::clamp(number("_MetalAmount", 0.0f), 0.0f, 1.0f);
+  ApplyTint(s, Color{tint.r, tint.g, tint.b, tint.a * (1.0f - uncoated)});
   return s;
 }
 

@@ -21,7 +21,11 @@ enum class BlendMode { Opaque, Transparent, Additive };
 // - colour: "_Color", else the material's main colour; emission: "_EmissionColor" (black);
 // - texture: "_MainTex" with its tiling and offset "_MainTex_ST" (x, y tiling, z, w offset);
 // - "_Glossiness" (0..1) sharpens the highlight; shaders named Metal or LiquidMetal shine more;
-// - "_DissolveAmount" (0..1) eats the surface away, 1 hides it;
+// - "_DissolveAmount" and "_DissolveValue" (0..1, the larger counts) eat the surface away, 1
+//   hides it;
+// - "_MetalAmount" (0..1) fades a liquid-metal coat: 1 is none of it, 0 all of it;
+// - "_Inflate" (0 or more) puffs a model's parts out by that share of their size, so that a coat
+//   laid over a body (glass, ice, metal, water) sits just outside it;
 // - blending: shaders whose name holds "Additive" add light; "Glass", "Ice", "Transparent",
 //   "Fade", "Particles", "Sprites" and "UI", and any colour with alpha below 1, are see-through;
 // - shaders whose name holds "Unlit", "Particles", "Sprites" or "UI" ignore the light;
@@ -36,6 +40,7 @@ struct Surface {
   Color emission = Colors::Black;
   float gloss = 0.2f;
   float dissolve = 0.0f;
+  float inflate = 0.0f;
   const Texture* texture = nullptr;
   Vector4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};
   BlendMode blend = BlendMode::Opaque;

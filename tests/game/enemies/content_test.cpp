@@ -126,16 +126,20 @@ TEST_P(EnemyContent, EveryConditionHasItsLookAndNoGaugeLookIsAmongThem) {
     const char* element;
     const char* shows;  // an object that shows while the condition lasts
   };
-  const Case cases[] = {
-      {"fire", "FireFX/Flames"}, {"water", "WetFX/Drips"},      {"dark", "DarkAuraFX"},
-      {"light", "LightFX/Glow"}, {"green_beam", "GreenBeamFX"}, {"meteor", "MeteorFX"},
-      {"air", "AirFX"},          {"magic", "MagicFX"}};
+  const Case cases[] = {{"fire", "Ragdoll/Spine/FireFX/Flames"},
+                        {"water", "WetFX/Drips"},
+                        {"dark", "Ragdoll/Spine/DarkAuraFX"},
+                        {"light", "Ragdoll/Spine/LightFX/Glow"},
+                        {"green_beam", "Ragdoll/Spine/GreenBeamFX"},
+                        {"meteor", "Ragdoll/Spine/MeteorFX"},
+                        {"air", "Ragdoll/Spine/AirFX"},
+                        {"magic", "Ragdoll/Spine/MagicFX"}};
   for (const Case& c : cases) {
     enemy->ApplyCondition(GameCond(c.element));
     EXPECT_TRUE(scene.Find(root + c.shows)->ActiveInHierarchy()) << c.element;
   }
   enemy->ApplyCondition(GameCond("electricity"));
-  EXPECT_TRUE(scene.Find(root + "ElectricityFX/Sparks")
+  EXPECT_TRUE(scene.Find(root + "Ragdoll/Spine/ElectricityFX/Sparks")
                   ->GetComponent<engine::render::Renderer>()
                   ->Enabled());
   RunUntil(engine::Time::GameTime() + 1.1f);

@@ -315,4 +315,89 @@ TEST_F(DrawListTest, LinesAndParticlesBecomeOneRunOfEffectsWhenTheyLookAlike) {
   EXPECT_NEAR(glm::distance(last.position, beforeLast.position), 0.0f, 1e-5f);
 }
 
+// What the enemies' looks write into their renderers, as drawn: cut-offs and fades from the
+// property block, a coat that wears the body's skeleton just outside it, a blinking renderer,
+// paused and cleared particles.
+TEST_F(DrawListTest, LooksDrawFromTheValuesTheyWrite) {
+  engine::assets::LoadReport report;
+  const auto* metal = assets.Load<Material>("config/liquid_metal.json", report);
+  ASSERT_NE(metal, nullptr) << report.ToString();
+  struct Case {
+    const char* name;
+    const Material* material;
+    const char* property;
+    float value;
+    bool drawn;
+    bool seeThrough;
+    float cut;  // how much of the surface is eaten away
+    float alpha;
+  };
+  const Case cases[] = {
+      {"ice", blue, "_DissolveValue", 0.4f, true, false, 0.4f, 1.0f},
+      {"glass", blue, "_DissolveAmount", 0.7f, true, false, 0.7f, 1.0f},
+      {"dissolved", blue, "_DissolveAmount", 1.0f, false, false, 0.0f, 0.0f},
+      {"a quarter metal", metal, "_MetalAmount", 0.75f, true, true, 0.0f, 0.25f},
+      {"no metal", metal, "_MetalAmount", 1.0f, false, false, 0.0f, 0.0f},
+  };
+  float z = 5.0f;
+  for (const Case& c : cases) {
+    Mesh(c.name, "Box", {0, 0, z}, c.material).EditPropertyBlock().SetFloat(c.property, c.value);
+    z += 1.0f;
+  }
+  const DrawList list = Collect();
+  z = 5.0f;
+  for (const Case& c : cases) {
+    const MeshDraw* found = nullptr;
+    for (const auto* group : {&list.opaque, &list.transparent})
+      for (const MeshDraw& d : *group)
+        if (std::abs(d.instance.model[3].z - z) < 1e-4f) found = &d;
+    z += 1.0f;
+    ASSERT_EQ(found != nullptr, c.drawn) << c.name;
+    if (found == nullptr) continue;
+    EXPECT_EQ(found->blend != BlendMode::Opaque, c.seeThrough) << c.name;
+    EXPECT_NEAR(found->instance.params.y, c.cut, 1e-5f) << c.name;
+    EXPECT_NEAR(found->instance.color.w, c.alpha, 1e-5f) << c.name;
+  }
+}
+
+TEST_F(DrawListTest, ACoatOverACharacterWearsItsSkeletonJustOutsideIt) {
+  engine::assets::LoadReport report;
+  const auto* coated = assets.Load<engine::assets::Template>("templates/coated.json", report);
+  ASSERT_NE(coated, nullptr) << report.ToString();
+  engine::assets::Instantiate(*coated);
+  const DrawList list = Collect();
+  std::vector<const MeshDraw*> heads;
+  for (const auto* group : {&list.opaque, &list.transparent})
+    for (const MeshDraw& d : *group)
+      if (MeshPrimitive(d.mesh) == Primitive::Sphere) heads.push_back(&d);
+  ASSERT_EQ(heads.size(), 2u) << "the character's head and its coat's";
+  std::sort(heads.begin(), heads.end(), [](const MeshDraw* a, const MeshDraw* b) {
+    return a->instance.model[0].x < b->instance.model[0].x;
+  });
+  const MeshDraw& coat = *heads[1];
+  EXPECT_NEAR(coat.instance.model[3].y, 1.0f, 1e-5f) << "on the character's head bone";
+  EXPECT_NEAR(coat.instance.model[0].x, heads[0]->instance.model[0].x * 1.1f, 1e-5f)
+      << "a tenth bigger";
+  EXPECT_NE(coat.blend, BlendMode::Opaque) << "glass is see-through";
+  EXPECT_LT(coat.instance.color.x, 1.0f) << "and tinted";
+}
+
+TEST_F(DrawListTest, ABlinkingRendererAndPausedOrClearedParticlesDrawAsTheyStand) {
+  MeshRenderer& sparks = Mesh("Sparks", "Sphere", {0, 0, 5}, blue);
+  sparks.SetEnabled(false);
+  EXPECT_TRUE(Collect().opaque.empty());
+  sparks.SetEnabled(true);
+  EXPECT_EQ(Collect().opaque.size(), 1u);
+  engine::GameObject& flames = world.MainScene().CreateObject("Flames");
+  flames.GetTransform().SetPosition(Vector3(0, 0, 6));
+  auto& particles = flames.AddComponent<ParticleSystem>();
+  particles.Emit(4);
+  particles.Pause();
+  const DrawList paused = Collect();
+  ASSERT_EQ(paused.effects.size(), 1u);
+  EXPECT_EQ(paused.effects[0].count, 4u * 6u) << "a paused system still shows its particles";
+  particles.Clear();
+  EXPECT_TRUE(Collect().effects.empty());
+}
+
 }  // namespace
