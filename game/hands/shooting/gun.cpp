@@ -13,6 +13,10 @@ std::string ShootConfigProblem(const Data::Hands::HandConfig& config) {
   if (!(shooting->FireRate() > 0.0f)) return "_fireRate must be above 0";
   if (!(shooting->ProjectileSpeed() > 0.0f)) return "_projectileSpeed must be above 0";
   if (!(shooting->ProjectileLifetime() > 0.0f)) return "_projectileLifetime must be above 0";
+  if (const auto* shotGun = dynamic_cast<const Data::Hands::ShotGunHandConfig*>(&config);
+      shotGun != nullptr && shotGun->ProjectileCount() < 1) {
+    return "_projectileCount must be at least 1";
+  }
   return {};
 }
 

@@ -14,8 +14,8 @@
 namespace Hands {
 
 // Why a shooting hand's configuration cannot fire, or empty: its cool-down is 1 ÷ `_fireRate`,
-// and projectiles that do not fly or live never reach anything. Configurations of other families
-// have none.
+// projectiles that do not fly or live never reach anything, and a shotgun shot without pellets
+// fires nothing. Configurations of other families have none.
 std::string ShootConfigProblem(const Data::Hands::HandConfig& config);
 
 // Whether copies of `source` carry a P on their root.

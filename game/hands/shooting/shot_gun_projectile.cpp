@@ -12,12 +12,8 @@ void ShotGunProjectile::Describe(engine::assets::TypeDescription<ShotGunProjecti
   d.Inherit<StraightProjectile>().Field("_trail", &ShotGunProjectile::_trail);
 }
 
-void ShotGunProjectile::OnActivated() {
-  // A trail starts where the pellet leaves the muzzle, not where it last flew.
-  if (engine::render::TrailRenderer* trail = _trail.Get()) trail->Clear();
-}
-
 void ShotGunProjectile::OnDecommission() {
+  // The next shot's trail starts at the muzzle, not where this one ended.
   if (engine::render::TrailRenderer* trail = _trail.Get()) trail->Clear();
 }
 

@@ -17,7 +17,6 @@ class ShotGunProjectile final : public StraightProjectile {
   float MaxPuppetPushForce = 0.0f;
 
  protected:
-  void OnActivated() override;
   void OnDecommission() override;
   void OnHit(engine::physics::Collider& collider, const engine::Vector3& point) override;
 
