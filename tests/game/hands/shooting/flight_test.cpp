@@ -4,6 +4,7 @@
 
 #include "game/core/hub/hub.h"
 #include "game/hands/area/air_bubble.h"
+#include "game/hands/config/projectile_hand_config.h"
 #include "game/hands/control/aim.h"
 #include "game/hands/shooting/buble_hand.h"
 #include "game/hands/shooting/meteor_hand.h"
@@ -94,14 +95,16 @@ TEST_F(Shooting, ProjectilesGoBackAtTheEndOfTheirLivesAndOnCleanup) {
     meteors.TakeAim(aim, kStep);
     bubbles.Tap(up);
   };
+  const auto pellets = static_cast<std::size_t>(
+      dynamic_cast<const Data::Hands::ShotGunHandConfig&>(*shotgun.Config()).ProjectileCount());
   fire();
-  ASSERT_EQ(InService<Hands::ShotGunProjectile>().size(), 4u);
+  ASSERT_EQ(InService<Hands::ShotGunProjectile>().size(), pellets);
   ASSERT_EQ(InService<Hands::Projectile>().size(), 1u);
   ASSERT_EQ(InService<Hands::PumpProjectile>().size(), 1u);
-  EXPECT_EQ(tracker->TrackedCount(), 6u) << "the level tracks each one";
+  EXPECT_EQ(tracker->TrackedCount(), pellets + 2) << "the level tracks each one";
 
   Steps(35);  // 0.7 s: all still flying
-  EXPECT_EQ(InService<Hands::ShotGunProjectile>().size(), 4u);
+  EXPECT_EQ(InService<Hands::ShotGunProjectile>().size(), pellets);
   Steps(10);  // past the pellets' 0.8 s
   EXPECT_TRUE(InService<Hands::ShotGunProjectile>().empty());
   EXPECT_EQ(InService<Hands::Projectile>().size(), 1u);
@@ -114,13 +117,13 @@ TEST_F(Shooting, ProjectilesGoBackAtTheEndOfTheirLivesAndOnCleanup) {
   shotgun.OnSystemUpdate(5.0f);
   meteors.StartAiming(aim);
   fire();
-  EXPECT_EQ(tracker->TrackedCount(), 6u);
+  EXPECT_EQ(tracker->TrackedCount(), pellets + 2);
   Data::Hub::Cleanup.OnNext();
   EXPECT_EQ(tracker->TrackedCount(), 0u);
   EXPECT_TRUE(InService<Hands::ShotGunProjectile>().empty());
   EXPECT_TRUE(InService<Hands::Projectile>().empty());
   EXPECT_TRUE(InService<Hands::PumpProjectile>().empty());
-  EXPECT_EQ(Waiting("templates/projectiles/pellet.json"), 4);
+  EXPECT_EQ(Waiting("templates/projectiles/pellet.json"), static_cast<int>(pellets));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "game/core/hub/hub.h"
 #include "game/enemies/body/enemy_bone.h"
+#include "game/hands/config/projectile_hand_config.h"
 #include "game/hands/shooting/projectile.h"
 #include "game/hands/shooting/shot_gun_hand.h"
 #include "game/hands/shooting/shot_gun_projectile.h"
@@ -50,23 +51,25 @@ TEST_F(ShotGun, IsReadyAndShownOnlyThroughItsFetchClipAndFetchesAgainOnASwitch) 
 
 TEST_F(ShotGun, TapsDuringTheCoolDownOrBeforeTheShotFrameAreDroppedNotQueued) {
   ShotGunHand& gun = FetchedGun();
+  const auto shot = static_cast<std::size_t>(
+      dynamic_cast<const Data::Hands::ShotGunHandConfig&>(*gun.Config()).ProjectileCount());
   gun.Tap(Ahead(gun));
-  ASSERT_EQ(Pellets(), 4u) << "one shot of the configuration's four pellets";
+  ASSERT_EQ(Pellets(), shot) << "one shot of the configuration's pellets";
   EXPECT_TRUE(gun.InShoot());
 
   gun.Tap(Ahead(gun));
   ASSERT_TRUE(StepUntil([&] { return !gun.InShoot(); }, 1.0f)) << "the WeaponShot key frame";
   gun.Tap(Ahead(gun));
   EXPECT_GT(gun.ShootTimer(), 0.0f);
-  EXPECT_EQ(Pellets(), 4u) << "taps in the cool-down fire nothing";
+  EXPECT_EQ(Pellets(), shot) << "taps in the cool-down fire nothing";
   ASSERT_TRUE(StepUntil([&] { return gun.ShootTimer() <= 0.0f; }, 1.0f));
   EXPECT_EQ(Pellets(), 0u) << "nothing was queued, and the first pellets' lives are over";
 
   gun.Tap(Ahead(gun));
-  ASSERT_EQ(Pellets(), 4u);
+  ASSERT_EQ(Pellets(), shot);
   gun.OnSystemUpdate(5.0f);  // the cool-down is over, the shot clip not yet at its key frame
   gun.Tap(Ahead(gun));
-  EXPECT_EQ(Pellets(), 4u);
+  EXPECT_EQ(Pellets(), shot);
 }
 
 struct SpreadCase {
