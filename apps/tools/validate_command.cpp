@@ -22,6 +22,7 @@
 #include "game/enemies/content_rules.h"
 #include "game/environment/content_rules.h"
 #include "game/environment/obstacles/content_rules.h"
+#include "game/hands/content_rules.h"
 #include "game/hands/preview/content_rules.h"
 #include "game/level/content_rules.h"
 #include "game/ui/content_rules.h"
@@ -54,6 +55,7 @@ void CheckObjectRules(const std::vector<engine::GameObject*>& objects, const std
   Envirnoment::CheckObstacleRules(objects, file, result.report);
   UI::Screens::CheckContentRules(objects, file, result.report);
   Hands::Preview::CheckContentRules(objects, file, result.report);
+  Hands::CheckContentRules(objects, file, result.report);
   CheckRenderObjects(file, objects, result.report);
 }
 

@@ -30,6 +30,7 @@
 #include "game/hands/input/joystick.h"
 #include "game/hands/preview/preview_hand.h"
 #include "game/hands/preview/preview_hand_chooser.h"
+#include "game/hands/shooting/content_types.h"
 #include "game/hands/throwing/content_types.h"
 
 namespace Hands {
@@ -89,6 +90,7 @@ void RegisterContentTypes() {
   registry.AddComponent<Preview::PreviewHand>("PreviewHand");
   registry.AddComponent<Preview::PreviewHandChooser>("PreviewHandChooser");
   RegisterThrowingTypes();
+  RegisterShootingTypes();
 }
 
 }  // namespace Hands

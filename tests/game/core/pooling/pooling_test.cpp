@@ -42,6 +42,12 @@ class TestBullet : public Pooling::PoolElement {
   }
 };
 
+// Another kind of pooled object, which no template here gives.
+class TestShell : public Pooling::PoolElement {
+ public:
+  bool IsAvailable() const override { return true; }
+};
+
 class PoolingTest : public ::testing::Test {
  protected:
   PoolingTest() {
@@ -159,6 +165,15 @@ TEST_F(PoolingTest, TemplateWithoutAPoolElementGivesNothing) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"templates/rock.json\" has no pool element"), 1);
   Frames(1);
   EXPECT_EQ(world.MainScene().Find("Rock"), nullptr) << "the copy was destroyed";
+}
+
+TEST_F(PoolingTest, ACopyOfAnotherKindThanAskedForIsGivenBackWithAWarning) {
+  engine::ScopedLogCapture log;
+  EXPECT_EQ(PoolingExt::Pool<TestShell>(*bullet), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"templates/bullet.json\" gives a"), 1);
+  EXPECT_EQ(InUse(*generic, *bullet), 0);
+  EXPECT_EQ(Waiting(*generic, *bullet), 1) << "the copy waits for a taker of its own kind";
+  EXPECT_NE(PoolingExt::Pool<TestBullet>(*bullet), nullptr);
 }
 
 TEST_F(PoolingTest, DestroyedCopiesLeaveTheirPoolAndPoolsHaveTheirOwnIds) {
