@@ -15,6 +15,7 @@
 #include "game/hands/content_types.h"
 #include "game/level/content_types.h"
 #include "game/objects/content_types.h"
+#include "game/progression/crafting/content_types.h"
 #include "game/progression/skins/content_types.h"
 #include "game/services/content_types.h"
 #include "game/ui/content_types.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
   Hands::RegisterContentTypes();
   Skins::RegisterContentTypes();
   Features::RegisterContentTypes();
+  Crafting::RegisterContentTypes();
   UI::RegisterContentTypes();
   UI::Screens::RegisterContentTypes();
   Services::RegisterContentTypes();

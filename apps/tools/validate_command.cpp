@@ -20,6 +20,7 @@
 #include "game/enemies/content_rules.h"
 #include "game/environment/content_rules.h"
 #include "game/level/content_rules.h"
+#include "game/progression/crafting/craft_content_rules.h"
 #include "game/ui/content_rules.h"
 #include "game/ui/screens/content_rules.h"
 #include "game/ui/widgets/widget_content_rules.h"
@@ -86,6 +87,8 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
+      if (const auto* recipes = dynamic_cast<const Crafting::HandsCraftConfig*>(asset))
+        Crafting::CheckRecipes(*recipes, assets.Display(path), result.report, result.warnings);
       if (const auto* texture = dynamic_cast<const engine::render::Texture*>(asset))
         CheckPicture(assets, path, *texture, result.report);
       CheckRenderAsset(assets.Display(path), *asset, result.report);

@@ -528,3 +528,34 @@ TEST_F(ValidateTool, NumbersTheWindowCannotDrawAreProblemsWithTheirFileAndField)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ValidateTool, RecipesNeedKnownHandsAndWarnWhenTheyCanNeverBeCrafted) {
+  Replace("config/crafting/hands_craft.json", "\"_recipes\": [",
+          R"("_recipes": [
+      { "FirstHand": "config/hands/ice_hand.json", "SecondHand": "config/hands/ice_hand.json",
+        "ResultHand": "config/hands/fire_hand.json" },
+      { "FirstHand": "config/hands/light_hand.json", "SecondHand": "config/hands/card_hand.json",
+        "ResultHand": "config/hands/knife_hand.json" },
+      { "FirstHand": "config/hands/card_hand.json", "SecondHand": "config/hands/light_hand.json" },)");
+  Write("config/crafting/unknown.json", R"({ "type": "HandsCraftConfig", "fields": { "_recipes": [
+    { "FirstHand": "config/hands/no_such_hand.json", "SecondHand": "config/hands/fire_hand.json",
+      "ResultHand": "config/hands/ice_hand.json" } ] } })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  const std::string file = "assets/config/crafting/hands_craft.json:1:1";
+  for (const std::string& expected :
+       {"warning: " + file + ": field \"_recipes[0]\": both inputs are \"IceHand\"",
+        "warning: " + file +
+            ": field \"_recipes[3]\": the pair \"CardHand\" + \"LightHand\" is already taken by "
+            "_recipes[1] (which makes \"KnifeHand\")",
+        file + ": field \"_recipes[2]\": the recipe needs a FirstHand, a SecondHand and a "
+               "ResultHand",
+        std::string("unknown.json:2:20: field \"_recipes[0].FirstHand\": the asset "
+                    "\"config/hands/no_such_hand.json\" could not be loaded")}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
+}  // namespace
