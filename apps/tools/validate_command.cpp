@@ -19,6 +19,7 @@
 #include "engine/render/material.h"
 #include "game/enemies/content_rules.h"
 #include "game/environment/content_rules.h"
+#include "game/hands/preview/content_rules.h"
 #include "game/level/content_rules.h"
 #include "game/progression/crafting/craft_content_rules.h"
 #include "game/ui/content_rules.h"
@@ -49,6 +50,7 @@ void CheckObjectRules(const std::vector<engine::GameObject*>& objects, const std
   UI::CheckWidgetContentRules(objects, file, result.report);
   Envirnoment::CheckContentRules(objects, file, result.report, result.warnings);
   UI::Screens::CheckContentRules(objects, file, result.report);
+  Hands::Preview::CheckContentRules(objects, file, result.report);
   CheckRenderObjects(file, objects, result.report);
 }
 

@@ -28,6 +28,8 @@
 #include "game/hands/input/full_screen_input.h"
 #include "game/hands/input/hand_input.h"
 #include "game/hands/input/joystick.h"
+#include "game/hands/preview/preview_hand.h"
+#include "game/hands/preview/preview_hand_chooser.h"
 #include "game/hands/throwing/content_types.h"
 
 namespace Hands {
@@ -84,6 +86,8 @@ void RegisterContentTypes() {
   registry.AddComponent<PumpHand>("PumpHand");
   registry.AddComponent<Detection::SphereCastDetector>("SphereCastDetector");
   registry.AddComponent<AirBubble>("AirBubble");
+  registry.AddComponent<Preview::PreviewHand>("PreviewHand");
+  registry.AddComponent<Preview::PreviewHandChooser>("PreviewHandChooser");
   RegisterThrowingTypes();
 }
 
