@@ -19,6 +19,8 @@
 #include "game/progression/skins/content_types.h"
 #include "game/services/content_types.h"
 #include "game/ui/content_types.h"
+#include "game/ui/craft_lab/content_types.h"
+#include "game/ui/lab/content_types.h"
 #include "game/ui/screens/content_types.h"
 
 namespace spellpath {
@@ -42,6 +44,8 @@ void RegisterGameTypes() {
   Crafting::RegisterContentTypes();
   UI::RegisterContentTypes();
   UI::Screens::RegisterContentTypes();
+  UI::Lab::RegisterContentTypes();
+  UI::CraftLab::RegisterContentTypes();
   Services::RegisterContentTypes();
   Levels::RegisterContentTypes();
 }
