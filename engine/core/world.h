@@ -67,6 +67,9 @@ class World {
   // in creation order. Null if there is none.
   template <class T>
   T* FindFirstActive() const;
+  // The same, among the components for which `accept(component)` is true.
+  template <class T, class Accept>
+  T* FindFirstActive(Accept&& accept) const;
 
   // Deferred to the end of the frame; until then the object still answers. Asking twice is
   // harmless.
@@ -133,12 +136,18 @@ class World {
 
 template <class T>
 T* World::FindFirstActive() const {
+  return FindFirstActive<T>([](const T&) { return true; });
+}
+
+template <class T, class Accept>
+T* World::FindFirstActive(Accept&& accept) const {
   for (const auto& scene : scenes_) {
     for (const auto& object : scene->objects_) {
       if (!object->ActiveInHierarchy()) continue;
       for (const auto& component : object->Components()) {
         if (!component->Enabled()) continue;
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        auto* found = dynamic_cast<T*>(component.get());
+        if (found != nullptr && accept(*found)) return found;
       }
     }
   }

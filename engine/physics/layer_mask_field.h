@@ -1,15 +1,5 @@
 #pragma once
 
-#include <string>
-
-#include "engine/assets/field_codec.h"
+// Physics masks are the engine's layer masks, read from content as lists of layers.
+#include "engine/assets/layer_mask_field.h"
 #include "engine/physics/layers.h"
-
-// A layer mask field is written as the list of its layers, each a number from 0 to 31:
-// `"_layers": [0, 9, 10]`; `[]` is the empty mask. A layer outside the range is an error of the
-// content and is left out.
-template <>
-struct engine::assets::FieldCodec<engine::physics::LayerMask> {
-  static std::string Name() { return "list of layers"; }
-  static void Read(const Json& v, engine::physics::LayerMask& out, ReadContext& context);
-};

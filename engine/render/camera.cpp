@@ -27,12 +27,16 @@ void Camera::Describe(assets::TypeDescription<Camera>& d) {
       .Field("pixelWidth", &Camera::width_)
       .Field("pixelHeight", &Camera::height_)
       .Field("clearFlags", &Camera::clearFlags_)
-      .Field("backgroundColor", &Camera::background_);
+      .Field("backgroundColor", &Camera::background_)
+      .Field("cullingMask", &Camera::cullingMask_)
+      .Field("rect", &Camera::rect_)
+      .Field("drawOrder", &Camera::drawOrder_);
 }
 
 Camera* Camera::Main() {
   World* world = World::Current();
-  return world != nullptr ? world->FindFirstActive<Camera>() : nullptr;
+  if (world == nullptr) return nullptr;
+  return world->FindFirstActive<Camera>([](const Camera& c) { return !c.IsOverlay(); });
 }
 
 void Camera::SetFieldOfView(float degrees) {
@@ -44,8 +48,23 @@ void Camera::SetPixelSize(int width, int height) {
   height_ = std::max(1, height);
 }
 
+void Camera::SetRect(const Vector4& rect) {
+  constexpr float kLeast = 0.001f;
+  const float x = std::clamp(rect.x, 0.0f, 1.0f - kLeast);
+  const float y = std::clamp(rect.y, 0.0f, 1.0f - kLeast);
+  rect_ = {x, y, std::clamp(rect.z, kLeast, 1.0f - x), std::clamp(rect.w, kLeast, 1.0f - y)};
+}
+
+Vector4 Camera::PixelRect() const noexcept {
+  const auto w = static_cast<float>(width_);
+  const auto h = static_cast<float>(height_);
+  return {static_cast<float>(left_) + rect_.x * w, rect_.y * h, std::max(1.0f, rect_.z * w),
+          std::max(1.0f, rect_.w * h)};
+}
+
 float Camera::Aspect() const noexcept {
-  return static_cast<float>(std::max(1, width_)) / static_cast<float>(std::max(1, height_));
+  const Vector4 r = PixelRect();
+  return r.z / r.w;
 }
 
 CameraPose Camera::OwnPose() const {
@@ -88,8 +107,8 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   const Vector3 v = WorldToViewportPoint(world);
-  return {v.x * static_cast<float>(width_) + static_cast<float>(left_),
-          v.y * static_cast<float>(height_), v.z};
+  const Vector4 r = PixelRect();
+  return {r.x + v.x * r.z, r.y + v.y * r.w, v.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
@@ -101,9 +120,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
-  return ViewportToWorldPoint(
-      Vector3((screen.x - static_cast<float>(left_)) / static_cast<float>(width_),
-              screen.y / static_cast<float>(height_), screen.z));
+  const Vector4 r = PixelRect();
+  return ViewportToWorldPoint(Vector3((screen.x - r.x) / r.z, (screen.y - r.y) / r.w, screen.z));
 }
 
 Ray Camera::ViewportPointToRay(const Vector2& viewport) const {
@@ -118,9 +136,8 @@ Ray Camera::ViewportPointToRay(const Vector2& viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vector2& screen) const {
-  return ViewportPointToRay(
-      Vector2((screen.x - static_cast<float>(left_)) / static_cast<float>(width_),
-              screen.y / static_cast<float>(height_)));
+  const Vector4 r = PixelRect();
+  return ViewportPointToRay(Vector2((screen.x - r.x) / r.z, (screen.y - r.y) / r.w));
 }
 
 }  // namespace engine::render

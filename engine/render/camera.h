@@ -3,7 +3,9 @@
 #include <span>
 
 #include "engine/assets/describe.h"
+#include "engine/assets/layer_mask_field.h"
 #include "engine/core/component.h"
+#include "engine/core/layer_mask.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/math/ray.h"
@@ -36,17 +38,36 @@ namespace engine::render {
 // maps between the world, the viewport ((0, 0) bottom left to (1, 1) top right, z the distance
 // in front of the camera) and the screen (the same in pixels).
 //
+// Several cameras can draw one frame. Each draws only the objects whose layer is in its culling
+// mask, into its viewport rectangle. The draw order says when: the main camera (the first with
+// a draw order of 0 or below, see `Main`) draws the 3D view under the interface; cameras with a
+// draw order above 0 are overlays, drawn after the interface, on top of it, lowest order first,
+// each clearing only its own rectangle (a preview stand's camera draws the stand into the
+// rectangle its screen leaves for it, see ui::CameraViewport). Other cameras at 0 or below draw
+// nothing. Headless runs keep all of it as data.
+//
+// The viewport rectangle is normalised: (x, y, width, height) as fractions of the picture the
+// backend gives the camera ((0, 0) its bottom left), by default the whole of it. The window
+// gives the main camera the 3D view (letterboxed in a landscape window) and every other camera
+// the area the interface is drawn over, so that an overlay's rectangle matches the interface's
+// rectangle in canvas units divided by the canvas size. Aspect, viewport points and screen
+// points below are those of the rectangle.
+//
 // While a virtual camera is live (see VirtualCamera) the main camera sees from the virtual
 // camera's pose instead of its own, blending between the two; every projection below follows
 // the pose it sees from (`ViewPose`), so touches aim where the picture shows.
 class Camera final : public Component {
  public:
   // Content fields: "fieldOfView" (vertical, degrees), "nearClipPlane", "farClipPlane",
-  // "pixelWidth", "pixelHeight", "clearFlags", "backgroundColor".
+  // "pixelWidth", "pixelHeight", "clearFlags", "backgroundColor", "cullingMask" (a list of
+  // layers; all of them when left out), "rect" ([x, y, width, height], normalised), "drawOrder".
   static void Describe(assets::TypeDescription<Camera>& d);
 
-  // The first enabled camera on an active object, in the scenes' load order; null if none.
+  // The first enabled camera on an active object, in the scenes' load order, that is no overlay
+  // (its draw order is 0 or below); null if none.
   static Camera* Main();
+  // Drawn after the interface, on top of it.
+  bool IsOverlay() const noexcept { return drawOrder_ > 0; }
 
   float FieldOfView() const noexcept { return fieldOfView_; }
   // Kept within (0, 180) degrees.
@@ -63,7 +84,19 @@ class Camera final : public Component {
   // screen points are measured from the screen's edge.
   int PixelLeft() const noexcept { return left_; }
   void SetPixelLeft(int left) { left_ = left; }
+  // Of the viewport rectangle.
   float Aspect() const noexcept;
+  LayerMask CullingMask() const noexcept { return cullingMask_; }
+  void SetCullingMask(LayerMask mask) { cullingMask_ = mask; }
+  bool Draws(int layer) const noexcept { return cullingMask_.Contains(layer); }
+  // x, y, width, height, as fractions of the camera's picture.
+  Vector4 Rect() const noexcept { return rect_; }
+  // Clamped into the unit square, at least a thousandth wide and high.
+  void SetRect(const Vector4& rect);
+  // The viewport rectangle in screen pixels: left, bottom, width, height (at least one each).
+  Vector4 PixelRect() const noexcept;
+  int DrawOrder() const noexcept { return drawOrder_; }
+  void SetDrawOrder(int order) { drawOrder_ = order; }
   CameraClearFlags ClearFlags() const noexcept { return clearFlags_; }
   void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
   const Color& BackgroundColor() const noexcept { return background_; }
@@ -91,6 +124,9 @@ class Camera final : public Component {
   Ray ViewportPointToRay(const Vector2& viewport) const;
   Ray ScreenPointToRay(const Vector2& screen) const;
 
+ protected:
+  void Awake() override { SetRect(rect_); }
+
  private:
   float fieldOfView_ = 60.0f;
   float near_ = 0.3f;
@@ -102,6 +138,9 @@ class Camera final : public Component {
   Quaternion nudgeTurn_ = IdentityRotation;
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
   Color background_{0.19f, 0.3f, 0.47f, 1.0f};
+  LayerMask cullingMask_ = LayerMask::All();
+  Vector4 rect_{0.0f, 0.0f, 1.0f, 1.0f};
+  int drawOrder_ = 0;
 };
 
 }  // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/camera_viewport.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -29,6 +30,7 @@ void RegisterContentTypes() {
   registry.AddComponent<Toggle>("Toggle");
   registry.AddComponent<ScrollRect>("ScrollRect");
   registry.AddComponent<SpriteRenderer>("SpriteRenderer");
+  registry.AddComponent<CameraViewport>("CameraViewport");
   registry.AddAsset<Sprite>("Sprite");
 }
 

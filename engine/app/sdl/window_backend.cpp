@@ -59,14 +59,27 @@ ViewArea Letterboxed(Vector2 pixels) {
   return view;
 }
 
-void SetCameraSizes(const Transform& t, int left, int width, int height) {
+// The 3D view's cameras get the view; overlays the area the interface is drawn over, so that
+// their rectangles follow the interface's.
+void SetCameraSizes(const Transform& t, const ViewArea& view, const ViewArea& interface) {
   if (!t.GetGameObject().ActiveInHierarchy()) return;
   if (auto* camera = t.GetGameObject().GetComponent<render::Camera>()) {
-    camera->SetPixelSize(width, height);
-    camera->SetPixelLeft(left);
+    const ViewArea& area = camera->IsOverlay() ? interface : view;
+    camera->SetPixelSize(area.width, area.height);
+    camera->SetPixelLeft(area.left);
   }
   for (const Transform* child : t.Children())
-    SetCameraSizes(*child, left, width, height);
+    SetCameraSizes(*child, view, interface);
+}
+
+void FindOverlays(const Transform& t, std::vector<const render::Camera*>& out) {
+  if (!t.GetGameObject().ActiveInHierarchy()) return;
+  for (const auto& component : t.GetGameObject().Components()) {
+    const auto* camera = dynamic_cast<const render::Camera*>(component.get());
+    if (camera != nullptr && camera->Enabled() && camera->IsOverlay()) out.push_back(camera);
+  }
+  for (const Transform* child : t.Children())
+    FindOverlays(*child, out);
 }
 
 FramePacer::Clock SdlClock() {
@@ -117,6 +130,8 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const WindowSettings&
   std::string error;
   backend->sceneRenderer_ = render::gl::SceneRenderer::Create(backend->textures_, error);
   if (backend->sceneRenderer_ == nullptr) return Failure{error};
+  backend->overlayRenderer_ = render::gl::SceneRenderer::Create(backend->textures_, error);
+  if (backend->overlayRenderer_ == nullptr) return Failure{error};
   backend->uiRenderer_ = ui::gl::UiRenderer::Create(backend->textures_, error);
   if (backend->uiRenderer_ == nullptr) return Failure{error};
   return backend;
@@ -137,9 +152,10 @@ void WindowBackend::SyncScreen(World& world) {
   input_.SetView(window_->PointSize(), pixels);
   input::InputSystem::For(world).SetScreenSize(pixels);
   const ViewArea view = headlessScreen_ ? Whole(pixels) : Letterboxed(pixels);
+  const ViewArea interface = headlessScreen_ ? view : Whole(pixels);
   for (const auto& scene : world.Scenes()) {
     for (const GameObject* root : scene->RootObjects())
-      SetCameraSizes(root->GetTransform(), view.left, view.width, view.height);
+      SetCameraSizes(root->GetTransform(), view, interface);
   }
 }
 
@@ -173,7 +189,26 @@ FrameFigures WindowBackend::Draw(World& world) {
     uiRenderer_->Draw(uiList_, view.width, view.height, stats, layout, view.left);
   else
     uiRenderer_->Draw(uiList_, w, h, stats, layout);
+  DrawOverlays(world, stats);
   return {0.0f, stats.drawCalls, stats.triangles};
+}
+
+void WindowBackend::DrawOverlays(World& world, render::gl::DrawStats& stats) {
+  overlays_.clear();
+  for (const auto& scene : world.Scenes()) {
+    for (const GameObject* root : scene->RootObjects())
+      FindOverlays(root->GetTransform(), overlays_);
+  }
+  std::stable_sort(overlays_.begin(), overlays_.end(),
+                   [](const render::Camera* a, const render::Camera* b) {
+                     return a->DrawOrder() < b->DrawOrder();
+                   });
+  for (const render::Camera* camera : overlays_) {
+    sceneCollector_.Collect(world, *camera, overlayList_);
+    const Vector4 r = camera->PixelRect();
+    overlayRenderer_->Draw(overlayList_, static_cast<int>(r.z), static_cast<int>(r.w), stats,
+                           static_cast<int>(r.x), static_cast<int>(r.y));
+  }
 }
 
 render::gl::Image WindowBackend::ReadPixels() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/frame_figures.h"
 #include "engine/app/sdl/sdl_input.h"
@@ -99,8 +100,9 @@ class WindowBackend {
   SdlWindow& Window() noexcept { return *window_; }
   void SetRenderFeatures(const render::gl::RenderFeatures& features) {
     sceneRenderer_->SetFeatures(features);
+    overlayRenderer_->SetFeatures(features);
   }
-  // What the last `Draw` drew.
+  // What the main camera drew in the last `Draw`.
   const render::gl::DrawList& LastDrawList() const noexcept { return drawList_; }
 
  private:
@@ -109,6 +111,8 @@ class WindowBackend {
   void TogglePause();
   // The screen the game sees: the window's pixels, or the headless screen's in a scripted run.
   Vector2 GameScreen() const;
+  // The overlay cameras over the interface, lowest draw order first.
+  void DrawOverlays(World& world, render::gl::DrawStats& stats);
 
   std::unique_ptr<SdlWindow> window_;
   render::gl::TextureCache textures_;
@@ -116,6 +120,11 @@ class WindowBackend {
   render::gl::SceneCollector sceneCollector_;
   ui::gl::UiCollector uiCollector_;
   std::unique_ptr<render::gl::SceneRenderer> sceneRenderer_;
+  // Overlays draw through pictures of their own size, so that the main view's are not remade
+  // every frame.
+  std::unique_ptr<render::gl::SceneRenderer> overlayRenderer_;
+  render::gl::DrawList overlayList_;
+  std::vector<const render::Camera*> overlays_;
   std::unique_ptr<ui::gl::UiRenderer> uiRenderer_;
   render::gl::DrawList drawList_;
   ui::gl::UiDrawList uiList_;

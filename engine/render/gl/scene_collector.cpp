@@ -82,11 +82,15 @@ bool SceneCollector::Frustum::Holds(const Vector3& centre, float radius) const {
 SceneCollector::SceneCollector(assets::AssetDatabase& assets) : assets_(&assets) {}
 
 void SceneCollector::Collect(World& world, DrawList& out) {
+  if (const Camera* camera = Camera::Main()) return Collect(world, *camera, out);
   out.Clear();
-  const Camera* camera = Camera::Main();
-  if (camera == nullptr) return;
+}
+
+void SceneCollector::Collect(World& world, const Camera& camera, DrawList& out) {
+  out.Clear();
   out.hasCamera = true;
-  SetUpView(*camera, out);
+  cullingMask_ = camera.CullingMask();
+  SetUpView(camera, out);
   for (const auto& scene : world.Scenes()) {
     for (const GameObject* root : scene->RootObjects()) {
       if (root->ActiveInHierarchy()) Visit(*root, out);
@@ -114,8 +118,7 @@ void SceneCollector::SetUpView(const Camera& camera, DrawList& out) {
   for (int i = 0; i < 6; ++i)
     frustum_.planes[i] = planes[i] / glm::length(Vector3(planes[i]));
 
-  pixelsPerRadian_ = static_cast<float>(camera.PixelHeight()) * 0.5f /
-                     std::tan(glm::radians(pose.fieldOfView) * 0.5f);
+  pixelsPerRadian_ = camera.PixelRect().w * 0.5f / std::tan(glm::radians(pose.fieldOfView) * 0.5f);
   cameraObject_ = &camera.GetGameObject();
   v.ambient = RenderSettings::AmbientLight();
   v.clearWithSky = camera.ClearFlags() == CameraClearFlags::Skybox;
@@ -196,8 +199,9 @@ void SceneCollector::Visit(const GameObject& root, DrawList& out) {
     const auto [t, carried] = stack_.back();
     stack_.pop_back();
     const GameObject& object = t->GetGameObject();
+    const bool drawn = cullingMask_.Contains(object.Layer());
     for (const auto& component : object.Components()) {
-      if (!component->IsActiveAndEnabled()) continue;
+      if (!drawn || !component->IsActiveAndEnabled()) continue;
       Component* c = component.get();
       if (auto* line = dynamic_cast<const LineRenderer*>(c)) {
         AddLine(*line, out);

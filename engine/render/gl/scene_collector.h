@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/layer_mask.h"
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/image_file.h"
 #include "engine/render/gl/primitive_meshes.h"
@@ -40,9 +41,10 @@ class TrailRenderer;
 
 namespace engine::render::gl {
 
-// Turns the world's render state into a frame's draw list, seen by the main camera: every
-// enabled renderer, line, trail, particle system and world sprite on an active object of every
-// scene. Meshes outside the camera's view are left out, unless they cast a shadow into it. A
+// Turns the world's render state into a frame's draw list, seen by one camera (the main one
+// unless told): every enabled renderer, line, trail, particle system and world sprite on an
+// active object of every scene whose layer is in the camera's culling mask (shadow casters
+// too). Meshes outside the camera's view are left out, unless they cast a shadow into it. A
 // mesh name that is neither a primitive nor a model is reported once and drawn as a box. Nothing
 // here needs a window, so tests and benchmarks can look at what a frame would draw.
 //
@@ -56,6 +58,8 @@ class SceneCollector {
   // Fills `out` (cleared first) and finishes it. Without a main camera only `hasCamera` is
   // false and nothing is drawn.
   void Collect(World& world, DrawList& out);
+  // The same, seen by `camera` (an overlay, say).
+  void Collect(World& world, const Camera& camera, DrawList& out);
 
  private:
   struct Resolved {
@@ -111,6 +115,7 @@ class SceneCollector {
   Vector3 cameraUp_{0.0f, 1.0f, 0.0f};
   std::vector<Vector3> points_;
   const GameObject* cameraObject_ = nullptr;
+  LayerMask cullingMask_ = LayerMask::All();
   // Objects left to visit, and whether the camera carries them.
   std::vector<std::pair<const Transform*, bool>> stack_;
 };

@@ -162,7 +162,8 @@ void SceneRenderer::UploadInstances(const DrawList& list) {
                instanceData_.data(), GL_STREAM_DRAW);
 }
 
-void SceneRenderer::Draw(const DrawList& list, int width, int height, DrawStats& stats, int left) {
+void SceneRenderer::Draw(const DrawList& list, int width, int height, DrawStats& stats, int left,
+                         int bottom) {
   const ViewSetup& view = list.view;
   std::string error;
   const bool ready = list.hasCamera && targets_.Resize(width, height, error);
@@ -174,9 +175,9 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height, DrawStats&
   }
   if (!ready) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(left, 0, width, height);
+    glViewport(left, bottom, width, height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, 0, width, height);
+    glScissor(left, bottom, width, height);
     const Color clear = list.hasCamera && !view.clearWithSky ? view.background : view.skyHorizon;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -233,7 +234,7 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height, DrawStats&
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   if (features_.bloom) DrawBloom(stats);
-  Composite(left, width, height, features_.bloom, stats);
+  Composite(left, bottom, width, height, features_.bloom, stats);
   glBindVertexArray(0);
 }
 
@@ -400,9 +401,10 @@ void SceneRenderer::DrawBloom(DrawStats& stats) {
   glDisable(GL_BLEND);
 }
 
-void SceneRenderer::Composite(int left, int width, int height, bool bloom, DrawStats& stats) {
+void SceneRenderer::Composite(int left, int bottom, int width, int height, bool bloom,
+                              DrawStats& stats) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(left, 0, width, height);
+  glViewport(left, bottom, width, height);
   glUseProgram(compositeProgram_.Get());
   glUniform1i(compositeScene_, 0);
   glUniform1i(compositeBloom_, 1);

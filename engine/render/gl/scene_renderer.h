@@ -38,9 +38,10 @@ class SceneRenderer {
   const RenderFeatures& Features() const noexcept { return features_; }
 
   // Clears and draws a picture of `width` x `height` pixels into the default framebuffer, its
-  // left edge `left` pixels in (what lies beside it is the caller's). Without a camera it shows
-  // the background colour only.
-  void Draw(const DrawList& list, int width, int height, DrawStats& stats, int left = 0);
+  // bottom left corner at (`left`, `bottom`) (what lies around it is the caller's). Without a
+  // camera it shows the background colour only.
+  void Draw(const DrawList& list, int width, int height, DrawStats& stats, int left = 0,
+            int bottom = 0);
 
  private:
   struct GpuMesh {
@@ -74,7 +75,7 @@ class SceneRenderer {
                   DrawStats& stats);
   void DrawEffects(const DrawList& list, DrawStats& stats);
   void DrawBloom(DrawStats& stats);
-  void Composite(int left, int width, int height, bool bloom, DrawStats& stats);
+  void Composite(int left, int bottom, int width, int height, bool bloom, DrawStats& stats);
   void Screen(GLuint program, DrawStats& stats);
   static void SetBlend(BlendMode mode);
 

@@ -67,10 +67,46 @@ TEST_F(CameraTest, ScreenRaysStartOnTheNearPlaneAndPassThroughThePoint) {
              Vector3(500, 300, 4), 1e-2f);
 }
 
-TEST_F(CameraTest, MainIsTheFirstEnabledCameraOfAnActiveObject) {
+TEST_F(CameraTest, MainIsTheFirstEnabledCameraOfAnActiveObjectThatIsNoOverlay) {
+  // An overlay made first, and a second camera under the interface: neither is the main one.
+  engine::GameObject& first = world.MainScene().CreateObject("Preview camera");
+  auto& overlay = first.AddComponent<engine::render::Camera>();
+  overlay.SetDrawOrder(1);
+  auto& second = world.MainScene().CreateObject("Second").AddComponent<engine::render::Camera>();
+  EXPECT_TRUE(overlay.IsOverlay());
   EXPECT_EQ(engine::render::Camera::Main(), camera);
   camera->SetEnabled(false);
-  EXPECT_EQ(engine::render::Camera::Main(), nullptr);
+  EXPECT_EQ(engine::render::Camera::Main(), &second);
+  second.GetGameObject().SetActive(false);
+  EXPECT_EQ(engine::render::Camera::Main(), nullptr) << "an overlay is never the main camera";
+}
+
+TEST_F(CameraTest, AViewportRectangleHoldsTheProjectionsAndTheAspect) {
+  camera->SetPixelLeft(100);
+  camera->SetRect({0.25f, 0.5f, 0.5f, 0.25f});  // 400 x 200 pixels from (300, 400)
+  EXPECT_EQ(camera->PixelRect(), engine::Vector4(300, 400, 400, 200));
+  EXPECT_FLOAT_EQ(camera->Aspect(), 2.0f);
+  // The middle of the view is the middle of the rectangle; at depth 5 the view is 10 high.
+  ExpectNear(camera->WorldToScreenPoint(Vector3(1, 2, 8)), Vector3(500, 500, 5));
+  ExpectNear(camera->WorldToScreenPoint(Vector3(11, 7, 8)), Vector3(700, 600, 5));
+  const engine::Ray ray = camera->ScreenPointToRay(Vector2(700, 600));
+  EXPECT_NEAR(camera->WorldToScreenPoint(ray.GetPoint(9.0f)).x, 700.0f, 0.05f);
+  ExpectNear(camera->WorldToScreenPoint(camera->ScreenToWorldPoint(Vector3(350, 420, 4))),
+             Vector3(350, 420, 4), 1e-2f);
+
+  // A rectangle that leaves the picture, or has no size, is pulled back into it.
+  const struct {
+    engine::Vector4 asked, kept;
+  } clamps[] = {
+      {{-0.5f, 0.2f, 2.0f, 0.5f}, {0.0f, 0.2f, 1.0f, 0.5f}},
+      {{0.8f, 0.9f, 0.5f, 0.0f}, {0.8f, 0.9f, 0.2f, 0.001f}},
+      {{1.5f, 0.0f, 0.1f, 1.0f}, {0.999f, 0.0f, 0.001f, 1.0f}},
+  };
+  for (const auto& c : clamps) {
+    camera->SetRect(c.asked);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(camera->Rect()[i], c.kept[i], 1e-6f) << i;
+  }
 }
 
 // What the window draws with must put every point where the projections say it is.

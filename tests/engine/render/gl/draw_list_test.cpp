@@ -121,6 +121,39 @@ TEST_F(DrawListTest, OpaqueMeshesGroupByMeshAndWhatIsOutOfViewIsLeftOut) {
   EXPECT_EQ(MeshPrimitive(list.opaque[2].mesh), Primitive::Sphere);
 }
 
+TEST_F(DrawListTest, ACameraDrawsAndShadowsOnlyTheLayersOfItsCullingMask) {
+  constexpr int kStandLayer = 12;
+  Mesh("Crate", "Box", {0, 0, 5}, blue);
+  Mesh("Stand", "Sphere", {0, 0, 6}, blue).GetGameObject().SetLayer(kStandLayer);
+  engine::GameObject& carrier = world.MainScene().CreateObject("Off layer");
+  carrier.SetLayer(kStandLayer);
+  // A child keeps its own layer, whatever its parent's.
+  engine::GameObject& child = world.MainScene().CreateObject("Child", &carrier.GetTransform());
+  child.GetTransform().SetPosition({1, 0, 5});
+  child.AddComponent<MeshRenderer>().SetMesh("Box");
+
+  auto positions = [](const std::vector<MeshDraw>& draws) {
+    std::vector<float> zs;
+    for (const MeshDraw& d : draws)
+      zs.push_back(d.instance.model[3].z);
+    std::sort(zs.begin(), zs.end());
+    return zs;
+  };
+  Camera& main = *Camera::Main();
+  main.SetCullingMask(engine::LayerMask::All().Without(kStandLayer));
+  DrawList list = Collect();
+  EXPECT_EQ(positions(list.opaque), (std::vector<float>{5, 5}));
+  EXPECT_EQ(positions(list.casters), (std::vector<float>{5, 5}));
+
+  Camera& preview = world.MainScene().CreateObject("Preview").AddComponent<Camera>();
+  preview.SetDrawOrder(1);
+  preview.SetCullingMask(engine::LayerMask::Of(kStandLayer));
+  EXPECT_EQ(Camera::Main(), &main);
+  collector.Collect(world, preview, list);
+  EXPECT_EQ(positions(list.opaque), (std::vector<float>{6}));
+  EXPECT_EQ(positions(list.casters), (std::vector<float>{6}));
+}
+
 TEST_F(DrawListTest, ModelsPutTheirPartsOnBonesAndGrowWithBlendShapes) {
   engine::assets::LoadReport report;
   const auto* puppet = assets.Load<engine::assets::Template>("templates/puppet.json", report);

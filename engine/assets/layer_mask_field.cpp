@@ -1,12 +1,11 @@
-#include "engine/physics/layer_mask_field.h"
+#include "engine/assets/layer_mask_field.h"
 
 #include <nlohmann/json.hpp>
 
-void engine::assets::FieldCodec<engine::physics::LayerMask>::Read(const Json& v,
-                                                                  engine::physics::LayerMask& out,
-                                                                  ReadContext& context) {
+void engine::assets::FieldCodec<engine::LayerMask>::Read(const Json& v, engine::LayerMask& out,
+                                                         ReadContext& context) {
   if (!v.is_array()) return context.Mismatch("a list of layers (numbers from 0 to 31)", v);
-  engine::physics::LayerMask mask = engine::physics::LayerMask::None();
+  engine::LayerMask mask = engine::LayerMask::None();
   for (std::size_t i = 0; i < v.size(); ++i) {
     ReadContext::Place place(context, i);
     const Json& layer = v[i];
