@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -186,6 +187,99 @@ TEST(SpellpathWindow, ALandscapeWindowLetterboxesTheViewAndAnchorsTheInterface) 
       light += pixel(x, y)[0] > 200 && pixel(x, y)[1] > 200 && pixel(x, y)[2] > 200 ? 1 : 0;
   }
   EXPECT_GT(light, 500) << "the gear's white";
+}
+
+// The game's content with its main scene changed by `edit`, in `folder` (made afresh).
+fs::path EditedMainScene(const fs::path& folder, const std::function<void(std::string&)>& edit) {
+  const fs::path assets(SPELLPATH_ASSETS_DIR);
+  fs::remove_all(folder);
+  fs::create_directories(folder / "scenes");
+  for (const auto& entry : fs::directory_iterator(assets)) {
+    if (entry.path().filename() != "scenes")
+      fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+  }
+  for (const auto& entry : fs::directory_iterator(assets / "scenes")) {
+    if (entry.path().filename() != "Main.json")
+      fs::create_symlink(entry.path(), folder / "scenes" / entry.path().filename());
+  }
+  std::stringstream scene;
+  scene << std::ifstream(assets / "scenes" / "Main.json").rdbuf();
+  std::string text = scene.str();
+  edit(text);
+  std::ofstream(folder / "scenes" / "Main.json") << text;
+  return folder;
+}
+
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+// A screen's rectangle in the upper half lent to the laboratory's preview camera, with the fire
+// hand on the left stand: the stands draw there, over the lobby, on the preview camera's
+// backdrop; below it the lobby's 3D view goes on as before.
+TEST(SpellpathWindow, APreviewStandDrawsInTheRectangleItsScreenLendsIt) {
+  const fs::path temp(testing::TempDir());
+  const auto edit = [](bool lent) {
+    return [lent](std::string& text) {
+      Replace(
+          text, R"({ "template": "templates/hands/preview/empty_hand.json", "id": 711 })",
+          R"({ "template": "templates/hands/preview/empty_hand.json", "id": 711, "active": false })");
+      Replace(
+          text,
+          R"({ "template": "templates/hands/preview/fire_hand.json", "id": 714, "active": false })",
+          R"({ "template": "templates/hands/preview/fire_hand.json", "id": 714 })");
+      Replace(text, R"(        { "id": 470, "name": "Splash",)",
+              std::string(R"(        { "name": "Preview window", "active": )") +
+                  (lent ? "true" : "false") + R"(,
+          "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [0, 150], "sizeDelta": [480, 240]}},
+            {"type": "CameraViewport", "fields": {"camera": 702}} ] },
+        { "id": 470, "name": "Splash",)");
+    };
+  };
+  const fs::path shown = EditedMainScene(temp / "spellpath_preview_shown", edit(true));
+  const fs::path hidden = EditedMainScene(temp / "spellpath_preview_hidden", edit(false));
+  std::string skip;
+  const auto with = Screenshot(shown, 10, skip);
+  if (!skip.empty()) GTEST_SKIP() << "no OpenGL context can be made here:\n" << skip;
+  const auto without = Screenshot(hidden, 10, skip);
+  ASSERT_TRUE(with && without);
+  ASSERT_EQ(with->size.width, 540);
+  ASSERT_EQ(with->size.height, 960);
+  // The rectangle: 480 x 240 of a 540 x 960 canvas, its centre 150 above the screen's.
+  const int left = 30, right = 510, top = 960 / 2 - 150 - 120, bottom = top + 240;
+  const auto differs = [&](int x, int y) {
+    const std::size_t i = 4 * (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x));
+    int d = 0;
+    for (std::size_t c = 0; c < 3; ++c)
+      d += std::abs(with->pixels[i + c] - without->pixels[i + c]);
+    return d > 24;
+  };
+  const auto backdrop = [&](int x, int y) {
+    const std::uint8_t* p =
+        &with->pixels[4 * (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x))];
+    return p[0] > 190 && p[1] > 195 && p[2] > 205 && p[2] >= p[0];
+  };
+  int inside = 0, outside = 0, fire = 0;
+  for (int y = 0; y < 960; y += 2) {
+    for (int x = 0; x < 540; x += 2) {
+      const bool in = x >= left && x < right && y >= top && y < bottom;
+      if (!in) {
+        outside += differs(x, y) ? 1 : 0;
+        continue;
+      }
+      inside += differs(x, y) ? 1 : 0;
+      const std::uint8_t* p =
+          &with->pixels[4 * (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x))];
+      fire += p[0] > 180 && p[1] < 140 && p[2] < 90 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inside, 240 * 480 / 4 * 9 / 10) << "the whole rectangle is the preview's";
+  EXPECT_LT(outside, 540 * 960 / 4 / 200) << "nothing of it outside";
+  EXPECT_GT(fire, 200) << "the fire glove on the left stand";
+  EXPECT_TRUE(backdrop(left + 4, top + 4) && backdrop(right - 4, bottom - 4)) << "the backdrop";
 }
 
 // One enemy on flat ground, the sun low behind it: its shadow reaches towards the camera.

@@ -87,21 +87,28 @@ TEST_F(PreviewTest, TheStandSlidesBetweenItsPositionsAndTurnsBackMidway) {
   EXPECT_EQ(t.LocalPosition(), normal);
 }
 
-TEST_F(PreviewTest, TheValidatorNamesAStandWithTwoModelsForOneId) {
+TEST_F(PreviewTest, TheValidatorNamesAStandWithoutItsEmptyHandOrWithTwoModelsForOneId) {
   const char* const files[] = {"templates/preview_stand.json",
                                "templates/preview_stand_twice.json"};
   std::vector<engine::assets::LoadReport> reports(2);
   for (std::size_t i = 0; i < 2; ++i) {
-    std::vector<engine::GameObject*> objects{&Stand(files[i]).GetGameObject()};
+    engine::GameObject& stand = Stand(files[i]).GetGameObject();
+    std::vector<engine::GameObject*> objects{&stand};
+    for (const engine::Transform* child : stand.GetTransform().Children())
+      objects.push_back(&child->GetGameObject());
     Hands::Preview::CheckContentRules(objects, files[i], reports[i]);
   }
   EXPECT_FALSE(reports[0].HasErrors()) << reports[0].ToString();
-  ASSERT_EQ(reports[1].Diagnostics().size(), 1u) << reports[1].ToString();
-  const engine::assets::Diagnostic& d = reports[1].Diagnostics()[0];
-  EXPECT_EQ(d.file, "templates/preview_stand_twice.json");
-  EXPECT_EQ(d.objectPath, "/Stand");
-  EXPECT_EQ(d.field, "_hands[2]");
-  EXPECT_NE(d.message.find("\"IceHand\""), std::string::npos) << d.message;
+  const auto& problems = reports[1].Diagnostics();
+  ASSERT_EQ(problems.size(), 3u) << reports[1].ToString();
+  for (const engine::assets::Diagnostic& d : problems)
+    EXPECT_EQ(d.file, "templates/preview_stand_twice.json");
+  EXPECT_EQ(problems[0].objectPath, "/Stand");
+  EXPECT_EQ(problems[0].field, "_emptyHand");
+  EXPECT_EQ(problems[1].field, "_hands[2]");
+  EXPECT_NE(problems[1].message.find("\"IceHand\""), std::string::npos) << problems[1].message;
+  EXPECT_EQ(problems[2].objectPath, "/Stand/Nobody");
+  EXPECT_EQ(problems[2].field, "_config");
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+// The main scene's preview stands on the real content: what each can show, and which camera
+// sees them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/app/headless_backend.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "game/hands/control/hand_controller.h"
+#include "game/hands/preview/preview_hand_chooser.h"
+#include "tests/apps/main_scene_app.h"
+
+namespace {
+
+using Hands::Preview::PreviewHandChooser;
+
+constexpr int kPreviewLayer = 12;
+
+class PreviewStands : public testing_support::MainSceneApp {
+ protected:
+  PreviewStands() : MainSceneApp("preview") {}
+  engine::GameObject* Find(const std::string& path) {
+    return app_->GetWorld().MainScene().Find(path);
+  }
+  const engine::app::HeadlessBackend backend_;
+};
+
+TEST_F(PreviewStands, EachStandShowsEveryRightHandOfThePlayerAndOnlyThePreviewCamerasSeeThem) {
+  ASSERT_TRUE(app_->Boot());
+  backend_.Run(*app_, 3);
+  std::vector<std::string> rightHands;
+  std::vector<Hands::HandController*> controllers;
+  Find("Eyes/Camera/Hands")->GetComponentsInChildren(controllers, true);
+  for (const Hands::HandController* controller : controllers) {
+    const auto id = controller->HandId();
+    // The black hole's preview comes with its hole.
+    if (id && *id != "BlackHoleHand") rightHands.push_back(*id);
+  }
+  ASSERT_EQ(rightHands.size(), 18u);
+
+  for (const char* path :
+       {"Preview stands/Laboratory/Left preview", "Preview stands/Laboratory/Right preview",
+        "Preview stands/Craft/Craft result preview"}) {
+    SCOPED_TRACE(path);
+    engine::GameObject* object = Find(path);
+    ASSERT_NE(object, nullptr);
+    auto& stand = *object->GetComponent<PreviewHandChooser>();
+    EXPECT_TRUE(stand.EmptyHandShown());
+    EXPECT_TRUE(stand.Shown().empty());
+    for (const std::string& id : rightHands) {
+      stand.Choose(id);
+      const auto shown = stand.Shown();
+      ASSERT_EQ(shown.size(), 1u) << id;
+      EXPECT_EQ(shown[0]->Id(), id);
+      EXPECT_FALSE(stand.EmptyHandShown());
+    }
+    stand.ChooseEmptyHand();
+    EXPECT_TRUE(stand.EmptyHandShown() && stand.Shown().empty());
+    EXPECT_FLOAT_EQ(stand.AnimDuration(), 0.25f);
+  }
+
+  // Everything on the stands is on the preview layer, which only the preview cameras draw; they
+  // draw over the interface, and only while a screen lends them its rectangle.
+  const engine::render::Camera* main = engine::render::Camera::Main();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->GetGameObject().Path(), "Eyes/Camera");
+  EXPECT_FALSE(main->Draws(kPreviewLayer));
+  int objects = 0;
+  std::function<void(const engine::Transform&)> visit = [&](const engine::Transform& t) {
+    ++objects;
+    EXPECT_EQ(t.GetGameObject().Layer(), kPreviewLayer) << t.GetGameObject().Path();
+    for (const engine::Transform* child : t.Children())
+      visit(*child);
+  };
+  visit(Find("Preview stands")->GetTransform());
+  EXPECT_GT(objects, 3 * 19 * 20) << "three stands of nineteen models";
+  for (const char* path : {"Preview stands/Laboratory/Laboratory preview camera",
+                           "Preview stands/Craft/Craft preview camera"}) {
+    const auto* camera = Find(path)->GetComponent<engine::render::Camera>();
+    EXPECT_TRUE(camera->IsOverlay()) << path;
+    EXPECT_FALSE(camera->Enabled()) << path;
+    EXPECT_EQ(camera->CullingMask(), engine::LayerMask::Of(kPreviewLayer)) << path;
+  }
+}
+
+}  // namespace
