@@ -72,7 +72,7 @@ void CraftLabUI::Toggle(bool state) {
   _itemAnimationInProcess = false;
   if (!state) return;
   Reset();
-  ReviseAll();
+  ReviseState();
 }
 
 void CraftLabUI::Reset() {
@@ -87,7 +87,7 @@ void CraftLabUI::Reset() {
   if (_handChooser) _handChooser->ChooseEmptyHand();
 }
 
-void CraftLabUI::ReviseAll() {
+void CraftLabUI::ReviseState() {
   ReviseItems();
   RevisePanels();
   ReviseButtons();
@@ -146,7 +146,7 @@ void CraftLabUI::OnItemClicked(CraftLabUIItem* item) {
       (_craftConfig == nullptr || !_craftConfig->HasCombination(_combination[0], item->HandId()))) {
     // An unfitting hand starts a new pair.
     Reset();
-    ReviseAll();
+    ReviseState();
   }
   CraftLabUIItem* slot = nullptr;
   for (const auto& candidate : _cloneItems) {
@@ -178,7 +178,7 @@ void CraftLabUI::OnFlightEnded(CraftLabUIItem* slot) {
       _craftConfig->HasCombination(_combination[0], _combination[1])) {
     _resultHand = &_craftConfig->GetResultOf(_combination[0], _combination[1]);
   }
-  ReviseAll();
+  ReviseState();
   if (_combination.size() == 2) ShowResultOrEmpty();
 }
 
@@ -203,7 +203,7 @@ void CraftLabUI::OnCloneClicked(CraftLabUIItem* slot) {
   ++_pairGeneration;
   slot->GetGameObject().SetActive(false);
   if (_handChooser) _handChooser->ChooseEmptyHand();
-  ReviseAll();
+  ReviseState();
 }
 
 void CraftLabUI::Merge() {

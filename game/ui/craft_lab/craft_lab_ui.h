@@ -31,10 +31,14 @@ class CraftLabUI final : public engine::Component, public Data::Contracts::IRewa
  public:
   static void Describe(engine::assets::TypeDescription<CraftLabUI>& d);
 
+  // Revises the palette, the panels and the buttons from the profile and the pair chosen.
+  void ReviseState();
+
   bool IsActive() const noexcept { return _isActive; }
   const std::vector<std::string>& Combination() const noexcept { return _combination; }
   bool Merged() const noexcept { return _merged; }
   bool WaitingForAd() const noexcept { return _waitForAd; }
+  const Crafting::HandsCraftConfig* CraftConfig() const noexcept { return _craftConfig; }
   const std::vector<engine::Ref<CraftLabUIItem>>& Items() const noexcept { return _items; }
   const std::vector<engine::Ref<CraftLabUIItem>>& CloneItems() const noexcept {
     return _cloneItems;
@@ -57,7 +61,6 @@ class CraftLabUI final : public engine::Component, public Data::Contracts::IRewa
   void ReviseItems();
   void RevisePanels();
   void ReviseButtons();
-  void ReviseAll();
   bool ResultOwned() const;
   void OnItemClicked(CraftLabUIItem* item);
   void OnFlightEnded(CraftLabUIItem* slot);

@@ -35,6 +35,7 @@ class HandItem final : public engine::Component {
   void SetState(UIItemState state);
   void SetHandType(HandType type);
   void ToggleIndicator(bool state);
+  bool IndicatorShown() const { return _indicator && _indicator->ActiveSelf(); }
 
  protected:
   void Awake() override;

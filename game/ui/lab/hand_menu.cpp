@@ -24,6 +24,7 @@ void HandMenu::Awake() {
 }
 
 void HandMenu::OnEnable() {
+  ReviseIndicatorsStates();
   ActivateFirstTab();
 }
 

@@ -10,8 +10,8 @@
 
 namespace UI {
 
-// The laboratory's tabs for one side. Every time it is shown it opens on its first tab; the
-// tabs' new-hand markers follow the profile's new hands.
+// The laboratory's tabs for one side. Every time it is shown it opens on its first tab and its
+// new-hand markers are read again; while shown they follow the profile's new hands.
 class HandMenu final : public engine::Component {
  public:
   static void Describe(engine::assets::TypeDescription<HandMenu>& d);

@@ -46,8 +46,7 @@ void LabUI::Awake() {
     }));
   }
   Highlight(HandType::Left);
-  Show(_leftHandPreview.Get(), PlayerProfile::SelectedLeftHandId());
-  Show(_rightHandPreview.Get(), PlayerProfile::SelectedRightHandId());
+  ShowSelectedHands();
   if (_root) _root->SetActive(false);
 }
 
@@ -66,7 +65,14 @@ void LabUI::Toggle(bool state) {
   if (state == _isActive) return;
   _isActive = state;
   if (_root) _root->SetActive(state);
-  if (state) Highlight(HandType::Left);
+  if (!state) return;
+  Highlight(HandType::Left);
+  ShowSelectedHands();
+}
+
+void LabUI::ShowSelectedHands() {
+  Show(_leftHandPreview.Get(), PlayerProfile::SelectedLeftHandId());
+  Show(_rightHandPreview.Get(), PlayerProfile::SelectedRightHandId());
 }
 
 }  // namespace UI

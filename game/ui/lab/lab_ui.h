@@ -13,8 +13,8 @@ namespace UI {
 
 // The laboratory: the player picks the hand for each side from that side's menu, with the two
 // selected hands on preview stands. The side being edited has its stand slid forward and its
-// menu shown. It opens on `ToggleLab(true)` (always on the left side) and closes with its close
-// button.
+// menu shown. It opens on `ToggleLab(true)` (always on the left side, the stands showing the
+// profile's selected hands) and closes with its close button.
 class LabUI final : public engine::Component {
  public:
   static void Describe(engine::assets::TypeDescription<LabUI>& d);
@@ -28,6 +28,7 @@ class LabUI final : public engine::Component {
  private:
   void Toggle(bool state);
   void Highlight(HandType side);
+  void ShowSelectedHands();
   static void Show(Hands::Preview::PreviewHandChooser* stand, const std::optional<std::string>& id);
 
   engine::Ref<engine::GameObject> _root;

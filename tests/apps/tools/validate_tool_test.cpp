@@ -559,3 +559,39 @@ TEST_F(ValidateTool, RecipesNeedKnownHandsAndWarnWhenTheyCanNeverBeCrafted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ValidateTool, LaboratoriesOfferOnlyHandsThePlayerCanCarryEachOnceAndEnoughSlots) {
+  Replace("scenes/Main.json", "\"_type\": \"Left\", \"_tabs\": [1009, 1110]",
+          "\"_type\": \"Left\", \"_tabs\": []");
+  Replace("scenes/Main.json", "\"_tabs\": [1149, 1250]", "\"_tabs\": [1149, 1149]");
+  Replace("scenes/Main.json", "\"_cloneItems\": [871, 873]", "\"_cloneItems\": [871]");
+  Replace("scenes/Main.json", "\"_items\": [1281, 1284,", "\"_items\": [1281, 1281, 1284,");
+  Replace("scenes/Main.json", "\"_handConfig\": \"config/hands/ice_hand.json\", \"_button\"",
+          "\"_handConfig\": \"config/hands/earth_hand.json\", \"_button\"");
+  Replace("config/crafting/hands_craft.json", "\"ResultHand\": \"config/hands/flower_hand.json\"",
+          "\"ResultHand\": \"config/hands/meteor_hand.json\"");
+  Write("templates/bare_item.json", R"({ "root": { "name": "Bare",
+    "components": [ { "type": "HandItem" } ] } })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "/Screens/Laboratory/Panel/Left menu/HandMenu: field \"_tabs\": the menu has no tabs",
+           "/Screens/Laboratory/Panel/Right menu/Beams/Content/IceHand/HandItem: field "
+           "\"_handConfig\": \"IceHand\" is shown again in this menu",
+           "/Screens/Craft laboratory/CraftLabUI: field \"_cloneItems\": the screen has 1 slot "
+           "item(s)",
+           "/Screens/Craft laboratory/CraftLabUI: field \"_items[1]\": \"IceHand\" is in the "
+           "palette again (first at 0)",
+           "/Screens/Laboratory/Panel/Left menu/Beams/Content/IceHand/HandItem: field "
+           "\"_handConfig\": \"EarthHand\" has no controller in the right hand slot",
+           "hands_craft.json:1:1: field \"_recipes[0].ResultHand\": \"MeteorHand\" has no "
+           "controller in the right hand slot",
+           "/Bare/HandItem: field \"_handConfig\": the item names no hand configuration",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
+}  // namespace
