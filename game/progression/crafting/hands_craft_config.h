@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -16,9 +18,13 @@ class NoCraftRecipeError : public std::runtime_error {
   NoCraftRecipeError() : std::runtime_error("No craft recipe was found!") {}
 };
 
-// The craft recipes, in order: every query walks them from the first and stops at the first
-// that answers it, so of two recipes for one pair the earlier one wins. Ownership is read from
-// the profile's unlocked hands; nothing here changes the profile.
+// The craft recipes, in order: every query answers as a walk from the first recipe that stops at
+// the first that answers it, so of two recipes for one pair the earlier one wins. Ownership is
+// read from the profile's unlocked hands; nothing here changes the profile.
+//
+// Pair queries look the pair up in an index of the recipes by their two inputs, made at the
+// first query (the recipes are fixed once loaded), so that a screen asking about every hand of
+// its palette grows with the palette alone; a query allocates nothing.
 class HandsCraftConfig final : public engine::assets::Asset {
  public:
   static void Describe(engine::assets::TypeDescription<HandsCraftConfig>& d);
@@ -37,10 +43,17 @@ class HandsCraftConfig final : public engine::assets::Asset {
                                              std::string_view secondId) const;
 
  private:
-  // The first recipe that takes the pair, or null.
-  const HandCraftRecipe* Find(std::string_view firstId, std::string_view secondId) const;
+  // The recipes that take the pair, in list order; `locked` keeps only those whose result is
+  // not owned. Null when there is none.
+  const HandCraftRecipe* Find(std::string_view firstId, std::string_view secondId,
+                              bool locked) const;
+  // The same key for (a, b) and (b, a).
+  static std::size_t PairKey(std::string_view a, std::string_view b);
 
   std::vector<HandCraftRecipe> _recipes;
+  // Pair key -> indices into `_recipes` (ascending) of the complete recipes with that key.
+  mutable std::unordered_map<std::size_t, std::vector<std::size_t>> _index;
+  mutable bool _indexed = false;
 };
 
 }  // namespace Crafting
