@@ -17,9 +17,12 @@
 #include "game/hands/content_types.h"
 #include "game/level/content_types.h"
 #include "game/objects/content_types.h"
+#include "game/progression/crafting/content_types.h"
 #include "game/progression/skins/content_types.h"
 #include "game/services/content_types.h"
 #include "game/ui/content_types.h"
+#include "game/ui/craft_lab/content_types.h"
+#include "game/ui/lab/content_types.h"
 #include "game/ui/screens/content_types.h"
 
 namespace spellpath {
@@ -42,8 +45,11 @@ void RegisterGameTypes() {
   Envirnoment::RegisterObstacleTypes();
   Skins::RegisterContentTypes();
   Features::RegisterContentTypes();
+  Crafting::RegisterContentTypes();
   UI::RegisterContentTypes();
   UI::Screens::RegisterContentTypes();
+  UI::Lab::RegisterContentTypes();
+  UI::CraftLab::RegisterContentTypes();
   Services::RegisterContentTypes();
   Levels::RegisterContentTypes();
 }

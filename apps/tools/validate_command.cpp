@@ -5,6 +5,7 @@
 #include "apps/spellpath/game_types.h"
 #include "apps/tools/chain_content_checks.h"
 #include "apps/tools/hand_content_checks.h"
+#include "apps/tools/lab_content_checks.h"
 #include "apps/tools/level_geometry_checks.h"
 #include "apps/tools/music_content_checks.h"
 #include "apps/tools/pool_content_checks.h"
@@ -25,7 +26,10 @@
 #include "game/hands/content_rules.h"
 #include "game/hands/preview/content_rules.h"
 #include "game/level/content_rules.h"
+#include "game/progression/crafting/craft_content_rules.h"
 #include "game/ui/content_rules.h"
+#include "game/ui/craft_lab/content_rules.h"
+#include "game/ui/lab/content_rules.h"
 #include "game/ui/screens/content_rules.h"
 #include "game/ui/widgets/widget_content_rules.h"
 
@@ -54,6 +58,8 @@ void CheckObjectRules(const std::vector<engine::GameObject*>& objects, const std
   Envirnoment::CheckContentRules(objects, file, result.report, result.warnings);
   Envirnoment::CheckObstacleRules(objects, file, result.report);
   UI::Screens::CheckContentRules(objects, file, result.report);
+  UI::Lab::CheckContentRules(objects, file, result.report);
+  UI::CraftLab::CheckContentRules(objects, file, result.report);
   Hands::Preview::CheckContentRules(objects, file, result.report);
   Hands::CheckContentRules(objects, file, result.report);
   CheckRenderObjects(file, objects, result.report);
@@ -72,6 +78,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   engine::World world;
   HandContentChecks hands(assets);
   ChainContentChecks chain;
+  LabContentChecks labs(assets, "scenes/Main.json");
   PoolContentChecks pools;
   LevelGeometryChecks levels;
   MusicContentChecks music("Main");
@@ -90,12 +97,16 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       CheckObjectRules(batch.Objects(), assets.Display(path), result);
       hands.SeeObjects(path, batch.Objects());
       chain.SeeObjects(assets.Display(path), batch.Objects());
+      labs.SeeObjects(path, batch.Objects());
       pools.SeeSceneObjects(assets.Display(path), batch.Objects());
       levels.SeeSceneObjects(assets.Display(path), batch.Objects());
       levelRules.SeeScene(path, batch.Objects());
       batch.Discard();
     } else if (const engine::assets::Asset* asset = assets.Load(path, result.report)) {
       hands.SeeAsset(path, *asset);
+      labs.SeeAsset(path, *asset);
+      if (const auto* recipes = dynamic_cast<const Crafting::HandsCraftConfig*>(asset))
+        Crafting::CheckRecipes(*recipes, assets.Display(path), result.report, result.warnings);
       if (const auto* texture = dynamic_cast<const engine::render::Texture*>(asset))
         CheckPicture(assets, path, *texture, result.report);
       if (const auto* project = dynamic_cast<const engine::services::ProjectSettings*>(asset);
@@ -124,6 +135,7 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
   }
   hands.Report(result.report);
   chain.Report(result.report);
+  labs.Report(result.report);
   pools.Report(result.report);
   levels.Report(world, result.report);
   music.Report(result.report);

@@ -43,15 +43,24 @@ TEST_F(PreviewStands, EachStandShowsEveryRightHandOfThePlayerAndOnlyThePreviewCa
   }
   ASSERT_EQ(rightHands.size(), 18u);
 
-  for (const char* path :
-       {"Preview stands/Laboratory/Left preview", "Preview stands/Laboratory/Right preview",
-        "Preview stands/Craft/Craft result preview"}) {
+  // The laboratory's stands show the new player's hands from the start; the craft result's
+  // stand is empty until a pair makes something.
+  const std::pair<const char*, const char*> stands[] = {
+      {"Preview stands/Laboratory/Left preview", "DoveHand"},
+      {"Preview stands/Laboratory/Right preview", "CardHand"},
+      {"Preview stands/Craft/Craft result preview", nullptr}};
+  for (const auto& [path, first] : stands) {
     SCOPED_TRACE(path);
     engine::GameObject* object = Find(path);
     ASSERT_NE(object, nullptr);
     auto& stand = *object->GetComponent<PreviewHandChooser>();
-    EXPECT_TRUE(stand.EmptyHandShown());
-    EXPECT_TRUE(stand.Shown().empty());
+    EXPECT_EQ(stand.EmptyHandShown(), first == nullptr);
+    if (first == nullptr) {
+      EXPECT_TRUE(stand.Shown().empty());
+    } else {
+      ASSERT_EQ(stand.Shown().size(), 1u);
+      EXPECT_EQ(stand.Shown()[0]->Id(), first);
+    }
     for (const std::string& id : rightHands) {
       stand.Choose(id);
       const auto shown = stand.Shown();

@@ -230,6 +230,8 @@ TEST(SpellpathWindow, APreviewStandDrawsInTheRectangleItsScreenLendsIt) {
           text,
           R"({ "template": "templates/hands/preview/fire_hand.json", "id": 714, "active": false })",
           R"({ "template": "templates/hands/preview/fire_hand.json", "id": 714 })");
+      // The laboratory would show the player's own left hand on this stand.
+      Replace(text, R"("_leftHandPreview": 710, )", "");
       Replace(text, R"(        { "id": 470, "name": "Splash",)",
               std::string(R"(        { "name": "Preview window", "active": )") +
                   (lent ? "true" : "false") + R"(,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/font_library.h"
@@ -45,7 +47,9 @@ constexpr Label kLabels[] = {
     {"Screens/Win screen/Panel/Unlock/Pair/Percent", "100%", false},
     {"Screens/Fail screen/Panel/Title", "Level 999", true},
     {"Screens/Fail screen/Panel/Failed", nullptr, true},
-    {"Screens/New hands/Panel/Title", nullptr, true},
+    {"Screens/Laboratory/Panel/Title", nullptr, true},
+    {"Screens/Craft laboratory/Panel/Title", nullptr, true},
+    {"Screens/Craft laboratory/Panel/Name", "Laser Bunnies", false},
     {"Screens/Popup/Text", "Coins x10!", false},
     {"Ad service/Rewarded video/Title", nullptr, true},
     {"Ad service/Rewarded video/Countdown", "Reward earned!", true},
@@ -59,6 +63,13 @@ constexpr std::pair<const char*, const char*> kAlternates[] = {
     {"Screens/Win screen/Panel/Scores", "Screens/Win screen/Panel/Unlock"},
     {"Screens/Win screen/Panel/Unlock/UnlockNow", "Screens/Win screen/Panel/Unlock/TryHand"},
     {"Screens/Win screen/Panel/Unlock/Continue", "Screens/Win screen/Panel/Unlock/NoThanks"},
+    {"Screens/Laboratory/Panel/Left menu", "Screens/Laboratory/Panel/Right menu"},
+    {"Screens/Laboratory/Panel/Left menu/Beams", "Screens/Laboratory/Panel/Left menu/Throws"},
+    {"Screens/Laboratory/Panel/Right menu/Beams", "Screens/Laboratory/Panel/Right menu/Throws"},
+    {"Screens/Craft laboratory/Panel/Choose", "Screens/Craft laboratory/Panel/Name"},
+    {"Screens/Craft laboratory/Panel/Merge", "Screens/Craft laboratory/Panel/MergeForVideo"},
+    {"Screens/Craft laboratory/Panel/Merge", "Screens/Craft laboratory/Panel/Apply"},
+    {"Screens/Craft laboratory/Panel/MergeForVideo", "Screens/Craft laboratory/Panel/Apply"},
 };
 
 // Texts of one group can be on screen together: each screen under its canvas, with the popup
@@ -106,8 +117,9 @@ class TextsRead : public testing_support::MainSceneApp {
   struct Laid {
     std::string path;
     const engine::ui::Text* text;
-    Rect box;  // its rectangle on the screen
-    Rect ink;  // where its lines are drawn
+    Rect box;   // its rectangle on the screen
+    Rect ink;   // where its lines are drawn
+    Rect seen;  // the part of `ink` its scroll view's window shows (all of it outside one)
     float pixels;
     bool title;
   };
@@ -149,7 +161,7 @@ class TextsRead : public testing_support::MainSceneApp {
       if (rect == nullptr || text->GetText().empty()) continue;
       const engine::ui::text::Font* font = fonts_.Get(text->Font(), text->GetFontStyle());
       if (font == nullptr) continue;
-      Laid laid{PathOf(text->GetGameObject()), text, rect->ScreenRect(), {}, 0.0f, false};
+      Laid laid{PathOf(text->GetGameObject()), text, rect->ScreenRect(), {}, {}, 0.0f, false};
       for (const Label& label : kLabels)
         laid.title = laid.title || (laid.path == label.path && label.title);
       engine::ui::text::TextSettings settings =
@@ -164,6 +176,12 @@ class TextsRead : public testing_support::MainSceneApp {
                             : layout.glyphs.front().pen.y + font->Metrics(laid.pixels).ascent;
       laid.ink = {laid.box.min + Vector2(left, top - layout.size.y),
                   laid.box.min + Vector2(left + layout.size.x, top)};
+      // A list scrolled out of its window is not on the screen until it is scrolled back.
+      laid.seen = laid.ink;
+      if (const std::optional<Rect> window = MaskOf(*text)) {
+        if (!Overlap(laid.ink, *window)) continue;
+        laid.seen = {glm::max(laid.ink.min, window->min), glm::min(laid.ink.max, window->max)};
+      }
       // A word wider than the box is the only thing the layout breaks between letters.
       settings.horizontal = engine::ui::HorizontalWrapMode::Overflow;
       std::istringstream words(text->GetText());
@@ -180,6 +198,16 @@ class TextsRead : public testing_support::MainSceneApp {
     return out;
   }
 
+  // The window of the nearest masking ancestor (a scroll view's), if any.
+  static std::optional<Rect> MaskOf(const engine::ui::Text& text) {
+    for (const engine::Transform* at = &text.GetGameObject().GetTransform(); at != nullptr;
+         at = at->Parent()) {
+      const auto* rect = at->GetGameObject().GetComponent<engine::ui::RectTransform>();
+      if (rect != nullptr && at->GetGameObject().GetComponent<engine::ui::RectMask>() != nullptr)
+        return rect->ScreenRect();
+    }
+    return std::nullopt;
+  }
   // Whether an image at least `kSolidBacking` opaque, on the text's own object or above it,
   // covers the text's lines.
   static bool Backed(const Laid& laid) {
@@ -197,7 +225,7 @@ class TextsRead : public testing_support::MainSceneApp {
   static bool Alternates(const std::string& a, const std::string& b) {
     for (const auto& [one, other] : kAlternates) {
       const auto under = [](const std::string& path, const std::string& root) {
-        return path.starts_with(root + "/");
+        return path == root || path.starts_with(root + "/");
       };
       if ((under(a, one) && under(b, other)) || (under(a, other) && under(b, one))) return true;
     }
@@ -225,7 +253,7 @@ TEST_F(TextsRead, EveryTextShowsWholeApartBigEnoughAndShadedAtEachScreenSize) {
     for (const Laid& t : laid) {
       EXPECT_TRUE(Inside(t.ink, t.box)) << t.path << ": \"" << t.text->GetText() << "\" needs "
                                         << Show(t.ink) << " but its rectangle is " << Show(t.box);
-      EXPECT_TRUE(Inside(t.ink, whole)) << t.path << " runs off the screen: " << Show(t.ink);
+      EXPECT_TRUE(Inside(t.seen, whole)) << t.path << " runs off the screen: " << Show(t.seen);
       const float least = (t.title ? kTitleHeight : kBodyHeight) * screen.y;
       EXPECT_GE(t.pixels + kSlack, least)
           << t.path << " is " << t.pixels << " px high, under the " << least << " px a "
@@ -238,8 +266,8 @@ TEST_F(TextsRead, EveryTextShowsWholeApartBigEnoughAndShadedAtEachScreenSize) {
         const Laid& a = laid[i];
         const Laid& b = laid[j];
         if (GroupOf(a.path) != GroupOf(b.path) || Alternates(a.path, b.path)) continue;
-        EXPECT_FALSE(Overlap(a.ink, b.ink))
-            << a.path << " " << Show(a.ink) << " overlaps " << b.path << " " << Show(b.ink);
+        EXPECT_FALSE(Overlap(a.seen, b.seen))
+            << a.path << " " << Show(a.seen) << " overlaps " << b.path << " " << Show(b.seen);
       }
     }
   }

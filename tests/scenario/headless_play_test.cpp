@@ -105,7 +105,7 @@ TEST(HeadlessPlay, TheSameSeedAndProfilePlayTheSameInAnyFolder) {
 // The danger flash, the level fades and the camera's shakes and eases are for the eye alone.
 TEST(HeadlessPlay, TheScreenAndCameraFeedbackChangeNothingThatIsPlayed) {
   // A new player who loses a level to an enemy that reaches the stop.
-  const std::string run = "--levels 4 --hands KnifeHand --seed 5 --trace";
+  const std::string run = "--levels 4 --hands ShotGunHand --seed 6 --trace";
   const PlayResult with = Play(FreshFolder("scenario_feedback_on"), run);
   const PlayResult without = Play(FreshFolder("scenario_feedback_off"), run + " --no-feedback");
   ASSERT_EQ(with.exitCode, 0) << with.out;
@@ -193,11 +193,11 @@ std::vector<TracedLevel> ByLevel(const std::string& out) {
 
 TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
   const PlayResult run =
-      Play(FreshFolder("scenario_road"), "--levels 4 --hands KnifeHand --seed 5 --trace");
+      Play(FreshFolder("scenario_road"), "--levels 5 --hands ShotGunHand --seed 6 --trace");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<TracedLevel> levels = ByLevel(run.out);
-  ASSERT_EQ(levels.size(), 4u) << run.out;
-  // The run ends with the fourth level's end, before its road back to the lobby.
+  ASSERT_EQ(levels.size(), 5u) << run.out;
+  // The run ends with the fifth level's end, before its road back to the lobby.
   int completed = 0;
   int failed = 0;
   for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
@@ -215,9 +215,9 @@ TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
       EXPECT_EQ(levels[i + 1].scene, level.scene) << "a failed level is played again";
     }
   }
-  // The knives clear the two passive levels, then lose the yard, whose later stops bring four
-  // enemies within seconds of each other; should the content change so that it no longer does
-  // both, pick another hand or seed that does.
+  // The hands the laboratories give this player clear the first three levels and lose the
+  // fourth once; should the content change so that it no longer does both, pick another hand or
+  // seed that does.
   EXPECT_GT(completed, 0);
   EXPECT_GT(failed, 0);
 }
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Scenario, AdScripts,
 // once lost its sixth level five times at the same time with the same kills.)
 TEST(HeadlessPlay, ALostLevelPlayedAgainIsPlayedDifferently) {
   const PlayResult run =
-      Play(FreshFolder("scenario_retry"), "--levels 8 --hands ShotGunHand --seed 2");
+      Play(FreshFolder("scenario_retry"), "--levels 8 --hands ShotGunHand --seed 6");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   std::vector<std::string> sameLevelLosses;
   int retried = 0;
@@ -339,3 +339,45 @@ TEST(HeadlessPlay, ALostLevelPlayedAgainIsPlayedDifferently) {
 }
 
 }  // namespace
+
+// A new player wins the first level, tries the first pair in the laboratory (a new hand on each
+// side), then crafts CardHand + LightHand into FlowerHand with the free merge and starts the
+// second level from the craft laboratory with it, which kills before any other hand comes up.
+TEST(HeadlessPlay, TheFirstPairIsPickedInTheLaboratoryAndCraftedIntoTheHandPlayedNext) {
+  const PlayResult run = Play(FreshFolder("scenario_labs"), "--levels 2 --seed 7 --trace");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const std::vector<std::string> road = {
+      "HandUnlocked \"LightHand\"",
+      "HandUnlocked \"WaterHand\"",
+      "ToggleLab true",
+      "RightHandChanged \"WaterHand\"",
+      "LeftHandChanged \"LightHand\"",
+      "ToggleLab false",
+      "ToggleCraftLab true",
+      "HandUnlocked \"FlowerHand\"",
+      "LeftHandChanged \"FlowerHand\"",
+      "RightHandChanged \"FlowerHand\"",
+      "ToggleCraftLab false",
+      "LevelStarted",
+      "EnemyDied",
+  };
+  std::size_t next = 0;
+  bool rewardedAsked = false;
+  for (const std::string& line : Lines(run.out)) {
+    if (!line.starts_with("hub ")) continue;
+    const std::string event = line.substr(line.find(' ', 4) + 1);
+    if (next < road.size() && event.starts_with(road[next])) {
+      ++next;
+      continue;
+    }
+    // Between the pick and the kill, no other hand comes up and no video is asked for the merge.
+    if (next > 6 && next < road.size()) {
+      EXPECT_FALSE(event.starts_with("RightHandChanged")) << line;
+      if (event.starts_with("ShowRewardedVideo")) rewardedAsked = true;
+    }
+  }
+  EXPECT_EQ(next, road.size()) << "stopped before " << (next < road.size() ? road[next] : "")
+                               << " in\n"
+                               << run.out;
+  EXPECT_FALSE(rewardedAsked) << "the first merge is free";
+}

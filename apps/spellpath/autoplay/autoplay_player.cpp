@@ -36,10 +36,16 @@ constexpr std::string_view kLobbyPanel = "Screens/Lobby panel";
 }  // namespace
 
 AutoplayPlayer::AutoplayPlayer(engine::World& world, std::uint64_t seed)
-    : world_(world), view_(world), fingers_(world), random_(seed), screenTaps_(view_, random_) {
+    : world_(world),
+      view_(world),
+      fingers_(world),
+      random_(seed),
+      screenTaps_(view_, random_),
+      labTaps_(view_, fingers_, random_, kTapFinger) {
   subscriptions_.Add(
       Hub::LevelGenerationCompleted.Subscribe([this](const Data::Levels::LevelMetaData& meta) {
         levelReady_ = true;
+        labTaps_.LevelReady();
         lobbyPressAt_.reset();
         levelNumber_ = meta.VisualLevelIndex + 1;
       }));
@@ -82,6 +88,11 @@ void AutoplayPlayer::BeforeFrame() {
   const float now = engine::Time::GameTime();
   if (fighting_) {
     Fight(now);
+    return;
+  }
+  // A laboratory open (or about to be) has the player's attention before the lobby.
+  if (labTaps_.Step(now, levelReady_)) {
+    lobbyPressAt_.reset();
     return;
   }
   PlayFromLobby(now);

@@ -7,6 +7,7 @@
 #include "apps/spellpath/autoplay/bot_random.h"
 #include "apps/spellpath/autoplay/fingers.h"
 #include "apps/spellpath/autoplay/game_view.h"
+#include "apps/spellpath/autoplay/lab_taps.h"
 #include "apps/spellpath/autoplay/prop_choice.h"
 #include "apps/spellpath/autoplay/screen_taps.h"
 #include "apps/spellpath/autoplay/threats.h"
@@ -83,6 +84,7 @@ class AutoplayPlayer {
   AimSteering steering_;
   Threats threats_;
   ScreenTaps screenTaps_;
+  LabTaps labTaps_;
   engine::CompositeDisposable subscriptions_;
 
   // A level is ready in the lobby; the press on it comes at `lobbyPressAt_` once the lobby shows.

@@ -178,15 +178,25 @@ bool GameView::Shows(std::string_view path) const {
   return object != nullptr && object->ActiveInHierarchy();
 }
 
+const engine::GameObject* GameView::Find(std::string_view path) const {
+  return world_.MainScene().Find(path);
+}
+
 std::optional<engine::Vector2> GameView::Tappable(std::string_view path) const {
   engine::GameObject* object = world_.MainScene().Find(path);
-  if (object == nullptr || !object->ActiveInHierarchy()) return std::nullopt;
+  if (object == nullptr) return std::nullopt;
   const auto* button = object->GetComponent<engine::ui::Button>();
-  const auto* rect = object->GetComponent<engine::ui::RectTransform>();
-  if (button == nullptr || rect == nullptr || !button->IsInteractable()) return std::nullopt;
+  if (button == nullptr || !button->IsInteractable()) return std::nullopt;
+  return TapPoint(*object);
+}
+
+std::optional<engine::Vector2> GameView::TapPoint(const engine::GameObject& object) const {
+  if (!object.ActiveInHierarchy()) return std::nullopt;
+  const auto* rect = object.GetComponent<engine::ui::RectTransform>();
+  if (rect == nullptr) return std::nullopt;
   const engine::Vector2 at = rect->ScreenRect().Center();
   engine::GameObject* hit = engine::ui::EventSystem::For(world_).Raycast(at);
-  if (engine::ui::EventSystem::GetEventHandler<engine::ui::PointerClickHandler>(hit) != object)
+  if (engine::ui::EventSystem::GetEventHandler<engine::ui::PointerClickHandler>(hit) != &object)
     return std::nullopt;
   return at;
 }

@@ -9,8 +9,9 @@
 #include "engine/ui/rect.h"
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 namespace engine::render {
 class Camera;
 }
@@ -82,10 +83,15 @@ class GameView {
   // Whether the object at `path` in the main scene ("Screens/Lobby panel") is shown: it exists
   // and is active in the hierarchy.
   bool Shows(std::string_view path) const;
+  // The object at `path` in the main scene, to read what it shows; null when there is none.
+  const engine::GameObject* Find(std::string_view path) const;
   // Where to tap the button at `path`: the middle of its rectangle, while it is shown and
   // interactable and a tap there reaches it (nothing in front, no fade still under way). None
   // otherwise.
   std::optional<engine::Vector2> Tappable(std::string_view path) const;
+  // Where to tap `object` (a button or anything else that takes clicks): the middle of its
+  // rectangle, while it is shown and a tap there reaches it. None otherwise.
+  std::optional<engine::Vector2> TapPoint(const engine::GameObject& object) const;
   // Whether a press at `point` is taken by the object at `path` (the lobby's surface).
   bool PressReaches(engine::Vector2 point, std::string_view path) const;
 

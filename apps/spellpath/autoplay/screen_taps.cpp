@@ -15,7 +15,6 @@ constexpr std::string_view kTryHand = "Screens/Win screen/Panel/Unlock/TryHand";
 constexpr std::string_view kNoThanks = "Screens/Win screen/Panel/Unlock/NoThanks";
 constexpr std::string_view kUnlockContinue = "Screens/Win screen/Panel/Unlock/Continue";
 constexpr std::string_view kRestart = "Screens/Fail screen/Panel/Restart";
-constexpr std::string_view kNewHandsClose = "Screens/New hands/Panel/Close";
 
 }  // namespace
 
@@ -48,7 +47,6 @@ std::optional<std::string_view> ScreenTaps::Choose() {
   unlockShown_ = unlock;
 
   if (view_.Tappable(kRestart)) return kRestart;
-  if (view_.Tappable(kNewHandsClose)) return kNewHandsClose;
   if (scores) {
     const bool odd = levelNumber_ % 2 == 1;
     if (odd && !multiplied_ && view_.Tappable(kMultiply)) return kMultiply;

@@ -17,7 +17,7 @@ namespace Autoplay {
 // - Unlock stage: try-hand when it is the only button; otherwise unlock-now on every second
 //   unlock stage, else no-thanks once it shows; continue when it is the only button.
 // - Fail screen: restart.
-// - The new hands that try-hand shows: close.
+// (The laboratories that try-hand and the craft button open are `LabTaps`'.)
 class ScreenTaps {
  public:
   ScreenTaps(const GameView& view, BotRandom& random) : view_(view), random_(random) {}

@@ -71,6 +71,10 @@ class PlayerController final : public engine::Component, public UpdateSys::IFixe
 
   // The random switch's cool-downs, one per right hand (0: may be picked).
   const std::vector<int>& RandomHandCounters() const noexcept { return _rndHandsCounter; }
+  // The controllers of the right hand slot, as the scene lists them.
+  const std::vector<engine::Ref<Hands::HandController>>& RightHands() const noexcept {
+    return _rightHands;
+  }
 
   void OnSystemFixedUpdate(float deltaTime) override;
 

@@ -4,7 +4,6 @@
 #include "game/ui/screens/fail_screen.h"
 #include "game/ui/screens/game_screen.h"
 #include "game/ui/screens/lobby_screen.h"
-#include "game/ui/screens/new_hands_panel.h"
 #include "game/ui/screens/scores_stage.h"
 #include "game/ui/screens/unlock_feature_stage.h"
 #include "game/ui/screens/win_screen.h"
@@ -17,7 +16,6 @@ void RegisterContentTypes() {
   registry.AddComponent<GameScreen>("GameScreen");
   registry.AddComponent<WinScreen>("WinScreen");
   registry.AddComponent<FailScreen>("FailScreen");
-  registry.AddComponent<NewHandsPanel>("NewHandsPanel");
   registry.AddComponent<ScoresStage>("ScoresStage");
   registry.AddComponent<UnlockFeatureStage>("UnlockFeatureStage");
 }

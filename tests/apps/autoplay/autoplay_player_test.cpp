@@ -257,9 +257,8 @@ class ScreensTest : public AutoplayPlayerTest {
     Button(unlock, "NoThanks", 2);
     Button(unlock, "Continue", 3);
     Button(Full("Panel", Full("Fail screen", *screens)), "Restart", 0);
-    Button(Full("Panel", Full("New hands", *screens)), "Close", 0);
     for (const char* hidden : {"Lobby", "Lobby panel", "Splash", "Win screen/Panel/Scores",
-                               "Win screen/Panel/Unlock", "Fail screen/Panel", "New hands/Panel"})
+                               "Win screen/Panel/Unlock", "Fail screen/Panel"})
       Show(hidden, false);
   }
 
@@ -378,11 +377,6 @@ TEST_F(ScreensTest, TapsTheResultScreensButtonsAsTheRulesSay) {
     Show("Win screen/Panel/Unlock", false);
     Play(10);
   }
-
-  // Try-hand's new hands: closed again.
-  Show("New hands/Panel", true);
-  EXPECT_EQ(NextTap(), "New hands/Panel/Close");
-  Show("New hands/Panel", false);
 
   // Level 2 is won: continue at once. Then a failed level: restart.
   Hub::LevelGenerationCompleted.OnNext({0, "Location_1", 1, 1, "Level_2", 50});

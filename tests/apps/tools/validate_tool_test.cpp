@@ -619,3 +619,70 @@ TEST_F(ValidateTool, AnApplicationIdentifierThatIsNotReverseDomainIsAProblem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ValidateTool, RecipesNeedKnownHandsAndWarnWhenTheyCanNeverBeCrafted) {
+  Replace("config/crafting/hands_craft.json", "\"_recipes\": [",
+          R"("_recipes": [
+      { "FirstHand": "config/hands/ice_hand.json", "SecondHand": "config/hands/ice_hand.json",
+        "ResultHand": "config/hands/fire_hand.json" },
+      { "FirstHand": "config/hands/light_hand.json", "SecondHand": "config/hands/card_hand.json",
+        "ResultHand": "config/hands/knife_hand.json" },
+      { "FirstHand": "config/hands/card_hand.json", "SecondHand": "config/hands/light_hand.json" },)");
+  Write("config/crafting/unknown.json", R"({ "type": "HandsCraftConfig", "fields": { "_recipes": [
+    { "FirstHand": "config/hands/no_such_hand.json", "SecondHand": "config/hands/fire_hand.json",
+      "ResultHand": "config/hands/ice_hand.json" } ] } })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  const std::string file = "assets/config/crafting/hands_craft.json:1:1";
+  for (const std::string& expected :
+       {"warning: " + file + ": field \"_recipes[0]\": both inputs are \"IceHand\"",
+        "warning: " + file +
+            ": field \"_recipes[3]\": the pair \"CardHand\" + \"LightHand\" is already taken by "
+            "_recipes[1] (which makes \"KnifeHand\")",
+        file + ": field \"_recipes[2]\": the recipe needs a FirstHand, a SecondHand and a "
+               "ResultHand",
+        std::string("unknown.json:2:20: field \"_recipes[0].FirstHand\": the asset "
+                    "\"config/hands/no_such_hand.json\" could not be loaded")}) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ValidateTool, LaboratoriesOfferOnlyHandsThePlayerCanCarryEachOnceAndEnoughSlots) {
+  Replace("scenes/Main.json", "\"_type\": \"Left\", \"_tabs\": [1009, 1110]",
+          "\"_type\": \"Left\", \"_tabs\": []");
+  Replace("scenes/Main.json", "\"_tabs\": [1149, 1250]", "\"_tabs\": [1149, 1149]");
+  Replace("scenes/Main.json", "\"_cloneItems\": [871, 873]", "\"_cloneItems\": [871]");
+  Replace("scenes/Main.json", "\"_items\": [1281, 1284,", "\"_items\": [1281, 1281, 1284,");
+  Replace("scenes/Main.json", "\"_handConfig\": \"config/hands/ice_hand.json\", \"_button\"",
+          "\"_handConfig\": \"config/hands/earth_hand.json\", \"_button\"");
+  Replace("config/crafting/hands_craft.json", "\"ResultHand\": \"config/hands/flower_hand.json\"",
+          "\"ResultHand\": \"config/hands/meteor_hand.json\"");
+  Write("templates/bare_item.json", R"({ "root": { "name": "Bare",
+    "components": [ { "type": "HandItem" } ] } })");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "/Screens/Laboratory/Panel/Left menu/HandMenu: field \"_tabs\": the menu has no tabs",
+           "/Screens/Laboratory/Panel/Right menu/Beams/Content/IceHand/HandItem: field "
+           "\"_handConfig\": \"IceHand\" is shown again in this menu",
+           "/Screens/Craft laboratory/CraftLabUI: field \"_cloneItems\": the screen has 1 slot "
+           "item(s)",
+           "/Screens/Craft laboratory/CraftLabUI: field \"_items[1]\": \"IceHand\" is in the "
+           "palette again (first at 0)",
+           "/Screens/Laboratory/Panel/Left menu/Beams/Content/IceHand/HandItem: field "
+           "\"_handConfig\": \"EarthHand\" has no controller in the right hand slot",
+           "hands_craft.json:1:1: field \"_recipes[0].ResultHand\": \"MeteorHand\" has no "
+           "controller in the right hand slot",
+           "/Bare/HandItem: field \"_handConfig\": the item names no hand configuration",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
+}  // namespace

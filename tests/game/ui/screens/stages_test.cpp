@@ -218,24 +218,6 @@ TEST_F(UnlockStageTest, TryHandIntroducesThePairItCompletedEvenWhenCraftedPairsF
   EXPECT_EQ(journal, (std::vector<std::string>{"lab open", "introduce A+B"}));
 }
 
-TEST_F(UnlockStageTest, TryHandOpensTheNewHandsAndTheirCloseButtonBringsTheLobbyBack) {
-  SpawnScreen("templates/new_hands.json");
-  EXPECT_FALSE(Shown("New hands/Panel"));
-  PlayerProfile::SetUnlockingFeatureData({0, 68});
-  stage->Toggle(true);
-  Settle();
-  Click("Unlock/TryHand");
-  EXPECT_TRUE(Shown("New hands/Panel"));
-  const Data::Features::Feature pair = stage->ShownFeature();
-  EXPECT_EQ(Find("New hands/Panel/First").GetComponent<engine::ui::Image>()->GetSprite(),
-            pair.FirstHand->Icon());
-  EXPECT_EQ(Find("New hands/Panel/Second").GetComponent<engine::ui::Image>()->GetSprite(),
-            pair.SecondHand->Icon());
-  Click("New hands/Panel/Close");
-  EXPECT_FALSE(Shown("New hands/Panel"));
-  EXPECT_EQ(journal, (std::vector<std::string>{"lab open", "introduce A+B", "lab closed"}));
-}
-
 // ---- The win screen ---------------------------------------------------------------------------
 
 class WinScreenTest : public testing_support::ScreensFixture {
