@@ -659,10 +659,14 @@ TEST_F(ValidateTool, LaboratoriesOfferOnlyHandsThePlayerCanCarryEachOnceAndEnoug
   Replace("scenes/Main.json", "\"_tabs\": [1149, 1250]", "\"_tabs\": [1149, 1149]");
   Replace("scenes/Main.json", "\"_cloneItems\": [871, 873]", "\"_cloneItems\": [871]");
   Replace("scenes/Main.json", "\"_items\": [1281, 1284,", "\"_items\": [1281, 1281, 1284,");
+  // A configured hand that no right-hand controller carries.
+  fs::copy_file(root / "assets/config/hands/meteor_hand.json",
+                root / "assets/config/hands/spare_hand.json");
+  Replace("config/hands/spare_hand.json", "\"MeteorHand\"", "\"SpareHand\"");
   Replace("scenes/Main.json", "\"_handConfig\": \"config/hands/ice_hand.json\", \"_button\"",
-          "\"_handConfig\": \"config/hands/earth_hand.json\", \"_button\"");
+          "\"_handConfig\": \"config/hands/spare_hand.json\", \"_button\"");
   Replace("config/crafting/hands_craft.json", "\"ResultHand\": \"config/hands/flower_hand.json\"",
-          "\"ResultHand\": \"config/hands/meteor_hand.json\"");
+          "\"ResultHand\": \"config/hands/spare_hand.json\"");
   Write("templates/bare_item.json", R"({ "root": { "name": "Bare",
     "components": [ { "type": "HandItem" } ] } })");
   std::string out;
@@ -676,8 +680,8 @@ TEST_F(ValidateTool, LaboratoriesOfferOnlyHandsThePlayerCanCarryEachOnceAndEnoug
            "/Screens/Craft laboratory/CraftLabUI: field \"_items[1]\": \"IceHand\" is in the "
            "palette again (first at 0)",
            "/Screens/Laboratory/Panel/Left menu/Beams/Content/IceHand/HandItem: field "
-           "\"_handConfig\": \"EarthHand\" has no controller in the right hand slot",
-           "hands_craft.json:1:1: field \"_recipes[0].ResultHand\": \"MeteorHand\" has no "
+           "\"_handConfig\": \"SpareHand\" has no controller in the right hand slot",
+           "hands_craft.json:1:1: field \"_recipes[0].ResultHand\": \"SpareHand\" has no "
            "controller in the right hand slot",
            "/Bare/HandItem: field \"_handConfig\": the item names no hand configuration",
        }) {
