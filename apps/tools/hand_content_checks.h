@@ -24,7 +24,8 @@ namespace spellpath_tool {
 // ids are unique, each hand has its three icons, and every id that skins, features and the default
 // hands use has a configuration; each hand reads a configuration of its own family; a throwing
 // hand, and its configuration, can throw (speeds and rates that are divided by are above 0, the
-// projectile template, launch point and model are there); skin ids are unique and each skin list's
+// projectile template, launch point and model are there); every enemy can be taken by a black
+// hole, and every black hole pulls at a positive speed; skin ids are unique and each skin list's
 // default skin is in the list; every hand controller's skin list is one the skins manager keeps for
 // that same hand.
 //

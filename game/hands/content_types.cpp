@@ -28,6 +28,7 @@
 #include "game/hands/input/full_screen_input.h"
 #include "game/hands/input/hand_input.h"
 #include "game/hands/input/joystick.h"
+#include "game/hands/special/content_types.h"
 #include "game/hands/throwing/content_types.h"
 
 namespace Hands {
@@ -85,6 +86,7 @@ void RegisterContentTypes() {
   registry.AddComponent<Detection::SphereCastDetector>("SphereCastDetector");
   registry.AddComponent<AirBubble>("AirBubble");
   RegisterThrowingTypes();
+  RegisterSpecialTypes();
 }
 
 }  // namespace Hands

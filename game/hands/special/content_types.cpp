@@ -1,0 +1,17 @@
+#include "game/hands/special/content_types.h"
+
+#include "engine/assets/type_registry.h"
+#include "game/hands/special/black_hole.h"
+#include "game/hands/special/boulder.h"
+#include "game/hands/special/earth_hand.h"
+
+namespace Hands {
+
+void RegisterSpecialTypes() {
+  auto& registry = engine::assets::TypeRegistry::Global();
+  registry.AddComponent<EarthHand>("EarthHand");
+  registry.AddComponent<Boulder>("Boulder");
+  registry.AddComponent<BlackHole>("BlackHole");
+}
+
+}  // namespace Hands
