@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
+#include "engine/render/mesh.h"
 
 namespace engine::render {
 
@@ -36,6 +38,11 @@ class Renderer : public Component {
 
   const std::string& Mesh() const noexcept { return mesh_; }
   void SetMesh(std::string mesh) { mesh_ = std::move(mesh); }
+  // Geometry made while playing (a piece of a cut mesh), in the object's own space: drawn in
+  // place of the named mesh while set, with this renderer's material. Shared, never changed once
+  // handed over, so the drawing may keep it as long as it needs.
+  const std::shared_ptr<const render::Mesh>& OwnMesh() const noexcept { return ownMesh_; }
+  void SetOwnMesh(std::shared_ptr<const render::Mesh> mesh) { ownMesh_ = std::move(mesh); }
   // Shared with every renderer that uses the material; null draws the backend's error look.
   const Material* SharedMaterial() const noexcept { return material_; }
   void SetSharedMaterial(const Material* material) { material_ = material; }
@@ -64,6 +71,7 @@ class Renderer : public Component {
 
  private:
   std::string mesh_;
+  std::shared_ptr<const render::Mesh> ownMesh_;
   const Material* material_ = nullptr;
   MaterialPropertyBlock block_;
   ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/content_types.h"
 #include "engine/assets/type_registry.h"
+#include "engine/meshcut/content_types.h"
 #include "engine/nav/content_types.h"
 #include "engine/physics/content_types.h"
 #include "engine/ragdoll/content_types.h"
@@ -25,6 +26,7 @@ void RegisterContentTypes() {
   engine::anim::RegisterContentTypes();
   engine::ragdoll::RegisterContentTypes();
   engine::render::RegisterContentTypes();
+  engine::meshcut::RegisterContentTypes();
   auto& registry = engine::assets::TypeRegistry::Global();
   registry.AddAsset<Data::Symbol>("Symbol");
   registry.AddComponent<Enemy>("Enemy");

@@ -13,6 +13,7 @@ void DrawList::Clear() {
   outlined.clear();
   effectVertices.clear();
   effects.clear();
+  ownMeshes.clear();
 }
 
 void DrawList::Finish() {

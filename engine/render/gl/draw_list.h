@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/render/gl/surface.h"
+#include "engine/render/mesh.h"
 
 namespace engine::render {
 class Texture;
@@ -26,7 +28,8 @@ struct MeshInstance {
 };
 
 // Meshes are numbered: the primitives first (see Primitive), in their order, each in its levels
-// of detail (see MeshIndex).
+// of detail (see MeshIndex); then the frame's meshes of renderers' own (`DrawList::ownMeshes`),
+// from `kMeshCount` on.
 struct MeshDraw {
   int mesh = 0;
   const Texture* texture = nullptr;
@@ -96,6 +99,8 @@ struct DrawList {
   std::vector<MeshDraw> outlined;
   std::vector<EffectVertex> effectVertices;
   std::vector<EffectDraw> effects;
+  // Held for the frame, so that the drawing may keep a mesh's buffers until no renderer has it.
+  std::vector<std::shared_ptr<const Mesh>> ownMeshes;
 
   void Clear();
   // Sorts the draws; the effects' vertices are laid out again in their drawing order.

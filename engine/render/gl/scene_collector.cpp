@@ -18,6 +18,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
+#include "engine/render/model_pose.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -56,14 +57,6 @@ Vector3 Scales(const Matrix4& m) {
 float MaxScale(const Matrix4& m) {
   const Vector3 s = Scales(m);
   return std::max({s.x, s.y, s.z});
-}
-
-const Transform* FindBone(const Transform& root, const std::string& name) {
-  for (const Transform* child : root.Children()) {
-    if (child->GetGameObject().Name() == name) return child;
-    if (const Transform* found = FindBone(*child, name)) return found;
-  }
-  return nullptr;
 }
 
 BlendMode EffectBlend(const Surface& s) {
@@ -225,8 +218,7 @@ const SceneCollector::Resolved& SceneCollector::Resolve(const std::string& mesh,
   Resolved r;
   r.primitive = PrimitiveNamed(mesh);
   if (!r.primitive) {
-    const bool isPath = mesh.size() > 5 && mesh.ends_with(".json");
-    const std::string path = isPath ? mesh : "models/" + mesh + ".json";
+    const std::string path = ModelPathOf(mesh);
     assets::LoadReport report;
     r.model = mesh.empty() ? nullptr : assets_->Load<Model>(path, report);
     if (r.model == nullptr) {
@@ -239,12 +231,12 @@ const SceneCollector::Resolved& SceneCollector::Resolve(const std::string& mesh,
   return resolved_.emplace(mesh, r).first->second;
 }
 
-void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, const Surface& surface,
+void SceneCollector::AddInstance(const Shape& shape, const Matrix4& model, const Surface& surface,
                                  const Renderer& renderer, bool character, DrawList& out) {
   if (surface.dissolve >= 1.0f || surface.color.a <= 0.0f) return;
   const Vector3 centre(model[3]);
   const Vector3 scales = Scales(model);
-  const float radius = BoundingRadius(primitive) * std::max({scales.x, scales.y, scales.z});
+  const float radius = shape.radius * std::max({scales.x, scales.y, scales.z});
   const bool visible = frustum_.Holds(centre, radius);
   const bool opaque = surface.blend == BlendMode::Opaque;
   const bool casts = opaque && shadow_ && renderer.ShadowCasting() == ShadowCastingMode::On &&
@@ -256,7 +248,7 @@ void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, cons
   d.depth = DepthOf(centre);
   const float pixels = radius * pixelsPerRadian_ / std::max(d.depth, 0.05f);
   const int detail = visible ? DetailFor(pixels) : 0;
-  d.mesh = MeshIndex(primitive, detail);
+  d.mesh = shape.primitive ? MeshIndex(*shape.primitive, detail) : kMeshCount + shape.own;
   d.instance.model = model;
   d.instance.color = ToVector(surface.color);
   d.instance.emission = ToVector(surface.emission);
@@ -264,7 +256,7 @@ void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, cons
   d.instance.uvTransform = surface.uvTransform;
   const float outline = surface.unlit ? 0.0f : surface.outline.value_or(character ? 1.0f : 0.0f);
   d.instance.look = {
-      primitive == Primitive::Box
+      shape.primitive == Primitive::Box
           ? std::min(kBoxRounding, kBoxRoundingShare * std::min({scales.x, scales.y, scales.z}))
           : 0.0f,
       renderer.ReceiveShadows() ? 1.0f : 0.0f, surface.rim.value_or(character ? 1.0f : 0.0f),
@@ -275,42 +267,41 @@ void SceneCollector::AddInstance(Primitive primitive, const Matrix4& model, cons
   }
   if (casts) {
     // The shadow map's texels are a few centimetres wide: the coarsest shape casts the same.
-    d.mesh = MeshIndex(primitive, 0);
+    if (shape.primitive) d.mesh = MeshIndex(*shape.primitive, 0);
     out.casters.push_back(d);
   }
 }
 
 void SceneCollector::AddMesh(const Renderer& renderer, bool carried, DrawList& out) {
-  const Resolved& r = Resolve(renderer.Mesh(), renderer.GetGameObject());
   const MaterialPropertyBlock* block =
       renderer.HasPropertyBlock() ? &renderer.PropertyBlock() : nullptr;
   const Transform& own = renderer.GetTransform();
   const bool character = carried || renderer.IsSkinned();
+  if (const auto& mesh = renderer.OwnMesh()) {
+    float radius = 0.0f;
+    for (const MeshVertex& v : mesh->vertices)
+      radius = std::max(radius, glm::length(v.position));
+    out.ownMeshes.push_back(mesh);
+    AddInstance({std::nullopt, static_cast<int>(out.ownMeshes.size()) - 1, radius},
+                own.LocalToWorldMatrix(), SurfaceFor(renderer.SharedMaterial(), block), renderer,
+                character, out);
+    return;
+  }
+  const Resolved& r = Resolve(renderer.Mesh(), renderer.GetGameObject());
   if (r.primitive) {
-    AddInstance(*r.primitive, own.LocalToWorldMatrix(),
+    AddInstance({r.primitive, 0, BoundingRadius(*r.primitive)}, own.LocalToWorldMatrix(),
                 SurfaceFor(renderer.SharedMaterial(), block), renderer, character, out);
     return;
   }
   Report(*r.model);
   // Blend shapes grow every part; the renderer weighs them by name.
-  Vector3 growth(1.0f);
-  if (renderer.IsSkinned()) {
-    const auto* skinned = static_cast<const SkinnedMeshRenderer*>(&renderer);
-    for (const ModelBlendShape& shape : r.model->BlendShapes()) {
-      const int index = skinned->GetBlendShapeIndex(shape.name);
-      if (index >= 0) growth += DrawnGrowth(shape) * (skinned->GetBlendShapeWeight(index) / 100.0f);
-    }
-  }
+  const Vector3 growth = ModelGrowth(*r.model, renderer);
   for (const ModelPart& part : r.model->Parts()) {
     const std::optional<Primitive> primitive = PrimitiveNamed(part.mesh);
     if (!primitive) continue;
-    const Transform* bone = part.bone.empty() ? nullptr : FindBone(own, part.bone);
-    const Matrix4 model = (bone != nullptr ? bone : &own)->LocalToWorldMatrix() *
-                          glm::translate(Matrix4(1.0f), part.position) *
-                          glm::mat4_cast(part.rotation) *
-                          glm::scale(Matrix4(1.0f), DrawnScale(part) * growth);
-    AddInstance(*primitive, model, SurfaceFor(renderer.SharedMaterial(), block, DrawnTint(part)),
-                renderer, character, out);
+    AddInstance({primitive, 0, BoundingRadius(*primitive)}, PartToWorld(part, own, growth),
+                SurfaceFor(renderer.SharedMaterial(), block, DrawnTint(part)), renderer, character,
+                out);
   }
 }
 

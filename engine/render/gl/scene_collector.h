@@ -9,9 +9,9 @@
 
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/image_file.h"
-#include "engine/render/gl/primitive_meshes.h"
 #include "engine/render/gl/shadow_fit.h"
 #include "engine/render/gl/surface.h"
+#include "engine/render/primitive_meshes.h"
 
 namespace engine {
 class GameObject;
@@ -73,7 +73,13 @@ class SceneCollector {
   void Visit(const GameObject& object, DrawList& out);
   const Resolved& Resolve(const std::string& mesh, const GameObject& where);
   void AddMesh(const Renderer& renderer, bool character, DrawList& out);
-  void AddInstance(Primitive primitive, const Matrix4& model, const Surface& surface,
+  // What an instance draws: a primitive, or the frame's own mesh of that number.
+  struct Shape {
+    std::optional<Primitive> primitive;
+    int own = 0;
+    float radius = 0.0f;  // of a sphere about the origin that holds it
+  };
+  void AddInstance(const Shape& shape, const Matrix4& model, const Surface& surface,
                    const Renderer& renderer, bool character, DrawList& out);
   void AddLine(const LineRenderer& line, DrawList& out);
   void AddTrail(const TrailRenderer& trail, DrawList& out);

@@ -96,30 +96,9 @@ bool SceneRenderer::Build(std::string& error) {
   compositeStrength_ = at(compositeProgram_, "uBloomStrength");
 
   instances_ = MakeBuffer();
-  for (int i = 0; i < kMeshCount; ++i) {
-    const MeshData data = BuildPrimitive(MeshPrimitive(i), i % kDetailLevels);
-    GpuMesh& mesh = meshes_[static_cast<std::size_t>(i)];
-    mesh.vao = MakeVertexArray();
-    mesh.vertices = MakeBuffer();
-    mesh.indices = MakeBuffer();
-    mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-    glBindVertexArray(mesh.vao.Get());
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.Get());
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
-    FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    FloatAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.Get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, instances_.Get());
-    PointInstances(0);
-    for (GLuint a = 0; a < kInstanceAttributes; ++a)
-      glVertexAttribDivisor(3 + a, 1);
-  }
+  for (int i = 0; i < kMeshCount; ++i)
+    meshes_[static_cast<std::size_t>(i)] =
+        Upload(BuildPrimitive(MeshPrimitive(i), i % kDetailLevels));
 
   effectVao_ = MakeVertexArray();
   effectBuffer_ = MakeBuffer();
@@ -132,6 +111,49 @@ bool SceneRenderer::Build(std::string& error) {
   glBindVertexArray(0);
   // Drawing into floating-point pictures is checked now, so that a context without it fails here.
   return targets_.MakeShadowMap(kShadowMapSize, error) && targets_.Resize(16, 16, error);
+}
+
+SceneRenderer::GpuMesh SceneRenderer::Upload(const Mesh& data) const {
+  GpuMesh mesh;
+  mesh.vao = MakeVertexArray();
+  mesh.vertices = MakeBuffer();
+  mesh.indices = MakeBuffer();
+  mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+  glBindVertexArray(mesh.vao.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.Get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+               data.vertices.data(), GL_STATIC_DRAW);
+  FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+  FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+  FloatAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.Get());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_.Get());
+  PointInstances(0);
+  for (GLuint a = 0; a < kInstanceAttributes; ++a)
+    glVertexAttribDivisor(3 + a, 1);
+  glBindVertexArray(0);
+  return mesh;
+}
+
+void SceneRenderer::UploadOwnMeshes(const DrawList& list) {
+  for (auto it = ownMeshes_.begin(); it != ownMeshes_.end();) {
+    it = it->second.data.use_count() == 1 ? ownMeshes_.erase(it) : std::next(it);
+  }
+  frameOwnMeshes_.clear();
+  for (const std::shared_ptr<const Mesh>& mesh : list.ownMeshes) {
+    auto found = ownMeshes_.find(mesh.get());
+    if (found == ownMeshes_.end())
+      found = ownMeshes_.emplace(mesh.get(), OwnMesh{mesh, Upload(*mesh)}).first;
+    frameOwnMeshes_.push_back(&found->second.gpu);
+  }
+}
+
+const SceneRenderer::GpuMesh& SceneRenderer::MeshOf(int mesh) const {
+  return mesh < kMeshCount ? meshes_[static_cast<std::size_t>(mesh)]
+                           : *frameOwnMeshes_[static_cast<std::size_t>(mesh - kMeshCount)];
 }
 
 void SceneRenderer::SetBlend(BlendMode mode) {
@@ -184,6 +206,7 @@ void SceneRenderer::Draw(const DrawList& list, int width, int height, DrawStats&
     return;
   }
   glDisable(GL_SCISSOR_TEST);
+  UploadOwnMeshes(list);
   UploadInstances(list);
   const bool shadows = features_.shadows && view.shadow.enabled && !list.casters.empty();
   if (shadows) DrawShadowMap(list, stats);
@@ -326,7 +349,7 @@ void SceneRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, std::size_t f
            (!byTexture || (draws[end].texture == first.texture && draws[end].blend == first.blend)))
       ++end;
     if (byTexture && first.blend != BlendMode::Opaque) SetBlend(first.blend);
-    const GpuMesh& mesh = meshes_[static_cast<std::size_t>(first.mesh)];
+    const GpuMesh& mesh = MeshOf(first.mesh);
     glBindVertexArray(mesh.vao.Get());
     glBindBuffer(GL_ARRAY_BUFFER, instances_.Get());
     PointInstances(firstInstance + i);

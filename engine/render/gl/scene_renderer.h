@@ -3,12 +3,14 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/frame_targets.h"
 #include "engine/render/gl/gl_objects.h"
-#include "engine/render/gl/primitive_meshes.h"
 #include "engine/render/gl/texture_cache.h"
+#include "engine/render/primitive_meshes.h"
 
 namespace engine::render::gl {
 
@@ -49,6 +51,11 @@ class SceneRenderer {
     Buffer indices;
     GLsizei indexCount = 0;
   };
+  // A mesh of a renderer's own, with its buffers, kept while anyone else holds it.
+  struct OwnMesh {
+    std::shared_ptr<const Mesh> data;
+    GpuMesh gpu;
+  };
   struct MeshUniforms {
     GLint viewProjection, texture, shadowMap, shadowViewProjection, shadow, lightDirection,
         lightColor, ambientSky, ambientGround, rimColor, cameraPosition, fogColor, fogDensity;
@@ -70,6 +77,11 @@ class SceneRenderer {
   void DrawSky(const ViewSetup& view, DrawStats& stats);
   void SetMeshUniforms(const ViewSetup& view, bool shadows);
   void DrawOutlines(const DrawList& list, int width, int height, DrawStats& stats);
+  GpuMesh Upload(const Mesh& data) const;
+  // Makes buffers for the draw list's own meshes that have none yet, and frees those of meshes
+  // no renderer holds any more.
+  void UploadOwnMeshes(const DrawList& list);
+  const GpuMesh& MeshOf(int mesh) const;
   void DrawMeshes(const std::vector<MeshDraw>& draws, std::size_t firstInstance, bool byTexture,
                   DrawStats& stats);
   void DrawEffects(const DrawList& list, DrawStats& stats);
@@ -98,6 +110,8 @@ class SceneRenderer {
   GLint skyInverse_ = -1, skyTop_ = -1, skyHorizon_ = -1, skyBottom_ = -1;
   GLint compositeScene_ = -1, compositeBloom_ = -1, compositeStrength_ = -1;
   std::array<GpuMesh, kMeshCount> meshes_;
+  std::unordered_map<const Mesh*, OwnMesh> ownMeshes_;
+  std::vector<const GpuMesh*> frameOwnMeshes_;  // the draw list's, in its order
   Buffer instances_;
   std::vector<MeshInstance> instanceData_;
   VertexArray effectVao_;

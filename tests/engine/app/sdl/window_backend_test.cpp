@@ -5,6 +5,8 @@
 #include "engine/assets/asset_database.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/meshcut/blade.h"
+#include "engine/meshcut/cuttable.h"
 #include "engine/render/camera.h"
 #include "engine/render/content_types.h"
 #include "engine/render/material.h"
@@ -127,6 +129,34 @@ TEST_F(WindowBackendTest, ManyCopiesOfAMeshAreOneDrawCall) {
   backend->SetRenderFeatures({});
   Picture();
   EXPECT_LE(figures.drawCalls, 4 + 2 + 2 * engine::render::gl::FrameTargets::kBloomLevels - 1);
+}
+
+TEST_F(WindowBackendTest, ACutMeshIsDrawnAsItsTwoPieces) {
+  engine::render::MeshRenderer& capsule = Mesh("Capsule", {0, 0, 6}, red);
+  capsule.GetGameObject().AddComponent<engine::meshcut::Cuttable>();
+  auto& blade = world.MainScene().CreateObject("Blade").AddComponent<engine::meshcut::Blade>();
+  blade.GetTransform().SetPosition({0, 0, 5.6f});
+  ASSERT_EQ(blade.BeginNewCut(), 1);
+  // Parted by a hand's breadth: the sky shows between the halves, each half is drawn whole.
+  for (engine::GameObject* root : world.MainScene().RootObjects()) {
+    if (root->Name() != "Capsule piece") continue;
+    engine::Transform& t = root->GetTransform();
+    t.SetPosition(t.Position() + Vector3(t.Position().x > 0.0f ? 0.4f : -0.4f, 0, 0));
+  }
+  backend->SetRenderFeatures({.shadows = false, .bloom = false, .outlines = false});
+  const Image image = Picture();
+  EXPECT_EQ(backend->LastDrawList().ownMeshes.size(), 2u);
+  // A metre is some 30 pixels there: the halves reach from 0.4 to 0.9 m each side of the middle,
+  // where whole capsules in their place would reach from 0.15 to 1.15 m.
+  for (const int x : {69, 93, 100, 107, 131}) {
+    const Rgb sky = PixelAt(image, x, 100);
+    EXPECT_GT(sky.b, sky.r) << "the sky beside the pieces at " << x;
+  }
+  for (const int x : {82, 118}) {
+    const Rgb piece = PixelAt(image, x, 100);
+    EXPECT_GT(piece.r, 150) << x;
+    EXPECT_LT(piece.b, 80) << x;
+  }
 }
 
 TEST_F(WindowBackendTest, AMaskClipsWhatIsBelowItAndTextsPutLettersInTheirRectangle) {

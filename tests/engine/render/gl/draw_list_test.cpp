@@ -13,7 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/content_types.h"
-#include "engine/render/gl/primitive_meshes.h"
+#include "engine/render/primitive_meshes.h"
 #include "engine/render/gl/scene_collector.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -37,7 +37,7 @@ TEST(PrimitiveMeshes, EveryTriangleFacesTheWayItsNormalsPointAndTheNormalsFollow
   for (int i = 0; i < kPrimitiveCount; ++i) {
     const auto primitive = static_cast<Primitive>(i);
     for (int detail = 0; detail < kDetailLevels; ++detail) {
-      const MeshData mesh = BuildPrimitive(primitive, detail);
+      const Mesh mesh = BuildPrimitive(primitive, detail);
       ASSERT_FALSE(mesh.indices.empty());
       // The finest level bends the normal by less than 10 degrees across a triangle.
       const float agree = detail == kDetailLevels - 1 ? std::cos(glm::radians(10.0f)) : 0.0f;
@@ -66,7 +66,7 @@ TEST(PrimitiveMeshes, EveryTriangleFacesTheWayItsNormalsPointAndTheNormalsFollow
 // quarters of a pixel of a circle, up to a hand wider than a 1080-pixel-wide phone screen.
 TEST(PrimitiveMeshes, NoFacetShowsOnTheOutlineAtTheDetailChosenForItsSize) {
   for (const float pixels : {5.0f, 27.0f, 29.0f, 119.0f, 121.0f, 600.0f}) {
-    const MeshData mesh = BuildPrimitive(Primitive::Sphere, DetailFor(pixels));
+    const Mesh mesh = BuildPrimitive(Primitive::Sphere, DetailFor(pixels));
     int around = 0;  // vertices on the equator, the seam counted once
     for (const MeshVertex& v : mesh.vertices)
       around += std::abs(v.position.y) < 1e-6f && v.uv.x < 1.0f ? 1 : 0;

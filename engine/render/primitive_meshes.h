@@ -6,21 +6,9 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/render/mesh.h"
 
-namespace engine::render::gl {
-
-struct MeshVertex {
-  Vector3 position{0.0f};
-  Vector3 normal{0.0f};
-  Vector2 uv{0.0f};
-};
-
-// Triangles as index triples. Every triangle winds so that the cross product of its first two
-// edges points out of the surface (the side its normals face).
-struct MeshData {
-  std::vector<MeshVertex> vertices;
-  std::vector<std::uint32_t> indices;
-};
+namespace engine::render {
 
 // The primitives content is built from, in the sizes content expects: a unit box and a sphere
 // of diameter 1 centred on the origin, a capsule and a cylinder of diameter 1 and height 2 along
@@ -39,7 +27,7 @@ inline constexpr int kMeshCount = kPrimitiveCount * kDetailLevels;
 
 // The primitive of that name ("Box", "Sphere"...), if it is one.
 std::optional<Primitive> PrimitiveNamed(std::string_view name);
-MeshData BuildPrimitive(Primitive primitive, int detail = kDetailLevels - 1);
+Mesh BuildPrimitive(Primitive primitive, int detail = kDetailLevels - 1);
 // The radius of a sphere about the origin that holds the primitive (for culling).
 float BoundingRadius(Primitive primitive);
 
@@ -57,4 +45,4 @@ int DetailFor(float pixels);
 // Where a box mesh's vertex lies on a box rounded by `radius` (in the box's own units).
 Vector3 RoundedBoxPoint(const MeshVertex& vertex, float radius);
 
-}  // namespace engine::render::gl
+}  // namespace engine::render

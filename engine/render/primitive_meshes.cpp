@@ -1,4 +1,4 @@
-#include "engine/render/gl/primitive_meshes.h"
+#include "engine/render/primitive_meshes.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -8,14 +8,14 @@
 #include <cmath>
 #include <utility>
 
-namespace engine::render::gl {
+namespace engine::render {
 
 namespace {
 
 constexpr std::array<std::string_view, kPrimitiveCount> kNames = {"Box",      "Sphere", "Capsule",
                                                                   "Cylinder", "Plane",  "Quad"};
 
-void AddQuad(MeshData& mesh, Vector3 centre, Vector3 right, Vector3 up) {
+void AddQuad(Mesh& mesh, Vector3 centre, Vector3 right, Vector3 up) {
   const Vector3 normal = glm::normalize(glm::cross(right, up));
   const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
   const Vector3 r = right * 0.5f;
@@ -30,7 +30,7 @@ void AddQuad(MeshData& mesh, Vector3 centre, Vector3 right, Vector3 up) {
 
 // Quads between the vertices from `base` on, laid out in `rows` rows of `columns`; each winds
 // outwards when a row's vertices run along the surface's "right" and the rows along its "up".
-void AddGrid(MeshData& mesh, std::uint32_t base, std::uint32_t columns, std::uint32_t rows) {
+void AddGrid(Mesh& mesh, std::uint32_t base, std::uint32_t columns, std::uint32_t rows) {
   for (std::uint32_t r = 0; r + 1 < rows; ++r) {
     for (std::uint32_t s = 0; s + 1 < columns; ++s) {
       const std::uint32_t a = base + r * columns + s;
@@ -52,7 +52,7 @@ struct Ring {
   float v;
 };
 
-void AddRevolution(MeshData& mesh, const std::vector<Ring>& rings, int segments) {
+void AddRevolution(Mesh& mesh, const std::vector<Ring>& rings, int segments) {
   const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
   const auto columns = static_cast<std::uint32_t>(segments + 1);
   for (const Ring& ring : rings) {
@@ -87,7 +87,7 @@ void AddCapRings(std::vector<Ring>& rings, float y, float radius, bool up, int s
 // each direction, so that its middle quad is the flat face and its rim bends 45 degrees towards
 // each neighbouring face (which bends the other 45). `steps` quads span each 45 degrees; the
 // normals are those of a cube-sphere, so neighbouring faces meet without a seam.
-void AddRoundedFace(MeshData& mesh, Vector3 right, Vector3 up, int steps) {
+void AddRoundedFace(Mesh& mesh, Vector3 right, Vector3 up, int steps) {
   const Vector3 normal = glm::cross(right, up);
   const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
   const int side = 2 * steps + 2;
@@ -110,7 +110,7 @@ void AddRoundedFace(MeshData& mesh, Vector3 right, Vector3 up, int steps) {
   AddGrid(mesh, base, static_cast<std::uint32_t>(side), static_cast<std::uint32_t>(side));
 }
 
-void AddRoundedBox(MeshData& mesh, int steps) {
+void AddRoundedBox(Mesh& mesh, int steps) {
   AddRoundedFace(mesh, {0, 0, -1}, {0, 1, 0}, steps);
   AddRoundedFace(mesh, {0, 0, 1}, {0, 1, 0}, steps);
   AddRoundedFace(mesh, {1, 0, 0}, {0, 0, -1}, steps);
@@ -119,7 +119,7 @@ void AddRoundedBox(MeshData& mesh, int steps) {
   AddRoundedFace(mesh, {-1, 0, 0}, {0, 1, 0}, steps);
 }
 
-void AddDisc(MeshData& mesh, float y, float radius, bool up, int segments) {
+void AddDisc(Mesh& mesh, float y, float radius, bool up, int segments) {
   const auto centre = static_cast<std::uint32_t>(mesh.vertices.size());
   const Vector3 normal(0, up ? 1.0f : -1.0f, 0);
   mesh.vertices.push_back({{0, y, 0}, normal, {0.5f, 0.5f}});
@@ -158,8 +158,8 @@ Vector3 RoundedBoxPoint(const MeshVertex& vertex, float radius) {
   return vertex.position + radius * (vertex.normal - 2.0f * vertex.position);
 }
 
-MeshData BuildPrimitive(Primitive primitive, int detail) {
-  MeshData mesh;
+Mesh BuildPrimitive(Primitive primitive, int detail) {
+  Mesh mesh;
   // Segments around a round primitive: each level drawn keeps the outline of the copies it is
   // chosen for within three quarters of a pixel of the true circle, up to a sphere 1200 pixels
   // across; software rasterisers pay for every triangle, so far and small copies use the coarser
@@ -225,4 +225,4 @@ float BoundingRadius(Primitive primitive) {
   return 1.0f;
 }
 
-}  // namespace engine::render::gl
+}  // namespace engine::render
