@@ -3,11 +3,13 @@
 #include "apps/tools/object_path.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/assets/builder.h"
 #include "engine/assets/template.h"
 #include "engine/core/object_batch.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/core/type_name.h"
 #include "engine/core/world.h"
 #include "game/enemies/body/enemy_body.h"
@@ -16,6 +18,8 @@
 #include "game/hands/config/hand_config.h"
 #include "game/hands/control/hand.h"
 #include "game/hands/control/hand_controller.h"
+#include "game/hands/shooting/gun.h"
+#include "game/hands/shooting/straight_projectile.h"
 #include "game/hands/special/black_hole.h"
 #include "game/hands/throwing/throw_config_problem.h"
 #include "game/hands/throwing/throwing_hand.h"
@@ -31,6 +35,13 @@ std::string Quoted(const std::string& text) {
   std::string quoted(1, '"');
   quoted.append(text).push_back('"');
   return quoted;
+}
+
+// 0.5, 40: as content files write numbers.
+std::string Number(float value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
 }
 
 // The class name without its namespaces.
@@ -61,6 +72,9 @@ void HandContentChecks::SeeAsset(const std::string& path, const engine::assets::
     if (std::string problem = Hands::ThrowConfigProblem(*hand); !problem.empty())
       objectProblems_.push_back(
           {assets_->Display(path), {}, {}, {}, {}, {}, "the hand cannot throw: " + problem, {}});
+    if (std::string problem = Hands::ShootConfigProblem(*hand); !problem.empty())
+      objectProblems_.push_back(
+          {assets_->Display(path), {}, {}, {}, {}, {}, "the hand cannot fire: " + problem, {}});
   } else if (const auto* skin = dynamic_cast<const Skins::SkinConfig*>(&asset)) {
     skinFiles_.emplace(skin->Id(), path);
   } else if (const auto* list = dynamic_cast<const Skins::SkinConfigList*>(&asset)) {
@@ -105,6 +119,31 @@ void HandContentChecks::ObjectProblem(const std::string& path, const engine::Gam
   objectProblems_.push_back(std::move(d));
 }
 
+void HandContentChecks::CheckSweep(const std::string& path, const engine::GameObject& object,
+                                   const Hands::Hand& hand,
+                                   const engine::assets::Template& projectile) {
+  const auto* config = dynamic_cast<const Data::Hands::ProjectileHandConfig*>(hand.Config());
+  if (config == nullptr) return;
+  // A copy that never wakes, to read the sweep its projectiles are given.
+  engine::Scene scratch(*engine::World::Current(), projectile.AssetPath());
+  engine::ObjectBatch batch(scratch);
+  engine::assets::LoadReport ignored;  // the template's load reported its problems
+  engine::assets::BuildBlueprint(projectile.GetBlueprint(), batch, nullptr, *assets_, ignored);
+  const auto* flight = batch.Objects().empty()
+                           ? nullptr
+                           : batch.Objects().front()->GetComponent<Hands::StraightProjectile>();
+  const float step = config->ProjectileSpeed() * engine::Time::FixedDelta();
+  if (flight != nullptr && flight->CheckDistance() < step) {
+    ObjectProblem(path, object, ShortName(typeid(hand)),
+                  "the projectiles of " + projectile.AssetPath() + " sweep " +
+                      Number(flight->CheckDistance()) + " a step but fly " + Number(step) +
+                      " (speed " + Number(config->ProjectileSpeed()) +
+                      " times the fixed step): _checkDistance must be at least that, or they "
+                      "pass thin targets between two sweeps");
+  }
+  batch.Discard();
+}
+
 void HandContentChecks::SeeObjects(const std::string& path,
                                    const std::vector<engine::GameObject*>& objects) {
   for (const engine::GameObject* object : objects) {
@@ -118,6 +157,12 @@ void HandContentChecks::SeeObjects(const std::string& path,
         } else if (const auto* thrower = dynamic_cast<const Hands::ThrowingHand*>(hand)) {
           if (std::string problem = thrower->ThrowProblem(); !problem.empty())
             ObjectProblem(path, *object, ShortName(typeid(*hand)), "cannot throw: " + problem);
+        } else if (const auto* shooter = dynamic_cast<const Hands::Shooter*>(hand)) {
+          if (std::string problem = shooter->ShotProblem(); !problem.empty()) {
+            ObjectProblem(path, *object, ShortName(typeid(*hand)), "cannot fire: " + problem);
+          } else {
+            CheckSweep(path, *object, *hand, *shooter->ProjectileTemplate());
+          }
         }
       } else if (const auto* controller =
                      dynamic_cast<const Hands::HandController*>(component.get())) {

@@ -7,10 +7,14 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/diagnostic.h"
+#include "engine/assets/template.h"
 #include "engine/core/game_object.h"
 
 namespace Data::Hands {
 class HandConfig;
+}
+namespace Hands {
+class Hand;
 }
 namespace Skins {
 class SkinConfig;
@@ -24,10 +28,12 @@ namespace spellpath_tool {
 // ids are unique, each hand has its three icons, and every id that skins, features and the default
 // hands use has a configuration; each hand reads a configuration of its own family; a throwing
 // hand, and its configuration, can throw (speeds and rates that are divided by are above 0, the
-// projectile template, launch point and model are there); every enemy can be taken by a black
-// hole, and every black hole pulls at a positive speed; skin ids are unique and each skin list's
-// default skin is in the list; every hand controller's skin list is one the skins manager keeps for
-// that same hand.
+// projectile template, launch point and model are there); a shooting hand, and its
+// configuration, can fire (fire rates, speeds and lifetimes above 0, a projectile template giving
+// the hand's projectile, a muzzle) and its projectiles sweep at least one step's flight; every
+// enemy can be taken by a black hole, and every black hole pulls at a positive speed; skin ids
+// are unique and each skin list's default skin is in the list; every hand controller's skin list is
+// one the skins manager keeps for that same hand.
 //
 // The validator shows it every asset it loads and every scene it builds (before the scene's
 // objects go), then asks for the problems.
@@ -51,6 +57,9 @@ class HandContentChecks {
                std::string message) const;
   void ObjectProblem(const std::string& path, const engine::GameObject& object,
                      const std::string& component, std::string message);
+  // A shooting hand's projectiles sweep at least one step's flight.
+  void CheckSweep(const std::string& path, const engine::GameObject& object,
+                  const Hands::Hand& hand, const engine::assets::Template& projectile);
 
   engine::assets::AssetDatabase* assets_;
   std::multimap<std::string, std::string> handFiles_;  // hand id -> file

@@ -19,6 +19,7 @@
 #include "engine/render/material.h"
 #include "game/enemies/content_rules.h"
 #include "game/environment/content_rules.h"
+#include "game/hands/content_rules.h"
 #include "game/level/content_rules.h"
 #include "game/ui/content_rules.h"
 #include "game/ui/screens/content_rules.h"
@@ -48,6 +49,7 @@ void CheckObjectRules(const std::vector<engine::GameObject*>& objects, const std
   UI::CheckWidgetContentRules(objects, file, result.report);
   Envirnoment::CheckContentRules(objects, file, result.report, result.warnings);
   UI::Screens::CheckContentRules(objects, file, result.report);
+  Hands::CheckContentRules(objects, file, result.report);
   CheckRenderObjects(file, objects, result.report);
 }
 

@@ -28,6 +28,7 @@
 #include "game/hands/input/full_screen_input.h"
 #include "game/hands/input/hand_input.h"
 #include "game/hands/input/joystick.h"
+#include "game/hands/shooting/content_types.h"
 #include "game/hands/special/content_types.h"
 #include "game/hands/throwing/content_types.h"
 
@@ -87,6 +88,7 @@ void RegisterContentTypes() {
   registry.AddComponent<AirBubble>("AirBubble");
   RegisterThrowingTypes();
   RegisterSpecialTypes();
+  RegisterShootingTypes();
 }
 
 }  // namespace Hands

@@ -105,7 +105,7 @@ TEST(HeadlessPlay, TheSameSeedAndProfilePlayTheSameInAnyFolder) {
 // The danger flash, the level fades and the camera's shakes and eases are for the eye alone.
 TEST(HeadlessPlay, TheScreenAndCameraFeedbackChangeNothingThatIsPlayed) {
   // A new player who loses a level to an enemy that reaches the stop.
-  const std::string run = "--levels 4 --hands ShotGunHand --seed 1 --trace";
+  const std::string run = "--levels 4 --hands KnifeHand --seed 7 --trace";
   const PlayResult with = Play(FreshFolder("scenario_feedback_on"), run);
   const PlayResult without = Play(FreshFolder("scenario_feedback_off"), run + " --no-feedback");
   ASSERT_EQ(with.exitCode, 0) << with.out;
@@ -193,7 +193,7 @@ std::vector<TracedLevel> ByLevel(const std::string& out) {
 
 TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
   const PlayResult run =
-      Play(FreshFolder("scenario_road"), "--levels 4 --hands ShotGunHand --seed 1 --trace");
+      Play(FreshFolder("scenario_road"), "--levels 4 --hands KnifeHand --seed 7 --trace");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<TracedLevel> levels = ByLevel(run.out);
   ASSERT_EQ(levels.size(), 4u) << run.out;
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Scenario, AdScripts,
 // once lost its sixth level five times at the same time with the same kills.)
 TEST(HeadlessPlay, ALostLevelPlayedAgainIsPlayedDifferently) {
   const PlayResult run =
-      Play(FreshFolder("scenario_retry"), "--levels 8 --hands ShotGunHand --seed 7");
+      Play(FreshFolder("scenario_retry"), "--levels 8 --hands KnifeHand --seed 7");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   std::vector<std::string> sameLevelLosses;
   int retried = 0;

@@ -22,6 +22,8 @@ constexpr float kHoldAfterLastEnemy = 0.4f;
 constexpr float kSwitchTargetRatio = 0.6f;
 // The finger has been stopped at the edge of the screen this many frames: lift and grip anew.
 constexpr int kPinnedFrames = 10;
+// A held finger lifted sooner than this after its press would be a tap.
+constexpr float kShortestHold = 0.25f;
 // A hand that has killed nothing for this long while enemies are in view is switched.
 constexpr float kFruitlessSeconds = 15.0f;
 
@@ -111,6 +113,7 @@ void AutoplayPlayer::PressLobby() {
   scheme_ = controls.scheme;
   if (aims) {
     fingers_.Press(kAimFinger, at);
+    gripAt_ = now;
     steering_.Reset();
     pinnedFrames_ = 0;
   } else {
@@ -147,8 +150,10 @@ void AutoplayPlayer::Fight(float now) {
       Aim(controls, target, now);
       break;
     case Scheme::Tap:
-    case Scheme::AimTap:
       Tap(controls, target, now);
+      break;
+    case Scheme::AimTap:
+      AimAndTap(controls, target, enemies, now);
       break;
     case Scheme::None:
       fingers_.Lift(kAimFinger);
@@ -225,6 +230,7 @@ void AutoplayPlayer::Press(const TouchArea& area) {
   for (const engine::Vector2& at : tries) {
     if (!view_.Reaches(at, area)) continue;
     fingers_.Press(kAimFinger, at);
+    gripAt_ = engine::Time::GameTime();
     steering_.Reset();
     pinnedFrames_ = 0;
     return;
@@ -241,6 +247,34 @@ void AutoplayPlayer::Tap(const HandControls& controls, const SeenEnemy* target, 
   if (controls.switchArea && controls.switchArea->rect.Contains(at)) return;
   fingers_.Tap(kTapFinger, at, kTapFrames);
   nextTap_ = now + random_.Range(0.15f, 0.3f);
+}
+
+void AutoplayPlayer::AimAndTap(const HandControls& controls, const SeenEnemy* target,
+                               const std::vector<SeenEnemy>& enemies, float now) {
+  const SeenEnemy* other = nullptr;
+  if (target != nullptr) {
+    for (const SeenEnemy& enemy : enemies) {
+      if (enemy.enemy == target->enemy) continue;
+      if (other == nullptr || threats_.SecondsToReach(enemy) < threats_.SecondsToReach(*other))
+        other = &enemy;
+    }
+  }
+  const bool tapDue = other != nullptr && now >= nextTap_;
+  if (!tapDue && !fingers_.Tapping(kTapFinger) && !controls.swinging) {
+    Aim(controls, target, now);
+    return;
+  }
+  // The area follows one finger at a time: the holding one lifts before the tap goes down, but
+  // not so soon after its press that the lift makes a tap of its own.
+  if (fingers_.IsDown(kAimFinger)) {
+    if (now - gripAt_ >= kShortestHold) fingers_.Lift(kAimFinger);
+    return;
+  }
+  if (!tapDue || fingers_.Tapping(kTapFinger) || controls.swinging) return;
+  nextTap_ = now + random_.Range(0.8f, 1.6f);
+  const engine::Vector2 at = ThrowPoint(*other, random_);
+  if (controls.switchArea && controls.switchArea->rect.Contains(at)) return;
+  fingers_.Tap(kTapFinger, at, kTapFrames);
 }
 
 void AutoplayPlayer::MaybeSwitch(const HandControls& controls, bool enemiesInView, float now) {

@@ -24,8 +24,10 @@ namespace Autoplay {
 // - an aim-scheme hand: one finger held on the drag area and dragged so that the hand's beam
 //   passes the nearest enemy in view (nearest by how soon it reaches the player, see Threats),
 //   lifted when none is left;
-// - a tap-scheme (or aim-and-tap) hand: quick taps on that enemy, at a human pace, never while
-//   the hand is still swinging;
+// - a tap-scheme hand: quick taps on that enemy, at a human pace, never while the hand is still
+//   swinging;
+// - an aim-and-tap hand: held on that enemy as an aim hand is, and every second or so lifted for
+//   a quick tap on the next other enemy, then gripped again;
 // - now and then, and when its hand has killed nothing for a while, a tap on the hand-switch
 //   area.
 //
@@ -63,6 +65,8 @@ class AutoplayPlayer {
   void Aim(const HandControls& controls, const SeenEnemy* target, float now);
   void Press(const TouchArea& area);
   void Tap(const HandControls& controls, const SeenEnemy* target, float now);
+  void AimAndTap(const HandControls& controls, const SeenEnemy* target,
+                 const std::vector<SeenEnemy>& enemies, float now);
   void MaybeSwitch(const HandControls& controls, bool enemiesInView, float now);
 
   engine::World& world_;
@@ -90,6 +94,8 @@ class AutoplayPlayer {
   float lastKill_ = 0.0f;
   float nextSwitch_ = 0.0f;
   float lastRegrip_ = 0.0f;
+  // When the aim finger last went down.
+  float gripAt_ = 0.0f;
   int pinnedFrames_ = 0;
   // Where the last grip ran out of screen, so the next press leaves room that way.
   engine::Vector2 regripToward_{0.0f};

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/core/type_name.h"
 #include "game/core/pooling/auto_pooler.h"
 #include "game/core/pooling/pooling_pre_warmer.h"
 
@@ -47,6 +48,14 @@ IGenericPoolElement* PoolingExt::PoolElement(const engine::assets::Template& sou
                                              bool autoPool) {
   GenericPooler* pooler = RequirePooler(autoPool, "taking a pooled copy");
   return pooler != nullptr ? pooler->InstantiateFromPool(source) : nullptr;
+}
+
+void PoolingExt::GiveBackWrongKind(const engine::assets::Template& source,
+                                   IGenericPoolElement& element, const std::type_info& wanted) {
+  engine::Log::Warning("PoolingExt:: The template \"" + source.AssetPath() + "\" gives a " +
+                       engine::TypeName(typeid(element)) + " where a " + engine::TypeName(wanted) +
+                       " was asked for; the copy goes back to its pool and nothing is handed out.");
+  element.Decommission();
 }
 
 void PoolingExt::ReturnToPool(IGenericPoolElement& element) {

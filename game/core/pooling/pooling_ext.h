@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "engine/assets/template.h"
 #include "engine/math/math.h"
 #include "game/core/pooling/pool_element.h"
@@ -19,13 +21,15 @@ class PoolingExt {
   static bool ShouldPreloadOverTime();
   static void SetShouldPreloadOverTime(bool preload);
 
+  // A copy of `source` in service, as a T; null when the pool gives none. A copy that is not a T
+  // (the template's pool element is of another kind) is logged and given back at once.
   template <class T>
   static T* Pool(const engine::assets::Template& source) {
-    return dynamic_cast<T*>(PoolElement(source, false));
+    return As<T>(source, PoolElement(source, false));
   }
   template <class T>
   static T* AutoPool(const engine::assets::Template& source) {
-    return dynamic_cast<T*>(PoolElement(source, true));
+    return As<T>(source, PoolElement(source, true));
   }
 
   // To the auto pooler if the element uses it, else to the generic pooler.
@@ -53,6 +57,15 @@ class PoolingExt {
 
  private:
   static IGenericPoolElement* PoolElement(const engine::assets::Template& source, bool autoPool);
+  template <class T>
+  static T* As(const engine::assets::Template& source, IGenericPoolElement* element) {
+    if (element == nullptr) return nullptr;
+    if (T* wanted = dynamic_cast<T*>(element)) return wanted;
+    GiveBackWrongKind(source, *element, typeid(T));
+    return nullptr;
+  }
+  static void GiveBackWrongKind(const engine::assets::Template& source,
+                                IGenericPoolElement& element, const std::type_info& wanted);
 };
 
 }  // namespace Pooling

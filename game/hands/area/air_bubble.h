@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/describe.h"
+#include "engine/assets/template.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "game/core/audio/audio_event.h"
@@ -32,5 +33,15 @@ class AirBubble final : public Levels::TrackedPoolElement, public UpdateSys::IFi
   const Audio::AudioEvent* _sound = nullptr;
   engine::Ref<Enemies::EnemyBody> _enemyBody;
 };
+
+// Whether a hit may lift `enemy`: its health ratio (current ÷ maximum) is at or below
+// `healthToBubble`, it is not frozen and not bubbled yet.
+bool MayBubble(const Enemies::Enemy& enemy, float healthToBubble);
+
+// Lifts `enemy` in a bubble pooled from `bubbleTemplate` (none without one): it is marked bubbled,
+// loses its gravity and footing, rises at `ascentSpeed` with a random spin of `rotationSpeed`
+// scale (two random draws, in that order) and dies `killDelay` seconds later.
+void BubbleEnemy(Enemies::Enemy& enemy, const engine::assets::Template* bubbleTemplate,
+                 float killDelay, float ascentSpeed, float rotationSpeed);
 
 }  // namespace Hands

@@ -2,11 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/physics/collider.h"
-#include "game/core/pooling/pooling_ext.h"
 #include "game/core/utility/referencing_utility.h"
-#include "game/enemies/body/enemy_body.h"
 #include "game/enemies/enemy/enemy.h"
 #include "game/hands/area/air_bubble.h"
 
@@ -34,27 +31,12 @@ void AirHand::OnHit(const engine::physics::RaycastHit& hit, float deltaTime) {
   const engine::physics::Collider* collider = hit.GetCollider();
   if (collider == nullptr || _airHandConfig == nullptr) return;
   auto* enemy = Utility::ReferencingUtility::GetPhysRef<Enemies::Enemy>(*collider);
-  if (enemy == nullptr || _airHandConfig->HealthToBubble() < HealthRatio(*enemy) ||
-      enemy->IsFrozen() || enemy->IsBubbled()) {
-    return;
-  }
-  Bubble(*enemy);
+  if (enemy != nullptr && MayBubble(*enemy, _airHandConfig->HealthToBubble())) Bubble(*enemy);
 }
 
 void AirHand::Bubble(Enemies::Enemy& enemy) {
-  if (_bubbleTemplate != nullptr) {
-    if (auto* bubble = Pooling::PoolingExt::Pool<AirBubble>(*_bubbleTemplate))
-      bubble->EnfoldEnemy(enemy);
-  }
-  enemy.SetIsBubbled(true);
-  if (Enemies::EnemyBody* body = enemy.Body()) body->ToggleGravity(false);
-  enemy.Stun();
-  enemy.KillWithDelay(_airHandConfig->DelayBeforeKill());
-  const float spin = _airHandConfig->RotationSpeed();
-  const float r1 = engine::Random::Value();
-  const float r2 = engine::Random::Value();
-  enemy.Fly(engine::Axis::Up * _airHandConfig->AscentSpeed(),
-            engine::Vector3(spin, r1 * spin, r2 * spin));
+  BubbleEnemy(enemy, _bubbleTemplate, _airHandConfig->DelayBeforeKill(),
+              _airHandConfig->AscentSpeed(), _airHandConfig->RotationSpeed());
 }
 
 }  // namespace Hands

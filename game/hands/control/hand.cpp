@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_name.h"
 
 namespace Hands {
 
@@ -14,6 +15,12 @@ void Hand::Describe(engine::assets::TypeDescription<Hand>& d) {
 std::string Hand::Id() const {
   const Data::Hands::HandConfig* config = Config();
   return config != nullptr ? config->Id() : std::string();
+}
+
+std::string Hand::ClassName() const {
+  const std::string full = engine::TypeName(typeid(*this));
+  const std::size_t colon = full.rfind("::");
+  return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
 void WearOnGlove(engine::render::Renderer& glove, const engine::GameObject& hand,

@@ -37,6 +37,9 @@ class Hand : public engine::Component {
   // material: palm, fingers, thumb) takes the skin's material.
   virtual void SetSkin(const Skins::HandSkinConfig* config);
 
+  // "KnifeHand": the class, as warnings name it.
+  std::string ClassName() const;
+
  protected:
   engine::Ref<engine::render::Renderer> _renderer;
 };

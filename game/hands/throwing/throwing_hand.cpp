@@ -3,24 +3,12 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/log.h"
-#include "engine/core/type_name.h"
 #include "engine/physics/physics_world.h"
 #include "game/core/audio/audio_event_ext.h"
 #include "game/core/hub/hub.h"
 #include "game/hands/throwing/throw_config_problem.h"
 
 namespace Hands {
-
-namespace {
-
-// "KnifeHand", as warnings name the class.
-std::string ClassName(const std::type_info& type) {
-  const std::string full = engine::TypeName(type);
-  const std::size_t colon = full.rfind("::");
-  return colon == std::string::npos ? full : full.substr(colon + 2);
-}
-
-}  // namespace
 
 engine::Vector3 NormalizedOrZero(const engine::Vector3& v) {
   const float length = glm::length(v);
@@ -71,7 +59,7 @@ bool ThrowingHand::StartThrow(bool& ready) {
   if (const std::string problem = ThrowProblem(); !problem.empty()) {
     if (!_problemReported) {
       _problemReported = true;
-      engine::Log::Warning(ClassName(typeid(*this)) + ":: '" + GetGameObject().Path() +
+      engine::Log::Warning(ClassName() + ":: '" + GetGameObject().Path() +
                            "' cannot throw: " + problem + "; its taps are ignored.");
     }
     return false;

@@ -47,7 +47,9 @@ class AutoplayPlayerTest : public testing_support::RigFixture {
     const Vector3 at = camera->WorldToScreenPoint(point);
     return {at.x, at.y};
   }
-  Vector2 AimOnScreen() { return OnScreen(Find<Hands::Aim>("AimRight/Aim").TargetPosition()); }
+  Vector2 AimOnScreen(const char* aim = "AimRight/Aim") {
+    return OnScreen(Find<Hands::Aim>(aim).TargetPosition());
+  }
   int Count(const std::string& entry) const {
     return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
   }
@@ -138,6 +140,27 @@ TEST_F(AutoplayPlayerTest, TapsATapHandAtTheEnemyAtAHumanPace) {
     const Vector3 toEnemy = enemy.GetTransform().Position() - ray.origin;
     const float miss = glm::length(toEnemy - glm::dot(toEnemy, ray.direction) * ray.direction);
     EXPECT_LT(miss, 0.2f) << "each tap lands on the enemy";
+  }
+}
+
+TEST_F(AutoplayPlayerTest, HoldsAnAimTapHandOnOneEnemyAndTapsTheOthers) {
+  AimTapRight().ToggleControl(true);
+  EnemyAt("Nearer", {2.0f, 1.0f, 12.0f});
+  auto& other = EnemyAt("Other", {-3.0f, 1.0f, 18.0f});
+  auto& hand = Find<testing_support::FakeAimTapHand>("AimTapRight/Hand");
+  StartLevel();
+  int held = 0;
+  for (int frame = 0; frame < 256; ++frame) {  // four seconds
+    Play(1);
+    if (AimTapRight().TakesAim()) ++held;
+  }
+  EXPECT_GT(held, 128) << "the finger holds most of the time";
+  ASSERT_GE(hand.taps.size(), 2u);
+  EXPECT_LE(hand.taps.size(), 5u) << "a tap now and then";
+  for (const engine::Ray& ray : hand.taps) {
+    const Vector3 toOther = other.GetTransform().Position() - ray.origin;
+    const float miss = glm::length(toOther - glm::dot(toOther, ray.direction) * ray.direction);
+    EXPECT_LT(miss, 0.2f) << "each tap lands on the enemy not held";
   }
 }
 

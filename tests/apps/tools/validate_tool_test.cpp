@@ -400,6 +400,35 @@ TEST_F(ValidateTool, ReportsBouldersAndBlackHolesThatStallAndEnemiesNoBlackHoleC
   EXPECT_EQ(out.find("assets/templates/enemies/grunt.json"), std::string::npos) << out;
 }
 
+TEST_F(ValidateTool, ReportsShootingHandsThatCannotFireAndFetchesThatNeverReady) {
+  Replace("config/hands/meteor_hand.json", "\"_fireRate\": 3", "\"_fireRate\": 0");
+  Replace("templates/projectiles/pellet.json", "\"_checkDistance\": 1.0",
+          "\"_checkDistance\": 0.5");
+  Replace("config/animators/bubble_gun_hand.json", "\"function\": \"WeaponReady\"",
+          "\"function\": \"Nothing\"");
+  Replace("config/animators/shot_gun_hand.json", "\"function\": \"WeaponShot\"",
+          "\"function\": \"Nothing\"");
+  Replace("templates/hands/buble_hand.json", "templates/projectiles/bubble.json",
+          "templates/projectiles/meteor.json");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "the hand cannot fire: _fireRate must be above 0",
+           "/MeteorHand/MeteorHand: cannot fire: its configuration config/hands/meteor_hand.json "
+           "is unusable: _fireRate must be above 0",
+           "/BubleHand/BubleHand: cannot fire: its projectile template "
+           "templates/projectiles/meteor.json has no PumpProjectile",
+           "/ShotGunHand/ShotGunHand: the projectiles of templates/projectiles/pellet.json sweep "
+           "0.5 a step but fly 0.8 (speed 40 times the fixed step)",
+           "the state \"Fetch\" of config/animators/bubble_gun_hand.json, which the trigger "
+           "\"GetWeapon\" plays, must call \"GetWeapon\" and then \"WeaponReady\"",
+           "the state \"Shot\" of config/animators/shot_gun_hand.json, which the trigger "
+           "\"IsAttacking\" plays, must call \"WeaponShot\"",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+}
+
 TEST_F(ValidateTool, PooledTemplatesArePreWarmedOnceWithACopyOrMore) {
   Write("templates/beep.json", R"({"root": {"name": "Beep", "components": [
       {"type": "AudioObject"}, {"type": "AudioSource"}]}})");
