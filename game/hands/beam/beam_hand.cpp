@@ -63,16 +63,20 @@ void BeamHand::TakeAim(Aim& aim, float deltaTime) {
   }
 }
 
-void BeamHand::OnHitCollider(const engine::physics::RaycastHit& hit, const engine::Vector3& dir,
-                             float deltaTime) {
-  const engine::physics::Collider* collider = hit.GetCollider();
-  if (collider == nullptr) return;
+void BeamHand::DamageCollider(const engine::physics::Collider& collider, float deltaTime) {
   if (auto* damagable =
-          Utility::ReferencingUtility::GetPhysRef<Data::Contracts::IDamagable>(*collider)) {
+          Utility::ReferencingUtility::GetPhysRef<Data::Contracts::IDamagable>(collider)) {
     Damage(*damagable, deltaTime);
     if (auto* enemy = dynamic_cast<Enemies::Enemy*>(damagable->Target()))
       OnHitEnemy(*enemy, deltaTime);
   }
+}
+
+void BeamHand::OnHitCollider(const engine::physics::RaycastHit& hit, const engine::Vector3& dir,
+                             float deltaTime) {
+  const engine::physics::Collider* collider = hit.GetCollider();
+  if (collider == nullptr) return;
+  DamageCollider(*collider, deltaTime);
   if (_config == nullptr) return;
   const engine::GameObject& object = collider->GetGameObject();
   if (auto* bone = object.GetComponent<Enemies::EnemyBone>()) {

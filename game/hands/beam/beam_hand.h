@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/math.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layer_mask_field.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/raycast_hit.h"
@@ -34,6 +35,8 @@ class BeamHand : public ContinuousHand {
  protected:
   void Awake() override;
   const Data::Hands::ContinuousHandConfig* ContinuousConfig() const override { return _config; }
+  // The damage rule on the collider's target, then the variant's effect on a hit enemy.
+  void DamageCollider(const engine::physics::Collider& collider, float deltaTime);
 
   const Data::Hands::BeamHandConfig* _config = nullptr;
   engine::Ref<engine::Transform> _rayOirign;

@@ -3,7 +3,9 @@
 #include "engine/assets/type_registry.h"
 #include "game/hands/special/black_hole.h"
 #include "game/hands/special/boulder.h"
+#include "game/hands/special/bunny_hand.h"
 #include "game/hands/special/earth_hand.h"
+#include "game/hands/special/magic_wand_hand.h"
 
 namespace Hands {
 
@@ -12,6 +14,8 @@ void RegisterSpecialTypes() {
   registry.AddComponent<EarthHand>("EarthHand");
   registry.AddComponent<Boulder>("Boulder");
   registry.AddComponent<BlackHole>("BlackHole");
+  registry.AddComponent<MagicWandHand>("MagicWandHand");
+  registry.AddComponent<BunnyHand>("BunnyHand");
 }
 
 }  // namespace Hands
