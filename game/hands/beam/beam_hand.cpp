@@ -63,28 +63,29 @@ void BeamHand::TakeAim(Aim& aim, float deltaTime) {
   }
 }
 
-void BeamHand::DamageCollider(const engine::physics::Collider& collider, float deltaTime) {
-  if (auto* damagable =
-          Utility::ReferencingUtility::GetPhysRef<Data::Contracts::IDamagable>(collider)) {
-    Damage(*damagable, deltaTime);
-    if (auto* enemy = dynamic_cast<Enemies::Enemy*>(damagable->Target()))
-      OnHitEnemy(*enemy, deltaTime);
-  }
-}
-
 void BeamHand::OnHitCollider(const engine::physics::RaycastHit& hit, const engine::Vector3& dir,
                              float deltaTime) {
   const engine::physics::Collider* collider = hit.GetCollider();
   if (collider == nullptr) return;
-  DamageCollider(*collider, deltaTime);
+  if (auto* damagable =
+          Utility::ReferencingUtility::GetPhysRef<Data::Contracts::IDamagable>(*collider)) {
+    Damage(*damagable, deltaTime);
+    if (auto* enemy = dynamic_cast<Enemies::Enemy*>(damagable->Target()))
+      OnHitEnemy(*enemy, deltaTime);
+  }
   if (_config == nullptr) return;
   const engine::GameObject& object = collider->GetGameObject();
   if (auto* bone = object.GetComponent<Enemies::EnemyBone>()) {
-    if (_config->PuppetPushForce() != 0.0f)
-      bone->HitMuscle(dir * _config->PuppetPushForce(), hit.point);
+    PushBone(*bone, dir, hit.point);
   } else if (auto* body = object.GetComponent<engine::physics::Rigidbody>()) {
     body->AddForceAtPosition(dir * _config->PushForce(), hit.point);
   }
+}
+
+void BeamHand::PushBone(Enemies::EnemyBone& bone, const engine::Vector3& dir,
+                        const engine::Vector3& point) {
+  if (_config != nullptr && _config->PuppetPushForce() != 0.0f)
+    bone.HitMuscle(dir * _config->PuppetPushForce(), point);
 }
 
 void BeamHand::OnHitEnemy(Enemies::Enemy&, float) {}

@@ -1,6 +1,5 @@
 #include "game/hands/special/magic_wand_hand.h"
 
-#include "engine/physics/rigidbody.h"
 #include "game/core/hub/hub.h"
 #include "game/enemies/body/enemy_bone.h"
 
@@ -19,20 +18,10 @@ void MagicWandHand::OnEnable() {
   _fetch.Hide(_weapon.Get());
 }
 
-void MagicWandHand::OnHitCollider(const engine::physics::RaycastHit& hit,
-                                  const engine::Vector3& dir, float deltaTime) {
-  const engine::physics::Collider* collider = hit.GetCollider();
-  if (collider == nullptr) return;
-  DamageCollider(*collider, deltaTime);
-  if (_config == nullptr) return;
-  const engine::GameObject& object = collider->GetGameObject();
-  if (auto* bone = object.GetComponent<Enemies::EnemyBone>()) {
-    if (_config->PuppetPushForce() != 0.0f)
-      bone->HitMuscle(dir * _config->PuppetPushForce(), hit.point);
-    bone->PushEnemy(dir, hit.point, _config->PushForce());
-  } else if (auto* body = object.GetComponent<engine::physics::Rigidbody>()) {
-    body->AddForceAtPosition(dir * _config->PushForce(), hit.point);
-  }
+void MagicWandHand::PushBone(Enemies::EnemyBone& bone, const engine::Vector3& dir,
+                             const engine::Vector3& point) {
+  BeamHand::PushBone(bone, dir, point);
+  if (_config != nullptr) bone.PushEnemy(dir, point, _config->PushForce());
 }
 
 }  // namespace Hands

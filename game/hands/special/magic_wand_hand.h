@@ -20,8 +20,6 @@ class MagicWandHand final : public BeamHand, public engine::ui::CallbackReceiver
   static void Describe(engine::assets::TypeDescription<MagicWandHand>& d);
 
   bool WeaponReady() const override { return _fetch.Ready(); }
-  void OnHitCollider(const engine::physics::RaycastHit& hit, const engine::Vector3& dir,
-                     float deltaTime) override;
 
   // The fetch clip's key frames.
   void GetWeapon() { _fetch.Show(_weapon.Get()); }
@@ -34,6 +32,9 @@ class MagicWandHand final : public BeamHand, public engine::ui::CallbackReceiver
  protected:
   void Awake() override;
   void OnEnable() override;
+  // The bone's knock, then the whole enemy shoved: its movement warped by `PushForce`.
+  void PushBone(Enemies::EnemyBone& bone, const engine::Vector3& dir,
+                const engine::Vector3& point) override;
 
  private:
   engine::Ref<engine::GameObject> _weapon;
