@@ -103,7 +103,16 @@ void EarthHand::Release() {
       engine::Log::Warning("EarthHand:: " + _config->AssetPath() +
                            " gives the boulder no _speed; it is not driven and rolls from rest.");
     }
-    if (Boulder* boulder = TakeProjectile<Boulder>(_boulderTemplate)) {
+    Boulder* boulder = TakeProjectile<Boulder>(_boulderTemplate);
+    if (boulder == nullptr && !_noBoulderReported) {
+      _noBoulderReported = true;
+      engine::Log::Warning("EarthHand:: \"" + GetGameObject().Path() +
+                           "\" could not take a boulder from " +
+                           (_boulderTemplate != nullptr ? _boulderTemplate->AssetPath()
+                                                        : std::string("its missing template")) +
+                           "; its throws throw nothing.");
+    }
+    if (boulder != nullptr) {
       engine::Transform& t = boulder->GetTransform();
       t.SetPosition(origin.Position());
       if (held != nullptr) t.SetRotation(held->GetTransform().Rotation());

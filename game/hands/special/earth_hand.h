@@ -72,6 +72,7 @@ class EarthHand final : public AimHand {
   // The level ended: no throw until the next reset.
   bool _levelOver = false;
   bool _slowBoulderReported = false;
+  bool _noBoulderReported = false;
   engine::tween::Tween _growth;
 };
 
