@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/core/hub/hub.h"
@@ -125,6 +126,25 @@ TEST_F(BlackHoleTest, PowerAddedAfterActivationTouchesNoHoleAndTheEnemyStillDies
   EXPECT_TRUE(first.IsInBlackHole());
   EXPECT_TRUE(second.IsAlive());
   EXPECT_TRUE(second.GetGameObject().ActiveSelf()) << "not hidden by the first enemy's power";
+}
+
+TEST_F(BlackHoleTest, AHoleWithoutPullSpeedSwallowsAtOnceAndSaysSoOnce) {
+  Enemies::Enemy& grunt = GameEnemyAt("grunt", engine::Vector3(0.0f, 0.0f, 6.0f));
+  engine::assets::LoadReport report;
+  const auto* still = special.Load<engine::assets::Template>("templates/still_hole.json", report);
+  ASSERT_NE(still, nullptr) << report.ToString();
+  auto* hole = Pooling::PoolingExt::Pool<Hands::BlackHole>(*still);
+  ASSERT_NE(hole, nullptr);
+  hole->SetTarget(&grunt);
+  hole->Activate();
+  const engine::Vector3 before = Root(grunt).Position();
+  engine::ScopedLogCapture log;
+  Steps(1);
+  EXPECT_FALSE(grunt.GetGameObject().ActiveSelf()) << "swallowed where it stood";
+  EXPECT_LT(glm::length(Root(grunt).Position() - before), 0.05f);
+  Steps(2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "has no _pullSpeed"), 1);
+  ASSERT_TRUE(StepUntil([&] { return !grunt.IsAlive(); }, 2.5f)) << "and its stop still clears";
 }
 
 }  // namespace
