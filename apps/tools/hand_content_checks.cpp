@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/core/type_name.h"
 #include "engine/core/world.h"
+#include "game/enemies/body/enemy_body.h"
 #include "game/features/features_manager.h"
 #include "game/features/unlock_feature_config.h"
 #include "game/hands/config/hand_config.h"
@@ -19,6 +20,7 @@
 #include "game/hands/control/hand_controller.h"
 #include "game/hands/shooting/gun.h"
 #include "game/hands/shooting/straight_projectile.h"
+#include "game/hands/special/black_hole.h"
 #include "game/hands/throwing/throw_config_problem.h"
 #include "game/hands/throwing/throwing_hand.h"
 #include "game/progression/skins/skin_config.h"
@@ -173,6 +175,15 @@ void HandContentChecks::SeeObjects(const std::string& path,
         sawSkinsManager_ = true;
         for (const Skins::SkinConfigList* list : skins->SkinConfigLists())
           managedLists_.push_back(list);
+      } else if (const auto* hole = dynamic_cast<const Hands::BlackHole*>(component.get())) {
+        if (!(hole->PullSpeed() > 0.0f))
+          ObjectProblem(path, *object, "BlackHole",
+                        "_pullSpeed must be above 0, or the hole swallows its enemy at once");
+      } else if (const auto* body = dynamic_cast<const Enemies::EnemyBody*>(component.get())) {
+        if (body->BlackHoleTemplate() == nullptr)
+          ObjectProblem(
+              path, *object, "EnemyBody",
+              "the enemy needs a _blackHoleTemplate, or the black-hole beam cannot take it");
       } else if (const auto* features =
                      dynamic_cast<const Features::FeaturesManager*>(component.get())) {
         if (features->DefaultRightHand() == nullptr || features->DefaultLeftHand() == nullptr) {

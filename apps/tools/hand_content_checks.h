@@ -30,7 +30,8 @@ namespace spellpath_tool {
 // hand, and its configuration, can throw (speeds and rates that are divided by are above 0, the
 // projectile template, launch point and model are there); a shooting hand, and its
 // configuration, can fire (fire rates, speeds and lifetimes above 0, a projectile template giving
-// the hand's projectile, a muzzle) and its projectiles sweep at least one step's flight; skin ids
+// the hand's projectile, a muzzle) and its projectiles sweep at least one step's flight; every
+// enemy can be taken by a black hole, and every black hole pulls at a positive speed; skin ids
 // are unique and each skin list's default skin is in the list; every hand controller's skin list is
 // one the skins manager keeps for that same hand.
 //

@@ -31,6 +31,7 @@
 #include "game/hands/preview/preview_hand.h"
 #include "game/hands/preview/preview_hand_chooser.h"
 #include "game/hands/shooting/content_types.h"
+#include "game/hands/special/content_types.h"
 #include "game/hands/throwing/content_types.h"
 
 namespace Hands {
@@ -90,6 +91,7 @@ void RegisterContentTypes() {
   registry.AddComponent<Preview::PreviewHand>("PreviewHand");
   registry.AddComponent<Preview::PreviewHandChooser>("PreviewHandChooser");
   RegisterThrowingTypes();
+  RegisterSpecialTypes();
   RegisterShootingTypes();
 }
 

@@ -381,3 +381,23 @@ TEST(HeadlessPlay, TheFirstPairIsPickedInTheLaboratoryAndCraftedIntoTheHandPlaye
                                << run.out;
   EXPECT_FALSE(rewardedAsked) << "the first merge is free";
 }
+
+// The autoplay player wins the first two levels with each of the hands that aim in their own way:
+// the earth hand held until its aim settles and lifted to throw, the fetched wand and bunny held
+// once their weapon is in the hand, and the black-hole beam whose holes swallow the enemies.
+class SpecialHands : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SpecialHands, TheAutoplayPlayerCompletesTheFirstLevels) {
+  const std::string hand = GetParam();
+  const PlayResult run =
+      Play(FreshFolder("scenario_" + hand), "--levels 2 --hands " + hand + " --seed 7");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  int completed = 0;
+  for (const std::string& line : Lines(run.out))
+    if (line.starts_with("level ") && line.find(" completed ") != std::string::npos) ++completed;
+  EXPECT_EQ(completed, 2) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenario, SpecialHands,
+                         ::testing::Values("EarthHand", "MagicWandHand", "BunnyHand",
+                                           "BlackHoleHand"));

@@ -24,6 +24,10 @@ constexpr float kSwitchTargetRatio = 0.6f;
 constexpr int kPinnedFrames = 10;
 // A held finger lifted sooner than this after its press would be a tap.
 constexpr float kShortestHold = 0.25f;
+// A throw-on-lift hand's aim counts as settled after this many frames within this many pixels of
+// its spot on the enemy.
+constexpr int kSettledFrames = 3;
+constexpr float kSettledPixels = 12.0f;
 // A hand that has killed nothing for this long while enemies are in view is switched.
 constexpr float kFruitlessSeconds = 15.0f;
 // A prop that has not broken after this long of shooting at it is given up.
@@ -238,6 +242,7 @@ void AutoplayPlayer::Aim(const HandControls& controls, const SeenEnemy* target, 
   const engine::Vector2 moved =
       glm::clamp(wanted, engine::Vector2(1.0f), screen - engine::Vector2(1.0f));
   fingers_.Move(kAimFinger, moved);
+  if (controls.throwsOnLift && ThrowWhenSettled(controls, *passing, *target, now)) return;
   pinnedFrames_ = moved != wanted ? pinnedFrames_ + 1 : 0;
   if (pinnedFrames_ >= kPinnedFrames && now - lastRegrip_ > 1.0f) {
     // Out of reach from this grip: lift, and press again on the other side of the area, so the
@@ -247,6 +252,19 @@ void AutoplayPlayer::Aim(const HandControls& controls, const SeenEnemy* target, 
     pinnedFrames_ = 0;
     fingers_.Lift(kAimFinger);
   }
+}
+
+bool AutoplayPlayer::ThrowWhenSettled(const HandControls& controls, engine::Vector2 passing,
+                                      const SeenEnemy& target, float now) {
+  const bool onTarget = glm::length(passing - AimSpot(target, aimShare_)) <= kSettledPixels;
+  settledFrames_ = onTarget ? settledFrames_ + 1 : 0;
+  if (settledFrames_ < kSettledFrames || !controls.readyToThrow || now - gripAt_ < kShortestHold)
+    return false;
+  // The aim has settled on the enemy and the boulder is in the hand: lift to throw, and grip
+  // again on the next frame to aim the next one.
+  settledFrames_ = 0;
+  fingers_.Lift(kAimFinger);
+  return true;
 }
 
 void AutoplayPlayer::Press(const TouchArea& area) {

@@ -26,6 +26,8 @@ namespace Autoplay {
 // - an aim-scheme hand: one finger held on the drag area and dragged so that the hand's beam
 //   passes the nearest enemy in view (nearest by how soon it reaches the player, see Threats),
 //   lifted when none is left;
+//   with a hand that throws when the finger lifts (the earth hand), held until the aim has
+//   settled on that enemy and the boulder is in the hand, then lifted to throw and gripped again;
 // - a tap-scheme hand: quick taps on that enemy, at a human pace, never while the hand is still
 //   swinging;
 // - an aim-and-tap hand: held on that enemy as an aim hand is, and every second or so lifted for
@@ -71,6 +73,10 @@ class AutoplayPlayer {
   const SeenEnemy* ChooseProp(const std::vector<SeenEnemy>& enemies, const SeenEnemy* target,
                               float now);
   void Aim(const HandControls& controls, const SeenEnemy* target, float now);
+  // A throw-on-lift hand: lifts once the aim has stayed on the target for a few frames and the
+  // weapon is ready; whether it lifted.
+  bool ThrowWhenSettled(const HandControls& controls, engine::Vector2 passing,
+                        const SeenEnemy& target, float now);
   void Press(const TouchArea& area);
   void Tap(const HandControls& controls, const SeenEnemy* target, float now);
   void AimAndTap(const HandControls& controls, const SeenEnemy* target,
@@ -109,6 +115,8 @@ class AutoplayPlayer {
   // When the aim finger last went down.
   float gripAt_ = 0.0f;
   int pinnedFrames_ = 0;
+  // Frames in a row the aim has been on the target (for a hand that throws when lifted).
+  int settledFrames_ = 0;
   // Where the last grip ran out of screen, so the next press leaves room that way.
   engine::Vector2 regripToward_{0.0f};
 };

@@ -24,6 +24,7 @@
 #include "game/hands/control/switch_hand.h"
 #include "game/hands/control/tap_hand_controller.h"
 #include "game/hands/input/hand_input.h"
+#include "game/hands/special/earth_hand.h"
 
 namespace Autoplay {
 
@@ -63,6 +64,10 @@ void ReadAiming(const Hands::AimingHandController& controller, Scheme scheme,
   controls.scheme = scheme;
   controls.dragArea = AreaOf(controller.DragArea());
   controls.pointing = Pointing(controller);
+  if (const auto* earth = dynamic_cast<const Hands::EarthHand*>(controller.PointedHand())) {
+    controls.throwsOnLift = true;
+    controls.readyToThrow = earth->BoulderReady();
+  }
 }
 
 engine::Vector3 Chest(const Enemies::Enemy& enemy) {

@@ -55,6 +55,10 @@ struct HandControls {
   // its aim point (the way its beam or blast goes).
   std::optional<TouchArea> dragArea;
   std::optional<engine::Ray> pointing;
+  // An aim hand that throws when the finger lifts (the earth hand), and whether the player sees
+  // its boulder ready in the hand, so that a lift now throws.
+  bool throwsOnLift = false;
+  bool readyToThrow = false;
   // Tap schemes: a swing is under way, so a tap now is lost.
   bool swinging = false;
   // The left hand's switch area, while the switch hand listens.

@@ -266,7 +266,7 @@ IBlackHole* EnemyBody::BlackHole() const {
 IBlackHole* EnemyBody::TakeBlackHole() {
   if (IBlackHole* hole = BlackHole()) return hole;
   _blackHole = nullptr;
-  if (_blackHoleTemplate == nullptr) return nullptr;
+  if (_blackHoleSpent || _blackHoleTemplate == nullptr) return nullptr;
   IBlackHole* hole = Pooling::PoolingExt::Pool<IBlackHole>(*_blackHoleTemplate);
   if (hole == nullptr) {
     engine::Log::Warning("EnemyBody:: The black hole of \"" + GetGameObject().Path() +
@@ -276,6 +276,12 @@ IBlackHole* EnemyBody::TakeBlackHole() {
   hole->SetTarget(_self.Get());
   _blackHole = hole;
   return hole;
+}
+
+void EnemyBody::HandOver(IBlackHole& hole) {
+  _blackHole = nullptr;
+  _blackHoleSpent = true;
+  hole.Activate();
 }
 
 void EnemyBody::SetBlackHolePower(float p) {
@@ -291,19 +297,19 @@ void EnemyBody::SetBlackHolePower(float p) {
   IBlackHole* hole = BlackHole();
   if (p > 0.0f && hole == nullptr) {
     hole = TakeBlackHole();
-  } else if (p <= 0.0f && hole != nullptr && !hole->IsActivated()) {
+  } else if (p <= 0.0f && hole != nullptr) {
     hole->Decommission();
     _blackHole = nullptr;
     hole = nullptr;
   }
-  if (hole != nullptr && !hole->IsActivated()) {
+  if (hole != nullptr) {
     hole->SetSize(p);
-    if (p >= 1.0f) hole->Activate();
+    if (p >= 1.0f) HandOver(*hole);
   }
 }
 
 void EnemyBody::AddBlackHoleSlice() {
-  if (IBlackHole* hole = TakeBlackHole()) hole->Activate();
+  if (IBlackHole* hole = TakeBlackHole()) HandOver(*hole);
 }
 
 void EnemyBody::SetDovePower(float p) {

@@ -83,6 +83,9 @@ class EnemyBody final : public engine::Component,
   void SetAnimatorController(const engine::anim::AnimatorOverrideController* controller);
   void SetDefaultAnimatorController();
   void AddBlackHoleSlice();
+  const engine::assets::Template* BlackHoleTemplate() const noexcept { return _blackHoleTemplate; }
+  // A black hole has taken this enemy: the body opens no other for it.
+  bool BlackHoleSpent() const noexcept { return _blackHoleSpent; }
 
   bool IsFrozen() const noexcept { return isFrozen_; }
   EnemyBone* RootBone() const { return _rootBone.Get(); }
@@ -107,6 +110,9 @@ class EnemyBody final : public engine::Component,
   void SetAnimatorBool(std::string_view name, bool value);
   void ApplyHitFlash();
   IBlackHole* TakeBlackHole();
+  // Activates the hole and lets it go: from now on it takes the enemy, and may return to its
+  // pool (and serve another enemy) while this one still lives.
+  void HandOver(IBlackHole& hole);
 
   float _freezingMetallicPower = 0.95f;
   float _freezingGlassPower = 0.95f;
@@ -152,6 +158,7 @@ class EnemyBody final : public engine::Component,
   float _blackHolePower = 0.0f;
   float _dovePower = 0.0f;
   engine::Ref<IBlackHole> _blackHole;
+  bool _blackHoleSpent = false;
   float flash_ = 0.0f;
   engine::Quaternion lookRest_ = engine::IdentityRotation;
   engine::Vector2 look_{0.0f};  // yaw and pitch, degrees

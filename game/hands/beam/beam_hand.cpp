@@ -76,11 +76,16 @@ void BeamHand::OnHitCollider(const engine::physics::RaycastHit& hit, const engin
   if (_config == nullptr) return;
   const engine::GameObject& object = collider->GetGameObject();
   if (auto* bone = object.GetComponent<Enemies::EnemyBone>()) {
-    if (_config->PuppetPushForce() != 0.0f)
-      bone->HitMuscle(dir * _config->PuppetPushForce(), hit.point);
+    PushBone(*bone, dir, hit.point);
   } else if (auto* body = object.GetComponent<engine::physics::Rigidbody>()) {
     body->AddForceAtPosition(dir * _config->PushForce(), hit.point);
   }
+}
+
+void BeamHand::PushBone(Enemies::EnemyBone& bone, const engine::Vector3& dir,
+                        const engine::Vector3& point) {
+  if (_config != nullptr && _config->PuppetPushForce() != 0.0f)
+    bone.HitMuscle(dir * _config->PuppetPushForce(), point);
 }
 
 void BeamHand::OnHitEnemy(Enemies::Enemy&, float) {}

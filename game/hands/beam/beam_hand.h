@@ -7,6 +7,7 @@
 #include "engine/physics/layer_mask_field.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/raycast_hit.h"
+#include "game/enemies/body/enemy_bone.h"
 #include "game/enemies/enemy/enemy.h"
 #include "game/hands/beam/continuous_hand.h"
 #include "game/hands/config/beam_hand_config.h"
@@ -34,6 +35,9 @@ class BeamHand : public ContinuousHand {
  protected:
   void Awake() override;
   const Data::Hands::ContinuousHandConfig* ContinuousConfig() const override { return _config; }
+  // A hit ragdoll bone's knock: `PuppetPushForce` along `dir` at the hit point, unless it is 0.
+  virtual void PushBone(Enemies::EnemyBone& bone, const engine::Vector3& dir,
+                        const engine::Vector3& point);
 
   const Data::Hands::BeamHandConfig* _config = nullptr;
   engine::Ref<engine::Transform> _rayOirign;

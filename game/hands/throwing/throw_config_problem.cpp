@@ -11,8 +11,9 @@ std::string ThrowConfigProblem(const Data::Hands::HandConfig& config) {
     if (!(knife->CardSpeed() > 0.0f)) return "_cardSpeed must be above 0";
   } else if (const auto* dove = dynamic_cast<const Data::Hands::DoveHandConfig*>(&config)) {
     if (!(dove->AttackRate() > 0.0f)) return "_attackRate must be above 0";
-  } else if (const auto* flower = dynamic_cast<const Data::Hands::FlowerHandConfig*>(&config)) {
-    if (!(flower->Speed() > 0.0f)) return "_speed must be above 0";
+  } else if (const auto* body = dynamic_cast<const Data::Hands::ThrownBodyHandConfig*>(&config)) {
+    // Flowers and boulders: the driven flight lasts _maxDistance / _speed.
+    if (!(body->Speed() > 0.0f)) return "_speed must be above 0";
   }
   return {};
 }

@@ -432,6 +432,26 @@ TEST_F(ValidateTool, ReportsThrowingHandsThatCannotThrow) {
   }
 }
 
+TEST_F(ValidateTool, ReportsBouldersAndBlackHolesThatStallAndEnemiesNoBlackHoleCanTake) {
+  Replace("config/hands/earth_hand.json", "\"_speed\": 25", "\"_speed\": 0");
+  Replace("templates/fx/black_hole.json", "\"_pullSpeed\": 3", "\"_pullSpeed\": 0");
+  Replace("templates/enemies/runner.json",
+          "\"_blackHoleTemplate\": \"templates/fx/black_hole.json\", ", "");
+  std::string out;
+  EXPECT_EQ(Run(out), 1);
+  for (const char* expected : {
+           "assets/config/hands/earth_hand.json",
+           "the hand cannot throw: _speed must be above 0",
+           "assets/templates/fx/black_hole.json",
+           "_pullSpeed must be above 0",
+           "assets/templates/enemies/runner.json",
+           "the enemy needs a _blackHoleTemplate",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+  EXPECT_EQ(out.find("assets/templates/enemies/grunt.json"), std::string::npos) << out;
+}
+
 TEST_F(ValidateTool, ReportsShootingHandsThatCannotFireAndFetchesThatNeverReady) {
   Replace("config/hands/meteor_hand.json", "\"_fireRate\": 3", "\"_fireRate\": 0");
   Replace("templates/projectiles/pellet.json", "\"_checkDistance\": 1.0",

@@ -149,14 +149,22 @@ TEST_F(BodyTest, ABlackHoleGrowsWithTheGaugeAndActivatesWhenFull) {
   EXPECT_TRUE(enemy->GetGameObject().GetScene().Find("Enemy/BlackHoleFX")->ActiveSelf());
   body->SetBlackHolePower(0.0f);
   EXPECT_EQ(Hole(), nullptr) << "back to its pool";
+  body->SetBlackHolePower(0.6f);
+  TestBlackHole* growing = Hole();
+  ASSERT_NE(growing, nullptr);
   body->SetBlackHolePower(1.0f);
-  ASSERT_NE(Hole(), nullptr);
-  EXPECT_TRUE(Hole()->activated);
-  TestBlackHole* activated = Hole();
-  body->SetBlackHolePower(0.2f);
-  body->SetBlackHolePower(0.0f);
-  EXPECT_EQ(Hole(), activated) << "an activated hole takes the enemy from there";
-  EXPECT_FLOAT_EQ(activated->size, 1.0f);
+  EXPECT_TRUE(growing->activated);
+  EXPECT_EQ(Hole(), nullptr) << "an activated hole takes the enemy from there";
+  // The hole may go back to its pool, and serve someone else, while this enemy still lives.
+  growing->Decommission();
+  for (float p : {0.2f, 0.0f, 0.5f, 1.0f}) {
+    body->SetBlackHolePower(p);
+    EXPECT_EQ(Hole(), nullptr) << p;
+  }
+  EXPECT_FLOAT_EQ(growing->size, 1.0f) << "never resized after activation";
+  EXPECT_TRUE(body->BlackHoleSpent());
+  body->AddBlackHoleSlice();
+  EXPECT_EQ(Hole(), nullptr) << "no second hole, not even for a cut";
 }
 
 TEST_F(BodyTest, AHoleTheLevelTookBackIsNotTouchedAgain) {

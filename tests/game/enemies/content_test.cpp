@@ -17,15 +17,18 @@
 #include "game/enemies/body/enemy_bone.h"
 #include "game/enemies/movement/enemy_movement.h"
 #include "game/enemies/protection/protective_element.h"
+#include "game/hands/content_types.h"
 #include "tests/game/enemies/enemy_fixture.h"
 
 namespace {
 
-// The game's own enemies, on a floor with a navigation mesh.
+// The game's own enemies, on a floor with a navigation mesh; the hands' types too, for the black
+// hole each enemy names.
 class EnemyContent : public testing_support::EnemyFixture,
                      public ::testing::WithParamInterface<const char*> {
  protected:
   EnemyContent() {
+    Hands::RegisterContentTypes();
     world.MainScene().Find("Floor")->AddComponent<engine::nav::NavMeshSurface>();
     engine::assets::LoadReport report;
     const auto* physics = game.Load<engine::physics::PhysicsConfig>("config/physics.json", report);

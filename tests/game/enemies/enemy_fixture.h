@@ -6,6 +6,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/assets/template.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "game/core/pooling/pool_element_base.h"
 #include "game/enemies/body/black_hole_contract.h"
@@ -47,10 +48,13 @@ class ScriptedMovement final : public Enemies::EnemyMovement {
   void DisablePhysics() override { calls.push_back("disable"); }
   void Warp(const engine::Vector3&, const engine::Vector3&, float pushForce) override {
     calls.push_back("warp " + std::to_string(static_cast<int>(pushForce)));
+    // As far as a movement shoves its enemy: the force times the delta of the pass it runs in.
+    warped += engine::Time::Delta() * pushForce;
   }
   void FixedUpdate() override {}
 
   bool reached = false;
+  float warped = 0.0f;
   engine::Vector3 destination{0.0f};
   std::vector<std::string> calls;
 };
