@@ -370,4 +370,5 @@ TEST(SpellpathDebugOptions, UnknownNamesAndValuesOutOfRangeAreUsageErrors) {
       << help.out;
   EXPECT_NE(help.out.find("button Currency/AddThousandSoftCurrency (cheat)"), std::string::npos);
   EXPECT_NE(help.out.find("button Gameplay/DisableHitMuscle"), std::string::npos);
+  EXPECT_NE(help.out.find("button Gameplay/DisableLaserDamage"), std::string::npos);
 }

@@ -11,6 +11,7 @@
 #include "game/core/hub/hub.h"
 #include "game/enemies/body/enemy_bone.h"
 #include "game/enemies/enemy/enemy.h"
+#include "game/hands/special/bunny_hand.h"
 #include "game/level/data/location_config.h"
 #include "game/level/data/location_order_config.h"
 #include "game/level/flow/control_point.h"
@@ -213,6 +214,12 @@ void DebugOptions::EnableHitMuscle() {
 }
 void DebugOptions::DisableHitMuscle() {
   Enemies::EnemyBone::HitMuscleEnabled = false;
+}
+void DebugOptions::EnableLaserDamage() {
+  Hands::BunnyHand::LaserDamageActive = true;
+}
+void DebugOptions::DisableLaserDamage() {
+  Hands::BunnyHand::LaserDamageActive = false;
 }
 
 }  // namespace Services

@@ -46,6 +46,8 @@ class DebugOptions {
   void DisableRandomHand();
   void EnableHitMuscle();
   void DisableHitMuscle();
+  void EnableLaserDamage();
+  void DisableLaserDamage();
 
   // Unlocks one hand as the operations do: an owned one is left alone; a new one is owned, new,
   // and announced with `HandUnlocked`.
