@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/meshcut/blade.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layer_mask_field.h"
 #include "engine/physics/layers.h"
 #include "engine/ui/callback_list.h"

@@ -112,6 +112,10 @@ void DebugOptions::Register() {
       kGameplay, "EnableHitMuscle", [this] { EnableHitMuscle(); }, dev);
   r.AddButton(
       kGameplay, "DisableHitMuscle", [this] { DisableHitMuscle(); }, dev);
+  r.AddButton(
+      kGameplay, "EnableLaserDamage", [this] { EnableLaserDamage(); }, dev);
+  r.AddButton(
+      kGameplay, "DisableLaserDamage", [this] { DisableLaserDamage(); }, dev);
   FitLevelRange();
   locationChanged_ = r.PropertyChanged().Subscribe([this](const std::string& name) {
     if (name == kSpecifiedLocation) FitLevelRange();

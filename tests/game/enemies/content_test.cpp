@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -163,11 +164,14 @@ namespace {
 // The armoured kinds as they fight: a helmet on the head, a shield on the left forearm.
 class ArmouredKinds : public testing_support::EnemyFixture {
  protected:
+  // The enemies' templates name the black hole the black-hole hand opens.
+  ArmouredKinds() { Hands::RegisterContentTypes(); }
+
   Enemies::Enemy& Place(const std::string& kind) {
     engine::assets::LoadReport report;
     const auto* t = engine::assets::AssetDatabase::Default().Load<engine::assets::Template>(
         "templates/enemies/" + kind + ".json", report);
-    EXPECT_NE(t, nullptr) << report.ToString();
+    if (t == nullptr) throw std::runtime_error(report.ToString());
     enemy = engine::assets::Instantiate(*t)->GetComponent<Enemies::Enemy>();
     Steps(1);
     return *enemy;
