@@ -53,7 +53,7 @@ class Counter final : public engine::Component, public CountingHandlers {
 // by half a cell so that rectangles overlap and the frontmost one has to be found.
 Vector2 Corner(int i) {
   const int row = i / kColumns;
-  const float shift = (row % 2) * kCell.x * 0.5f;
+  const float shift = static_cast<float>(row % 2) * kCell.x * 0.5f;
   return {shift + static_cast<float>(i % kColumns) * kCell.x, static_cast<float>(row) * kCell.y};
 }
 

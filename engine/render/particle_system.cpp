@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -65,10 +66,20 @@ void ParticleSystem::Describe(assets::TypeDescription<ParticleSystem>& d) {
 
 namespace {
 // FNV-1a of the object's path: the same system gets the same particles in every run.
-std::uint32_t HashOf(const std::string& text) {
-  std::uint32_t h = 2166136261u;
+void Feed(std::uint32_t& h, std::string_view text) {
   for (const char c : text)
     h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+
+// The hash of the object's path ("Root/.../Name"), made without building the path: a hidden
+// effect that first comes on mid-level allocates nothing for its seed.
+std::uint32_t PathHash(const Transform& t) {
+  std::uint32_t h = 2166136261u;
+  if (const Transform* parent = t.Parent()) {
+    h = PathHash(*parent);
+    Feed(h, "/");
+  }
+  Feed(h, t.GetGameObject().Name());
   return h;
 }
 }  // namespace
@@ -81,7 +92,7 @@ void ParticleSystem::ReserveParticles() {
 
 void ParticleSystem::Awake() {
   ReserveParticles();
-  random_ = HashOf(GetGameObject().Path()) | 1u;
+  random_ = PathHash(GetTransform()) | 1u;
 }
 
 void ParticleSystem::OnEnable() {

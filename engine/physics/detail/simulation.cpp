@@ -22,9 +22,10 @@ namespace engine::physics::detail {
 
 namespace {
 
-// Spare small blocks kept for Bullet, one of each size up to 512 bytes for every eight colliders
-// the world has room for (a crowd that piles up makes a few dozen while it does).
-constexpr std::size_t kCollidersPerSpareBlock = 8;
+// Spare small blocks kept for Bullet, one of each size up to 512 bytes for every four colliders
+// the world has room for (a crowd that piles up, its armour falling among it, makes a few dozen
+// while it does).
+constexpr std::size_t kCollidersPerSpareBlock = 4;
 constexpr std::size_t kLargestSpareBlock = 512;
 
 // From before `main`, so that every Bullet block comes from the pool and goes back to it.

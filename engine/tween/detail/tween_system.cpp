@@ -45,6 +45,9 @@ std::uint32_t TweenSystem::Allocate() {
   } else {
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
+    // Room to free every slot there is, made as slots are (in doublings), so that tweens ending
+    // never allocate.
+    if (free_.capacity() < slots_.size()) free_.reserve(2 * slots_.size());
   }
   Slot& s = slots_[index];
   const std::uint32_t generation = s.generation;
@@ -53,6 +56,9 @@ std::uint32_t TweenSystem::Allocate() {
   s.generation = generation;
   s.items = std::move(items);
   s.alive = true;
+  // Tweens that started and ended between two updates still stand in the list: a full list
+  // drops them first, outside an update, rather than growing.
+  if (active_.size() == active_.capacity() && depth_ == 0) Compact();
   active_.push_back({index, generation});
   return index;
 }

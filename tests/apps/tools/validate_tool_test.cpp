@@ -484,7 +484,7 @@ TEST_F(ValidateTool, ReportsShootingHandsThatCannotFireAndFetchesThatNeverReady)
 TEST_F(ValidateTool, PooledTemplatesArePreWarmedOnceWithACopyOrMore) {
   Write("templates/beep.json", R"({"root": {"name": "Beep", "components": [
       {"type": "AudioObject"}, {"type": "AudioSource"}]}})");
-  Replace("scenes/Main.json", R"("NumberOfObjects": 48, "PoolType": "AutoPooler" })",
+  Replace("scenes/Main.json", R"("NumberOfObjects": 512, "PoolType": "AutoPooler" })",
           R"("NumberOfObjects": 0, "PoolType": "AutoPooler" },
              { "Template": "templates/audio_object.json", "NumberOfObjects": 2 })");
   std::string out;
