@@ -6,9 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/core/world_system.h"
 #include "engine/render/virtual_camera.h"
 
 namespace engine::render {
@@ -33,10 +38,45 @@ void Camera::Describe(assets::TypeDescription<Camera>& d) {
       .Field("drawOrder", &Camera::drawOrder_);
 }
 
+namespace {
+// A world's enabled cameras, in creation order.
+class EnabledCameras final : public WorldSystem {
+ public:
+  static EnabledCameras& Of(World& world) {
+    if (auto* found = world.GetSystem<EnabledCameras>()) return *found;
+    return world.AddSystem(std::make_unique<EnabledCameras>());
+  }
+  void Add(Camera& camera) {
+    const auto at =
+        std::lower_bound(cameras_.begin(), cameras_.end(), camera.InstanceId(),
+                         [](const Camera* c, std::int64_t id) { return c->InstanceId() < id; });
+    if (at == cameras_.end() || *at != &camera) cameras_.insert(at, &camera);
+  }
+  void Remove(const Camera& camera) { std::erase(cameras_, &camera); }
+  Camera* Main() const {
+    for (Camera* c : cameras_)
+      if (!c->IsOverlay() && c->IsActiveAndEnabled()) return c;
+    return nullptr;
+  }
+
+ private:
+  std::vector<Camera*> cameras_;  // each removes itself when disabled
+};
+}  // namespace
+
 Camera* Camera::Main() {
   World* world = World::Current();
   if (world == nullptr) return nullptr;
-  return world->FindFirstActive<Camera>([](const Camera& c) { return !c.IsOverlay(); });
+  const auto* cameras = world->GetSystem<EnabledCameras>();
+  return cameras != nullptr ? cameras->Main() : nullptr;
+}
+
+void Camera::OnEnable() {
+  EnabledCameras::Of(GetGameObject().GetScene().GetWorld()).Add(*this);
+}
+
+void Camera::OnDisable() {
+  EnabledCameras::Of(GetGameObject().GetScene().GetWorld()).Remove(*this);
 }
 
 void Camera::SetFieldOfView(float degrees) {

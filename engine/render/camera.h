@@ -69,8 +69,9 @@ class Camera final : public Component {
   // layers; all of them when left out), "rect" ([x, y, width, height], normalised), "drawOrder".
   static void Describe(assets::TypeDescription<Camera>& d);
 
-  // The first enabled camera on an active object, in the scenes' load order, that is no overlay
-  // (its draw order is 0 or below); null if none.
+  // The first enabled camera on an active object, in creation order, that is no overlay (its draw
+  // order is 0 or below); null if none. The world keeps its enabled cameras in a list, so that
+  // asking every frame (every enemy's look does) costs a walk over the cameras, not the scene.
   static Camera* Main();
   // Drawn after the interface, on top of it.
   bool IsOverlay() const noexcept { return drawOrder_ > 0; }
@@ -132,6 +133,8 @@ class Camera final : public Component {
 
  protected:
   void Awake() override { SetRect(rect_); }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float fieldOfView_ = 60.0f;
