@@ -275,6 +275,38 @@ def main():
         check("the page plays on when it is seen again",
               page.evaluate("Module._spellpath_frames()") > still)
 
+        # The page's own pace on the browser's clock, for the record.
+        start_frames = page.evaluate("Module._spellpath_frames()")
+        page.pump(3.0)
+        rate = (page.evaluate("Module._spellpath_frames()") - start_frames) / 3.0
+        print(f"  {rate:.0f} frames a second on the browser's clock", flush=True)
+
+        # A damaged stored profile: as on the desktop, the game starts from a new one and moves
+        # the damaged file aside at its first save. The page with ?help runs no game, so nothing
+        # saves over the damage before it is stored.
+        page.open(base + "?help")
+        page.wait_for(r"^usage: spellpath", 60)
+        stores = page.evaluate("Module.spellpathStores || 0")
+        page.evaluate("FS.writeFile('/persistent/Data/PlayerData.dat', new Uint8Array([7, 1, 2, 3]));"
+                      "Module.spellpathStore()")
+        for _ in range(50):
+            if page.evaluate("Module.spellpathStores || 0") > stores:
+                break
+            page.pump(0.1)
+        page.open(base + "?seed=7")
+        fresh = page.wait_for(r"^spellpath: the profile is at level", 60)
+        warned = page.wait_for(r"Failed to load player data", 5)
+        page.wait_for(r"^spellpath: first frame drawn", 60)
+        page.evaluate("""(() => {
+            Object.defineProperty(document, 'hidden', {value: true, configurable: true});
+            document.dispatchEvent(new Event('visibilitychange'));
+        })()""")
+        page.pump(1.0)
+        aside = page.evaluate("FS.analyzePath('/persistent/Data/PlayerData.dat.damaged').exists")
+        check("a damaged stored profile starts a new one and is kept aside",
+              fresh == "spellpath: the profile is at level 1 with 0 coins" and warned is not None
+              and aside, f"{fresh}; {warned}; kept aside: {aside}")
+
         # A bad address shows the usage on the page and in the console.
         page.open(base + "?frames=ten")
         bad = page.wait_for(r"^spellpath: ", 60)
