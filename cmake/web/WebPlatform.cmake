@@ -32,5 +32,7 @@ add_library(spellpath_stb STATIC ${CMAKE_CURRENT_LIST_DIR}/stb_implementations.c
 target_include_directories(spellpath_stb SYSTEM PUBLIC ${host_include})
 target_compile_options(spellpath_stb PRIVATE -w)
 
-# Headers the web build's C++ library lacks.
+# Headers the web build's C++ library lacks. Its coroutines are the experimental ones, which this
+# compiler warns about at every coroutine; that is the point of the stand-in, so it stays quiet.
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/compat)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
