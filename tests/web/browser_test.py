@@ -101,6 +101,16 @@ class Page:
         self.lines.clear()
         self.send("Page.navigate", url=address)
 
+    def set_hidden(self, hidden):
+        """The page going to the background (or coming back), as the browser tells it."""
+        self.evaluate(f"""(() => {{
+            Object.defineProperty(document, 'hidden', {{value: {'true' if hidden else 'false'},
+                                                       configurable: true}});
+            Object.defineProperty(document, 'visibilityState',
+                                  {{value: '{'hidden' if hidden else 'visible'}', configurable: true}});
+            document.dispatchEvent(new Event('visibilitychange'));
+        }})()""")
+
     def touch(self, kind, points):
         self.send("Input.dispatchTouchEvent", type=kind,
                   touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in points])
@@ -254,11 +264,7 @@ def main():
 
         # Hidden, as a phone sends the page to the background: no frames, and a save.
         stores = page.evaluate("Module.spellpathStores || 0")
-        page.evaluate("""(() => {
-            Object.defineProperty(document, 'hidden', {value: true, configurable: true});
-            Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
-            document.dispatchEvent(new Event('visibilitychange'));
-        })()""")
+        page.set_hidden(True)
         page.pump(0.5)
         hidden_frames = page.evaluate("Module._spellpath_frames()")
         page.pump(1.5)
@@ -266,11 +272,7 @@ def main():
         saved = page.evaluate("Module.spellpathStores || 0")
         check("a hidden page stops the game and saves", still == hidden_frames and saved > stores,
               f"frames {hidden_frames} then {still}; stores {stores} then {saved}")
-        page.evaluate("""(() => {
-            Object.defineProperty(document, 'hidden', {value: false, configurable: true});
-            Object.defineProperty(document, 'visibilityState', {value: 'visible', configurable: true});
-            document.dispatchEvent(new Event('visibilitychange'));
-        })()""")
+        page.set_hidden(False)
         page.pump(1.0)
         check("the page plays on when it is seen again",
               page.evaluate("Module._spellpath_frames()") > still)
@@ -297,10 +299,7 @@ def main():
         fresh = page.wait_for(r"^spellpath: the profile is at level", 60)
         warned = page.wait_for(r"Failed to load player data", 5)
         page.wait_for(r"^spellpath: first frame drawn", 60)
-        page.evaluate("""(() => {
-            Object.defineProperty(document, 'hidden', {value: true, configurable: true});
-            document.dispatchEvent(new Event('visibilitychange'));
-        })()""")
+        page.set_hidden(True)
         page.pump(1.0)
         aside = page.evaluate("FS.analyzePath('/persistent/Data/PlayerData.dat.damaged').exists")
         check("a damaged stored profile starts a new one and is kept aside",
