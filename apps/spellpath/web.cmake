@@ -14,7 +14,7 @@ target_link_options(
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
   -sFORCE_FILESYSTEM=1
-  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToNewUTF8
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToNewUTF8,HEAPF32
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -lidbfs.js
   --pre-js ${page_script})
