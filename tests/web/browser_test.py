@@ -240,18 +240,23 @@ def main():
         started_line = page.wait_for(r"^hub \d+ LevelStarted", 20, since=mark)
         check("a tap on the lobby starts the level", started_line is not None,
               "\n".join(page.lines[mark:][-10:]))
-        page.pump(0.5)
-        sound = page.evaluate("""(() => {
-            const context = Module.spellpathAudio;
-            if (!context) return 'none';
-            // A tenth of a second of the mix, as the output would ask for it: the game's sound.
-            const frames = 4800;
-            const block = Module._spellpath_audio_fill(frames);
-            if (!block) return context.state + ' silent';
-            const samples = Module.HEAPF32.subarray(block >> 2, (block >> 2) + frames * 2);
-            const loudest = samples.reduce((most, s) => Math.max(most, Math.abs(s)), 0);
-            return context.state + (loudest > 0.001 ? ' mixing' : ' silent');
-        })()""")
+        # A tenth of a second of the mix at a time, as the output asks for it, until the game's
+        # sound is heard: music and effects come and go, so a quiet moment is no failure.
+        sound = "none"
+        for _ in range(50):
+            page.pump(0.1)
+            sound = page.evaluate("""(() => {
+                const context = Module.spellpathAudio;
+                if (!context) return 'none';
+                const frames = 4800;
+                const block = Module._spellpath_audio_fill(frames);
+                if (!block) return context.state + ' silent';
+                const samples = Module.HEAPF32.subarray(block >> 2, (block >> 2) + frames * 2);
+                const loudest = samples.reduce((most, s) => Math.max(most, Math.abs(s)), 0);
+                return context.state + (loudest > 0.001 ? ' mixing' : ' silent');
+            })()""")
+            if sound == "running mixing":
+                break
         check("the first touch starts the sound", sound == "running mixing", sound)
         page.pump(2.0)
         mark = len(page.lines)
