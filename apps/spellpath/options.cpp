@@ -267,7 +267,7 @@ constexpr std::array kOptions{
 };
 
 // Every option is read by something, and says what its value and its run need.
-static_assert(std::ranges::all_of(kOptions, [](const OptionEntry& entry) {
+static_assert(std::all_of(kOptions.begin(), kOptions.end(), [](const OptionEntry& entry) {
   return entry.read != nullptr && entry.value.empty() == entry.missing.empty() &&
          (entry.runs == Runs::Headless) == !entry.notHere.empty();
 }));

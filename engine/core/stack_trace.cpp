@@ -1,15 +1,31 @@
 #include "engine/core/stack_trace.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <cxxabi.h>
 #include <execinfo.h>
+#endif
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
 namespace engine {
 
+#ifdef __EMSCRIPTEN__
+// In a browser the stack is the JavaScript engine's, which names the functions itself.
+std::string CaptureStackTrace(int) {
+  const int size = emscripten_get_callstack(EM_LOG_C_STACK | EM_LOG_DEMANGLE, nullptr, 0);
+  std::string trace(static_cast<std::size_t>(std::max(size, 1)), '\0');
+  emscripten_get_callstack(EM_LOG_C_STACK | EM_LOG_DEMANGLE, trace.data(), size);
+  trace.resize(std::strlen(trace.c_str()));
+  return trace;
+}
+#else
 namespace {
 
 // backtrace_symbols gives "module(mangled+0x1f) [0xaddr]"; show the function readably.
@@ -45,5 +61,7 @@ std::string CaptureStackTrace(int skip) {
   }
   return trace;
 }
+
+#endif
 
 }  // namespace engine

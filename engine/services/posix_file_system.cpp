@@ -2,6 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/em_asm.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -149,6 +153,13 @@ class PosixFileSystem final : public FileSystem {
     int error = errno;
     ::close(folder);
     if (result != 0) return Failure("could not flush the folder", path, error);
+#ifdef __EMSCRIPTEN__
+    // In a browser the files live in memory; the page stores them in its persistent storage
+    // (IndexedDB), which a reload reads back.
+    EM_ASM({
+      if (Module.spellpathStore) Module.spellpathStore();
+    });
+#endif
     return IoStatus::Ok();
   }
 

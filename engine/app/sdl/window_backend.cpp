@@ -12,7 +12,7 @@
 #include "engine/app/sdl/frame_pacer.h"
 #include "engine/assets/asset_database.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/sdl_audio_device.h"
+#include "engine/audio/sdl/sdl_audio_device.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"

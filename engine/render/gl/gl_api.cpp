@@ -6,7 +6,21 @@ namespace engine::render::gl {
 SPELLPATH_GL_FUNCTIONS(SPELLPATH_GL_DEFINE)
 #undef SPELLPATH_GL_DEFINE
 
-std::string LoadFunctions(ProcLoader load) {
+namespace {
+const char* currentPreamble = "#version 330 core\n";
+}  // namespace
+
+const char* ShaderPreamble() {
+  return currentPreamble;
+}
+
+std::string LoadFunctions(ProcLoader load, ShadingLanguage language) {
+  currentPreamble = language == ShadingLanguage::GlslEs300 ? "#version 300 es\n"
+                                                             "precision highp float;\n"
+                                                             "precision highp int;\n"
+                                                             "precision highp sampler2D;\n"
+                                                             "precision highp sampler2DShadow;\n"
+                                                           : "#version 330 core\n";
   std::string missing;
   // The loader hands back untyped addresses; each is the function its name says.
 #define SPELLPATH_GL_LOAD(type, name)         \

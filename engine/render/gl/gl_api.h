@@ -1,12 +1,20 @@
 #pragma once
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2 is OpenGL ES 3.0: its header, without prototypes, since every function is reached
+// through the loader as on the desktop.
+#define GL_GLES_PROTOTYPES 0
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
 #include <string>
 
-// The OpenGL 3.3 core functions the engine draws with, loaded from the current context by our
-// own loader (so that it works whichever way the window made its context: GLX, EGL...). Call
-// `LoadFunctions` once a context is current, before anything else here.
+// The OpenGL 3.3 core functions the engine draws with (all of them in OpenGL ES 3.0 and WebGL 2
+// too), loaded from the current context by our own loader (so that it works whichever way the
+// backend made its context: GLX, EGL, a browser's canvas...). Call `LoadFunctions` once a
+// context is current, before anything else here.
 namespace engine::render::gl {
 
 #define SPELLPATH_GL_FUNCTIONS(X)                                \
@@ -35,7 +43,6 @@ namespace engine::render::gl {
   X(PFNGLACTIVETEXTUREPROC, glActiveTexture)                     \
   X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                           \
   X(PFNGLTEXPARAMETERIPROC, glTexParameteri)                     \
-  X(PFNGLTEXPARAMETERIVPROC, glTexParameteriv)                   \
   X(PFNGLGENERATEMIPMAPPROC, glGenerateMipmap)                   \
   X(PFNGLCREATESHADERPROC, glCreateShader)                       \
   X(PFNGLSHADERSOURCEPROC, glShaderSource)                       \
@@ -86,8 +93,15 @@ SPELLPATH_GL_FUNCTIONS(SPELLPATH_GL_DECLARE)
 
 using ProcLoader = void* (*)(const char* name);
 
+// The shading language of the context: desktop GLSL 3.30, or GLSL ES 3.00 (WebGL 2).
+enum class ShadingLanguage { Glsl330, GlslEs300 };
+
 // Loads every function above through `load`. Returns the names of those the context lacks,
 // empty when all are there (the caller cannot draw otherwise).
-std::string LoadFunctions(ProcLoader load);
+std::string LoadFunctions(ProcLoader load, ShadingLanguage language = ShadingLanguage::Glsl330);
+
+// What every shader of the loaded context starts with: the version line and, in GLSL ES, the
+// precision of floats, integers and samplers. Shader sources themselves are written without it.
+const char* ShaderPreamble();
 
 }  // namespace engine::render::gl

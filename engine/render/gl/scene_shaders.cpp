@@ -4,8 +4,6 @@ namespace engine::render::gl::shaders {
 
 namespace {
 
-const std::string kVersion = "#version 330 core\n";
-
 const std::string kLinear = R"(
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 )";
@@ -75,7 +73,7 @@ layout(location = 1) out vec4 fragGlow;
 
 }  // namespace
 
-const std::string kMeshVertex = kVersion + kLinear + kInstances + R"(
+const std::string kMeshVertex = kLinear + kInstances + R"(
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -101,7 +99,7 @@ void main() {
 }
 )";
 
-const std::string kMeshFragment = kVersion + kLinear + kNoise + kFog + kOutputs + R"(
+const std::string kMeshFragment = kLinear + kNoise + kFog + kOutputs + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vLocal;
@@ -168,7 +166,7 @@ void main() {
 }
 )";
 
-const std::string kShadowVertex = kVersion + kInstances + R"(
+const std::string kShadowVertex = kInstances + R"(
 uniform mat4 uViewProjection;
 out vec3 vLocal;
 out float vDissolve;
@@ -182,7 +180,7 @@ void main() {
 }
 )";
 
-const std::string kShadowFragment = kVersion + kNoise + R"(
+const std::string kShadowFragment = kNoise + R"(
 in vec3 vLocal;
 in float vDissolve;
 void main() {
@@ -190,7 +188,7 @@ void main() {
 }
 )";
 
-const std::string kOutlineVertex = kVersion + kLinear + kInstances + R"(
+const std::string kOutlineVertex = kLinear + kInstances + R"(
 uniform mat4 uViewProjection;
 uniform vec2 uViewport;
 uniform float uOutlinePixels;
@@ -215,7 +213,7 @@ void main() {
 }
 )";
 
-const std::string kOutlineFragment = kVersion + kLinear + kNoise + kFog + kOutputs + R"(
+const std::string kOutlineFragment = kLinear + kNoise + kFog + kOutputs + R"(
 in vec3 vWorld;
 in vec3 vLocal;
 in vec3 vColor;
@@ -228,7 +226,7 @@ void main() {
 }
 )";
 
-const std::string kEffectVertex = kVersion + kLinear + R"(
+const std::string kEffectVertex = kLinear + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -244,7 +242,7 @@ void main() {
 }
 )";
 
-const std::string kEffectFragment = kVersion + kLinear + kFog + kOutputs + R"(
+const std::string kEffectFragment = kLinear + kFog + kOutputs + R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
@@ -268,7 +266,7 @@ void main() {
 }
 )";
 
-const std::string kSkyVertex = kVersion + R"(
+const std::string kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
@@ -277,7 +275,7 @@ void main() {
 }
 )";
 
-const std::string kSkyFragment = kVersion + kLinear + kOutputs + R"(
+const std::string kSkyFragment = kLinear + kOutputs + R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uTop;
@@ -294,7 +292,7 @@ void main() {
 }
 )";
 
-const std::string kScreenVertex = kVersion + R"(
+const std::string kScreenVertex = R"(
 out vec2 vUv;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -304,7 +302,7 @@ void main() {
 )";
 
 // Halving: the centre and four diagonal neighbours, each read between four texels.
-const std::string kBloomDownFragment = kVersion + R"(
+const std::string kBloomDownFragment = R"(
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uTexel;
@@ -320,7 +318,7 @@ void main() {
 )";
 
 // Doubling: a tent over the smaller level's three by three texels, added to the larger one.
-const std::string kBloomUpFragment = kVersion + R"(
+const std::string kBloomUpFragment = R"(
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uTexel;
@@ -341,7 +339,7 @@ void main() {
 
 // Linear light to the screen: bloom added, then a curve that keeps colours as authored up to
 // three quarters of white and rolls brighter light off softly towards white, then sRGB's gamma.
-const std::string kCompositeFragment = kVersion + R"(
+const std::string kCompositeFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform sampler2D uBloom;

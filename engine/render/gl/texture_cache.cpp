@@ -70,15 +70,18 @@ TextureObject TextureCache::Upload(const Image& image, bool mipmaps) {
 }
 
 TextureObject TextureCache::UploadAlpha(std::span<const std::uint8_t> pixels, ImageSize size) {
+  // White with the coverage as alpha, in RGBA: WebGL has no channel swizzles to read one channel
+  // as alpha.
+  std::vector<std::uint8_t> rgba(pixels.size() * 4, 255);
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    rgba[i * 4 + 3] = pixels[i];
   GLuint name = 0;
   glGenTextures(1, &name);
   TextureObject texture(name);
   glBindTexture(GL_TEXTURE_2D, name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-               pixels.data());
-  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               rgba.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -12,8 +12,7 @@ namespace {
 
 using namespace render::gl;
 
-const char* const kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+const char* const kVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreenSize;
@@ -26,8 +25,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
