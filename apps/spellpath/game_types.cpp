@@ -18,6 +18,7 @@
 #include "game/progression/skins/content_types.h"
 #include "game/services/content_types.h"
 #include "game/ui/content_types.h"
+#include "game/ui/leaderboard/content_types.h"
 #include "game/ui/screens/content_types.h"
 
 namespace spellpath {
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
   Features::RegisterContentTypes();
   UI::RegisterContentTypes();
   UI::Screens::RegisterContentTypes();
+  UI::Leaderboard::RegisterContentTypes();
   Services::RegisterContentTypes();
   Levels::RegisterContentTypes();
 }

@@ -22,6 +22,7 @@
 #include "game/hands/preview/content_rules.h"
 #include "game/level/content_rules.h"
 #include "game/ui/content_rules.h"
+#include "game/ui/leaderboard/content_rules.h"
 #include "game/ui/screens/content_rules.h"
 #include "game/ui/widgets/widget_content_rules.h"
 
@@ -49,6 +50,7 @@ void CheckObjectRules(const std::vector<engine::GameObject*>& objects, const std
   UI::CheckWidgetContentRules(objects, file, result.report);
   Envirnoment::CheckContentRules(objects, file, result.report, result.warnings);
   UI::Screens::CheckContentRules(objects, file, result.report);
+  UI::Leaderboard::CheckContentRules(objects, file, result.report);
   Hands::Preview::CheckContentRules(objects, file, result.report);
   CheckRenderObjects(file, objects, result.report);
 }

@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Scenario, AdScripts,
 // once lost its sixth level five times at the same time with the same kills.)
 TEST(HeadlessPlay, ALostLevelPlayedAgainIsPlayedDifferently) {
   const PlayResult run =
-      Play(FreshFolder("scenario_retry"), "--levels 8 --hands ShotGunHand --seed 7");
+      Play(FreshFolder("scenario_retry"), "--levels 8 --hands ShotGunHand --seed 9");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   std::vector<std::string> sameLevelLosses;
   int retried = 0;
