@@ -4,6 +4,7 @@
 #include "engine/nav/content_types.h"
 #include "engine/physics/content_types.h"
 #include "engine/ragdoll/content_types.h"
+#include "engine/services/project_settings.h"
 #include "game/core/audio/content_types.h"
 #include "game/core/pooling/content_types.h"
 #include "game/core/tweening/content_types.h"
@@ -24,6 +25,7 @@
 namespace spellpath {
 
 void RegisterGameTypes() {
+  engine::services::RegisterContentTypes();
   engine::physics::RegisterContentTypes();
   engine::nav::RegisterContentTypes();
   engine::anim::RegisterContentTypes();

@@ -32,6 +32,7 @@ int RunHeadless(const Options& options) {
     std::fprintf(stderr, "spellpath: %s\n", error->c_str());
     return 2;
   }
+  if (play.ListedDebugOptions()) return 0;
   const engine::app::HeadlessBackend backend;
 
   // Frame by frame, so that SIGTERM or SIGINT ends the run between frames, and every end

@@ -23,10 +23,14 @@ engine::app::AppSettings GameSettings(const spellpath::Options& options) {
   return settings;
 }
 
-void AddEngineOptions(engine::app::App& app) {
-  app.Options().AddNumber(
-      "Engine", "Time scale", [] { return static_cast<double>(engine::Time::TimeScale()); },
-      [](double scale) { engine::Time::SetTimeScale(static_cast<float>(scale)); });
+// The engine's own options in the console; the subscription keeps the time scale following it.
+[[nodiscard]] engine::Subscription AddEngineOptions(engine::app::App& app) {
+  auto& options = app.Options();
+  options.AddFloat("Engine", "Time scale", 1.0f, 0.0f, 4.0f,
+                   engine::services::kDebugDevelopmentOnly);
+  return options.PropertyChanged().Subscribe([&options](const std::string& name) {
+    if (name == "Time scale") engine::Time::SetTimeScale(options.GetFloat(name));
+  });
 }
 
 int RunWindow(const spellpath::Options& options,
@@ -42,7 +46,7 @@ int RunWindow(const spellpath::Options& options,
   engine::app::sdl::WindowBackend::AddStartupHooks(hooks);
   engine::app::App app(GameSettings(options), std::move(hooks));
   if (auto exitCode = spellpath::BootOrExitCode(app)) return *exitCode;
-  AddEngineOptions(app);
+  const engine::Subscription timeScale = AddEngineOptions(app);
   engine::app::sdl::RunSettings run;
   if (options.framesGiven) run.frames = options.frames;
   if (options.screenshot) run.screenshot = *options.screenshot;
@@ -53,6 +57,7 @@ int RunWindow(const spellpath::Options& options,
     std::fprintf(stderr, "spellpath: %s\n", error->c_str());
     return 2;
   }
+  if (play.ListedDebugOptions()) return 0;
   run.beforeFrame = [&play] { play.BeforeFrame(); };
   run.done = [&play] { return play.Done(); };
   const engine::app::sdl::RunResult result = window->Run(app, run);

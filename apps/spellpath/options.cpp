@@ -51,6 +51,21 @@ bool Flag(Options& options, const std::string&) {
   return true;
 }
 
+// "help", "NAME" or "NAME=VALUE"; the names and values are checked against the game's options
+// once they exist.
+bool ReadDebugSetting(Options& options, const std::string& text) {
+  if (text == "help") {
+    options.debugHelp = true;
+    return true;
+  }
+  const std::size_t equals = text.find('=');
+  Options::DebugSetting setting{text.substr(0, equals), std::nullopt};
+  if (equals != std::string::npos) setting.value = text.substr(equals + 1);
+  if (setting.name.empty()) return false;
+  options.debug.push_back(std::move(setting));
+  return true;
+}
+
 // A file or folder name: anything but empty.
 template <auto Member>
 bool Name(Options& options, const std::string& text) {
@@ -161,6 +176,12 @@ constexpr std::array kOptions{
                 .help = "select these hands by id first, as in the laboratory; a hand not yet "
                         "unlocked is unlocked",
                 .read = Hands},
+    OptionEntry{.name = "--debug",
+                .value = "NAME[=VALUE]",
+                .missing = "a debug option's name, NAME=VALUE, or help",
+                .help = "set a debug option or press a debug button once the first level is "
+                        "generated, as in the console (repeatable, in order); 'help' lists them",
+                .read = ReadDebugSetting},
     OptionEntry{.name = "--trace",
                 .help = "print every hub signal as it fires: hub <frame> <signal> [payload], and "
                         "every ad answer: ad <frame> <reason|interstitial> <answer>",

@@ -57,6 +57,14 @@ struct Options {
   std::optional<std::string> touches;
   // The danger flash, level fades and camera shakes; off, the run plays the same.
   bool screenFeedback = true;
+  // Debug options set or pressed, in order, once the first level is generated: a name, and the
+  // value for a value option. `debugHelp` lists them instead.
+  struct DebugSetting {
+    std::string name;
+    std::optional<std::string> value;
+  };
+  std::vector<DebugSetting> debug;
+  bool debugHelp = false;
 };
 
 struct ParsedOptions {

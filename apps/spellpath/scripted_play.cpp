@@ -11,7 +11,11 @@
 #include "engine/assets/asset_database.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
+#include "engine/services/address_opener.h"
+#include "engine/services/debug_options.h"
+#include "game/core/hub/hub.h"
 #include "game/services/ad_service.h"
+#include "game/services/debug/debug_options.h"
 
 namespace spellpath {
 
@@ -62,10 +66,47 @@ ScriptedPlay::ScriptedPlay(const Options& options) : options_(options), report_(
 
 ScriptedPlay::~ScriptedPlay() = default;
 
+std::optional<std::string> ScriptedPlay::StartDebugOptions(engine::app::App& app) {
+  engine::services::DebugOptionRegistry& registry = app.Options();
+  debugOptions_ = std::make_unique<Services::DebugOptions>(registry, app.GetWorld());
+  const bool asked = options_.debugHelp || !options_.debug.empty();
+  if (asked && !engine::services::DebugOptionRegistry::DevelopmentBuild())
+    return "--debug: the debug options are not in this build (a release build)";
+  if (options_.debugHelp) {
+    for (const engine::services::DebugOption& option : registry.Options())
+      PrintLine(option.Describe());
+    listedDebugOptions_ = true;
+    return std::nullopt;
+  }
+  for (const Options::DebugSetting& setting : options_.debug) {
+    const std::optional<std::string_view> value =
+        setting.value ? std::optional<std::string_view>(*setting.value) : std::nullopt;
+    if (auto checked = registry.Check(setting.name, value); !checked)
+      return "--debug: " + checked.Error();
+  }
+  if (options_.debug.empty()) return std::nullopt;
+  // As a developer pressing them in the console once the first level is there, in order.
+  debugAtFirstLevel_ = Data::Hub::LevelGenerationCompleted.Subscribe(
+      [this, &registry](const Data::Levels::LevelMetaData&) {
+        for (const Options::DebugSetting& setting : options_.debug) {
+          const auto done = setting.value ? registry.SetFromText(setting.name, *setting.value)
+                                          : registry.Invoke(setting.name);
+          if (!done) std::fprintf(stderr, "spellpath: --debug: %s\n", done.Error().c_str());
+        }
+        debugAtFirstLevel_.Dispose();
+      });
+  return std::nullopt;
+}
+
 std::optional<std::string> ScriptedPlay::Start(engine::app::App& app, bool autoplay) {
   app_ = &app;
+  if (auto error = StartDebugOptions(app)) return error;
+  if (listedDebugOptions_) return std::nullopt;
   if (trace_) {
     if (auto* ads = app.GetWorld().FindFirstActive<Services::AdService>()) trace_->WatchAds(*ads);
+    addressTrace_ = engine::services::AddressOpener::Opened().Subscribe([](const std::string& a) {
+      PrintLine("open " + std::to_string(engine::Time::FrameCount()) + " " + a);
+    });
   }
   if (options_.hands) {
     if (auto error = Autoplay::ChooseHands(

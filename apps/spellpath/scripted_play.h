@@ -8,6 +8,7 @@
 #include "apps/spellpath/autoplay/hub_trace.h"
 #include "apps/spellpath/autoplay/level_report.h"
 #include "apps/spellpath/options.h"
+#include "engine/core/subscription.h"
 #include "engine/input/touch_script.h"
 
 namespace engine::app {
@@ -16,6 +17,10 @@ class App;
 
 namespace Autoplay {
 class AutoplayPlayer;
+}
+
+namespace Services {
+class DebugOptions;
 }
 
 namespace spellpath {
@@ -38,9 +43,13 @@ class ScriptedPlay {
   // Why the run cannot start (an unreadable script), or nothing.
   const std::optional<std::string>& Error() const noexcept { return error_; }
 
-  // After the app has booted: chooses the hands and makes the autoplay player when `autoplay`.
-  // Returns an error that ends the run (a hand id that names no hand), or nothing.
+  // After the app has booted: makes the game's debug options, checks the `--debug` settings
+  // (run once the first level is generated), chooses the hands and makes the autoplay player
+  // when `autoplay`. Returns an error that ends the run (a hand id that names no hand, an
+  // unknown debug option), or nothing.
   std::optional<std::string> Start(engine::app::App& app, bool autoplay);
+  // `--debug help` listed the options: the run ends there.
+  bool ListedDebugOptions() const noexcept { return listedDebugOptions_; }
   // Before each frame is stepped, once the screen has its size.
   void BeforeFrame();
   // Whether the run is over: the levels asked for have ended, or none has for ten minutes of
@@ -49,12 +58,18 @@ class ScriptedPlay {
   bool Stuck() const noexcept { return stuck_; }
 
  private:
+  std::optional<std::string> StartDebugOptions(engine::app::App& app);
+
   Options options_;
   std::optional<std::string> error_;
   std::optional<engine::input::TouchScript> script_;
   std::optional<Autoplay::HubTrace> trace_;
   Autoplay::LevelReport report_;
   std::unique_ptr<Autoplay::AutoplayPlayer> player_;
+  std::unique_ptr<Services::DebugOptions> debugOptions_;
+  engine::Subscription debugAtFirstLevel_;
+  engine::Subscription addressTrace_;
+  bool listedDebugOptions_ = false;
   engine::app::App* app_ = nullptr;
   std::int64_t levelsSeen_ = 0;
   float lastLevelEnd_ = 0.0f;

@@ -17,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/render/gl/image_file.h"
 #include "engine/render/material.h"
+#include "engine/services/project_settings.h"
 #include "game/enemies/content_rules.h"
 #include "game/environment/content_rules.h"
 #include "game/hands/preview/content_rules.h"
@@ -92,6 +93,14 @@ ValidationResult ValidateContent(const std::filesystem::path& root) {
       hands.SeeAsset(path, *asset);
       if (const auto* texture = dynamic_cast<const engine::render::Texture*>(asset))
         CheckPicture(assets, path, *texture, result.report);
+      if (const auto* project = dynamic_cast<const engine::services::ProjectSettings*>(asset);
+          project != nullptr && !project->Problem().empty()) {
+        engine::assets::Diagnostic d;
+        d.file = assets.Display(path);
+        d.field = "applicationIdentifier";
+        d.message = project->Problem();
+        result.report.Add(std::move(d));
+      }
       CheckRenderAsset(assets.Display(path), *asset, result.report);
       music.SeeAsset(assets.Display(path), *asset);
       levelRules.SeeAsset(path, *asset);

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/debug_options.h"
 #include "engine/app/startup_hooks.h"
 #include "engine/core/world.h"
+#include "engine/services/debug_options.h"
 
 namespace engine::app {
 
@@ -41,14 +41,14 @@ class App {
   std::uint64_t Seed() const noexcept { return seed_; }
   bool IsBooted() const noexcept { return world_ != nullptr; }
   // What the debug console offers; the game adds its own options.
-  DebugOptions& Options() noexcept { return options_; }
+  services::DebugOptionRegistry& Options() noexcept { return options_; }
 
  private:
   AppSettings settings_;
   StartupHooks hooks_;
   std::uint64_t seed_ = 0;
   std::unique_ptr<World> world_;
-  DebugOptions options_;
+  services::DebugOptionRegistry options_;
 };
 
 }  // namespace engine::app

@@ -1,6 +1,8 @@
 #include "engine/core/time.h"
 
+#include <chrono>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -72,6 +74,24 @@ std::int64_t Time::FrameCount() {
 
 bool Time::InPhysicsStep() {
   return Now().inPhysicsStep;
+}
+
+namespace {
+std::function<std::int64_t()>& WallClockSource() {
+  static std::function<std::int64_t()> source;
+  return source;
+}
+}  // namespace
+
+std::int64_t Time::UnixSeconds() {
+  if (const auto& source = WallClockSource()) return source();
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+void Time::SetWallClock(std::function<std::int64_t()> source) {
+  WallClockSource() = std::move(source);
 }
 
 }  // namespace engine

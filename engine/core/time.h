@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -38,6 +39,12 @@ class Time {
   // Frames begun so far: 1 during the first frame.
   static std::int64_t FrameCount();
   static bool InPhysicsStep();
+
+  // The wall clock: seconds since 1970-01-01 UTC. Read from the system unless a source is set
+  // (tests and replays set one, so that what depends on the date plays the same).
+  static std::int64_t UnixSeconds();
+  // An empty source goes back to the system clock.
+  static void SetWallClock(std::function<std::int64_t()> source);
 };
 
 }  // namespace engine

@@ -209,13 +209,27 @@ TEST(SpellpathCli, AdAnswersAreTracedAndTwoRunsPrintTheSame) {
 
 TEST(SpellpathCli, HelpListsEveryOption) {
   const std::string help = Spellpath("--help").out;
-  for (const char* option : {"--headless",    "--levels N",           "--frames N",
-                             "--seed S",      "--data-dir DIR",       "--hands RIGHT[,LEFT]",
-                             "--trace",       "--pause-every N",      "--ads ANSWER[,ANSWER...]",
-                             "--ad-delay N",  "--remote-config FILE", "--version",
-                             "--help",        "--autoplay",           "--touches FILE",
-                             "--no-feedback", "--window WxH",         "--fullscreen",
-                             "--no-splash",   "--screenshot FILE.png"}) {
+  for (const char* option : {"--headless",
+                             "--levels N",
+                             "--frames N",
+                             "--seed S",
+                             "--data-dir DIR",
+                             "--hands RIGHT[,LEFT]",
+                             "--trace",
+                             "--pause-every N",
+                             "--ads ANSWER[,ANSWER...]",
+                             "--ad-delay N",
+                             "--remote-config FILE",
+                             "--version",
+                             "--help",
+                             "--autoplay",
+                             "--touches FILE",
+                             "--no-feedback",
+                             "--window WxH",
+                             "--fullscreen",
+                             "--no-splash",
+                             "--screenshot FILE.png",
+                             "--debug NAME[=VALUE]"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
@@ -277,3 +291,83 @@ TEST(SpellpathCli, AMainSceneThatFailsToLoadEndsTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+int CountOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+}  // namespace
+
+TEST(SpellpathDebugOptions, EachOperationRunsOnceTheFirstLevelIsGenerated) {
+  struct Case {
+    const char* settings;
+    std::vector<const char*> lines;  // in this order, after the first level's generation
+  };
+  const Case cases[] = {
+      {"--debug AddThousandSoftCurrency",
+       {"hub 1 SoftCurrencyChanged 1000", "hub 1 ForceRefreshSoftCurrency"}},
+      {"--debug RemoveThousandSoftCurrency",
+       {"hub 1 SoftCurrencyChanged 0", "hub 1 ForceRefreshSoftCurrency"}},
+      {"--debug CompleteLevel", {"hub 1 LevelProgressChanged 1", "hub 1 PlayerFinished"}},
+      {"--debug FailLevel", {"hub 1 EnemyAttack"}},
+      {"--debug SpecifiedLocation=2 --debug SpecifiedLevel=2 --debug LoadSpecifiedLevel",
+       {"hub 1 RequestLobbyTransition", "LevelGenerationStarted \"Level_Yard\""}},
+      {"--debug UnlcokAllHands",
+       {"hub 1 HandUnlocked \"LightHand\"", "hub 1 HandUnlocked \"MeltHand\""}},
+      {"--debug KillEnemies", {"KillEnemies: no level is at a stop"}},
+  };
+  for (const Case& c : cases) {
+    const std::string dir = Scratch("spellpath_cli_debug");
+    std::filesystem::remove_all(dir);
+    const CommandResult run = Spellpath("--headless --frames 30 --seed 3 --trace " +
+                                        std::string(c.settings) + " --data-dir " + dir);
+    EXPECT_EQ(run.exitCode, 0) << c.settings << "\n" << run.out;
+    std::size_t at = run.out.find("LevelGenerationCompleted");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    for (const char* line : c.lines) {
+      at = run.out.find(line, at);
+      EXPECT_NE(at, std::string::npos) << c.settings << ": no " << line << " after\n" << run.out;
+    }
+  }
+  const std::string dir = Scratch("spellpath_cli_debug_all");
+  std::filesystem::remove_all(dir);
+  const CommandResult all =
+      Spellpath("--headless --frames 5 --trace --debug UnlcokAllHands --data-dir " + dir);
+  EXPECT_EQ(CountOf(all.out, " HandUnlocked "), 18) << all.out;
+  const CommandResult again =
+      Spellpath("--headless --frames 5 --trace --debug UnlcokAllHands --data-dir " + dir);
+  EXPECT_EQ(CountOf(again.out, " HandUnlocked "), 0) << "owned hands are left alone\n" << again.out;
+}
+
+TEST(SpellpathDebugOptions, UnknownNamesAndValuesOutOfRangeAreUsageErrors) {
+  const std::string dir = Scratch("spellpath_cli_debug_bad");
+  struct Case {
+    const char* setting;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Nope", "no debug option is named \"Nope\""},
+      {"SpecifiedLocation=0", "\"SpecifiedLocation\" takes unsigned values from 1 to 2"},
+      {"SpecifiedLocation=x", "\"x\" is not an unsigned value"},
+      {"SpecifiedLevel", "\"SpecifiedLevel\" needs a value"},
+      {"FailLevel=1", "\"FailLevel\" is a button and takes no value"},
+  };
+  for (const Case& c : cases) {
+    const CommandResult run =
+        Spellpath("--headless --frames 1 --debug " + std::string(c.setting) + " --data-dir " + dir);
+    EXPECT_EQ(run.exitCode, 2) << c.setting << "\n" << run.out;
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << c.setting << "\n" << run.out;
+  }
+  const CommandResult help = Spellpath("--headless --debug help --data-dir " + dir);
+  EXPECT_EQ(help.exitCode, 0) << help.out;
+  EXPECT_NE(help.out.find("unsigned Levels/SpecifiedLocation [1 .. 2] default 1"),
+            std::string::npos)
+      << help.out;
+  EXPECT_NE(help.out.find("button Currency/AddThousandSoftCurrency (cheat)"), std::string::npos);
+  EXPECT_NE(help.out.find("button Gameplay/DisableHitMuscle"), std::string::npos);
+}

@@ -19,6 +19,7 @@
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_api.h"
+#include "engine/services/address_opener.h"
 #include "engine/services/app_events.h"
 #include "engine/services/exit_request.h"
 
@@ -29,6 +30,12 @@
 namespace engine::app::sdl {
 
 namespace {
+
+// SDL hands the address to the system's opener as one argument, never through a shell.
+Result<void> OpenWithSystem(const std::string& address) {
+  if (SDL_OpenURL(address.c_str()) != 0) return Failure{SDL_GetError()};
+  return {};
+}
 
 using services::AppEvents;
 
@@ -314,6 +321,8 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
                 [](DebugConsole* c) { delete c; }};
 #endif
   services::ExitRequest::InstallSignalHandlers();
+  // A player's run opens addresses for real; a scripted one (a test, a replay) only records them.
+  if (!settings.scripted) services::AddressOpener::SetHandler(&OpenWithSystem);
   RunResult result;
   headlessScreen_ = settings.scripted;
   World& world = app.GetWorld();
@@ -365,6 +374,7 @@ RunResult WindowBackend::Run(App& app, const RunSettings& settings) {
   }
   input_.CancelAll(input::InputSystem::For(world));
   AppEvents::RaisePause(true);
+  services::AddressOpener::SetHandler({});
   if (settings.screenshot && !result.screenshotWritten && result.error.empty())
     result.error = "the run ended before its last frame";
   return result;

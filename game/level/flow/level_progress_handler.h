@@ -19,6 +19,9 @@ class LevelProgressHandler final : public engine::Component {
   static void Describe(engine::assets::TypeDescription<LevelProgressHandler>& d);
 
   bool LevelIsStarted() const noexcept { return _levelStarted; }
+  const Data::Levels::LocationOrderConfig* LocationOrder() const noexcept {
+    return _locationOrderConfig;
+  }
 
  protected:
   void Awake() override;

@@ -527,4 +527,14 @@ TEST_F(ValidateTool, NumbersTheWindowCannotDrawAreProblemsWithTheirFileAndField)
   EXPECT_NE(out.find(", 6 problems"), std::string::npos) << out;
 }
 
+TEST_F(ValidateTool, AnApplicationIdentifierThatIsNotReverseDomainIsAProblem) {
+  Replace("config/project_settings.json", "com.studio.spellpath", "com.studio.spell path");
+  std::string out;
+  EXPECT_EQ(Run(out), 1) << out;
+  EXPECT_NE(out.find("project_settings.json:1:1: field \"applicationIdentifier\": the application "
+                     "identifier \"com.studio.spell path\" is not a reverse-domain identifier"),
+            std::string::npos)
+      << out;
+}
+
 }  // namespace

@@ -5,11 +5,13 @@
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace engine::app::sdl {
 
-DebugConsole::DebugConsole(SDL_Window* window, void* context, DebugOptions& options)
+DebugConsole::DebugConsole(SDL_Window* window, void* context,
+                           services::DebugOptionRegistry& options)
     : options_(&options), frames_(kFrames, 0.0f) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
@@ -89,27 +91,62 @@ void DebugConsole::Draw() {
 }
 
 void DebugConsole::DrawOptions() {
+  using services::DebugOption;
+  using services::DebugOptionKind;
   const std::vector<std::string> categories = options_->Categories();
   if (categories.empty()) ImGui::TextUnformatted("No options.");
   for (const std::string& category : categories) {
     if (!ImGui::CollapsingHeader(category.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) continue;
     ImGui::PushID(category.c_str());
-    for (const DebugOptions::Option& option : options_->Options()) {
+    // By index and name: an operation may add options, which moves the list.
+    for (std::size_t i = 0; i < options_->Options().size(); ++i) {
+      const DebugOption option = options_->Options()[i];
       if (option.category != category) continue;
-      if (option.IsOperation()) {
-        if (ImGui::Button(option.name.c_str())) DebugOptions::Run(option);
-      } else if (option.get && option.set) {
-        if (option.whole) {
-          int value = static_cast<int>(option.get());
-          if (ImGui::InputInt(option.name.c_str(), &value)) option.set(value);
-        } else {
-          double value = option.get();
-          if (ImGui::InputDouble(option.name.c_str(), &value, 0.1, 1.0, "%.3f")) option.set(value);
-        }
-      }
+      // Cheats, which change the player's progress, stand out.
+      if (option.Has(services::kDebugCheat))
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1.0f, 0.6f, 0.3f, 1.0f));
+      const std::string label = option.name + (option.Has(services::kDebugCheat) ? " (cheat)" : "");
+      Edit(option, label);
+      if (option.Has(services::kDebugCheat)) ImGui::PopStyleColor();
     }
     ImGui::PopID();
   }
+}
+
+void DebugConsole::Edit(const services::DebugOption& option, const std::string& label) {
+  using services::DebugOptionKind;
+  switch (option.kind) {
+    case DebugOptionKind::Button:
+      if (ImGui::Button(label.c_str())) LogRefusal(options_->Invoke(option.name));
+      break;
+    case DebugOptionKind::Bool: {
+      bool value = option.value != 0.0;
+      if (ImGui::Checkbox(label.c_str(), &value))
+        LogRefusal(options_->Set(option.name, value ? 1.0 : 0.0));
+      break;
+    }
+    case DebugOptionKind::Int:
+    case DebugOptionKind::Unsigned: {
+      // Ranged: the input keeps to the option's bounds.
+      double value = option.value;
+      const double step = 1.0;
+      if (ImGui::InputScalar(label.c_str(), ImGuiDataType_Double, &value, &step, nullptr, "%.0f"))
+        LogRefusal(options_->Set(option.name,
+                                 std::clamp(std::round(value), option.minimum, option.maximum)));
+      break;
+    }
+    case DebugOptionKind::Float: {
+      auto value = static_cast<float>(option.value);
+      if (ImGui::SliderFloat(label.c_str(), &value, static_cast<float>(option.minimum),
+                             static_cast<float>(option.maximum), "%.3f"))
+        LogRefusal(options_->Set(option.name, static_cast<double>(value)));
+      break;
+    }
+  }
+}
+
+void DebugConsole::LogRefusal(const Result<void>& result) {
+  if (!result) Log::Warning("DebugConsole:: " + result.Error() + ".");
 }
 
 void DebugConsole::DrawFrames() {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/debug_options.h"
 #include "engine/app/frame_figures.h"
 #include "engine/core/log.h"
+#include "engine/services/debug_options.h"
 
 namespace engine::app::sdl {
 
@@ -21,7 +21,7 @@ class DebugConsole {
   static constexpr std::size_t kLogLines = 500;
   static constexpr std::size_t kFrames = 240;
 
-  DebugConsole(SDL_Window* window, void* context, DebugOptions& options);
+  DebugConsole(SDL_Window* window, void* context, services::DebugOptionRegistry& options);
   DebugConsole(const DebugConsole&) = delete;
   DebugConsole& operator=(const DebugConsole&) = delete;
   ~DebugConsole();
@@ -37,10 +37,12 @@ class DebugConsole {
 
  private:
   void DrawOptions();
+  void Edit(const services::DebugOption& option, const std::string& label);
+  static void LogRefusal(const Result<void>& result);
   void DrawFrames();
   void DrawLog();
 
-  DebugOptions* options_;
+  services::DebugOptionRegistry* options_;
   LogSink previous_;
   std::deque<LogEntry> log_;
   std::vector<float> frames_;
