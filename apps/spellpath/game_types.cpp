@@ -20,6 +20,7 @@
 #include "game/services/content_types.h"
 #include "game/ui/content_types.h"
 #include "game/ui/leaderboard/content_types.h"
+#include "game/ui/rate_us/content_types.h"
 #include "game/ui/screens/content_types.h"
 
 namespace spellpath {
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
   UI::RegisterContentTypes();
   UI::Screens::RegisterContentTypes();
   UI::Leaderboard::RegisterContentTypes();
+  UI::RateUs::RegisterContentTypes();
   Services::RegisterContentTypes();
   Levels::RegisterContentTypes();
 }

@@ -24,6 +24,7 @@
 #include "game/level/content_rules.h"
 #include "game/ui/content_rules.h"
 #include "game/ui/leaderboard/content_rules.h"
+#include "game/ui/rate_us/content_rules.h"
 #include "game/ui/screens/content_rules.h"
 #include "game/ui/widgets/widget_content_rules.h"
 
@@ -52,6 +53,7 @@ void CheckObjectRules(const std::vector<engine::GameObject*>& objects, const std
   Envirnoment::CheckContentRules(objects, file, result.report, result.warnings);
   UI::Screens::CheckContentRules(objects, file, result.report);
   UI::Leaderboard::CheckContentRules(objects, file, result.report);
+  UI::RateUs::CheckContentRules(objects, file, result.report, result.warnings);
   Hands::Preview::CheckContentRules(objects, file, result.report);
   CheckRenderObjects(file, objects, result.report);
 }
