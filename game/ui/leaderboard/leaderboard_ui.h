@@ -52,6 +52,7 @@ class LeaderboardUI final : public engine::Component, public engine::ui::Callbac
   int _itemsAmount = 25;
   int _itemsBellowPlayer = 2;
   const engine::assets::Template* _itemTemplate = nullptr;
+  // The top of the rows' area, for the scene's layout; the rows stack up from `_bottomPoint`.
   engine::Ref<engine::ui::RectTransform> _topPoint;
   engine::Ref<engine::ui::RectTransform> _bottomPoint;
   float _spacing = 5.0f;
