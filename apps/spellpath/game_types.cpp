@@ -23,6 +23,8 @@
 #include "game/ui/content_types.h"
 #include "game/ui/craft_lab/content_types.h"
 #include "game/ui/lab/content_types.h"
+#include "game/ui/leaderboard/content_types.h"
+#include "game/ui/rate_us/content_types.h"
 #include "game/ui/screens/content_types.h"
 
 namespace spellpath {
@@ -50,6 +52,8 @@ void RegisterGameTypes() {
   UI::Screens::RegisterContentTypes();
   UI::Lab::RegisterContentTypes();
   UI::CraftLab::RegisterContentTypes();
+  UI::Leaderboard::RegisterContentTypes();
+  UI::RateUs::RegisterContentTypes();
   Services::RegisterContentTypes();
   Levels::RegisterContentTypes();
 }

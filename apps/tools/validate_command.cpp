@@ -30,6 +30,8 @@
 #include "game/ui/content_rules.h"
 #include "game/ui/craft_lab/content_rules.h"
 #include "game/ui/lab/content_rules.h"
+#include "game/ui/leaderboard/content_rules.h"
+#include "game/ui/rate_us/content_rules.h"
 #include "game/ui/screens/content_rules.h"
 #include "game/ui/widgets/widget_content_rules.h"
 
@@ -60,6 +62,8 @@ void CheckObjectRules(const std::vector<engine::GameObject*>& objects, const std
   UI::Screens::CheckContentRules(objects, file, result.report);
   UI::Lab::CheckContentRules(objects, file, result.report);
   UI::CraftLab::CheckContentRules(objects, file, result.report);
+  UI::Leaderboard::CheckContentRules(objects, file, result.report);
+  UI::RateUs::CheckContentRules(objects, file, result.report, result.warnings);
   Hands::Preview::CheckContentRules(objects, file, result.report);
   Hands::CheckContentRules(objects, file, result.report);
   CheckRenderObjects(file, objects, result.report);

@@ -62,6 +62,15 @@ std::size_t Transform::SiblingIndex() const noexcept {
                                   siblings.begin());
 }
 
+void Transform::SetAsLastSibling() {
+  if (parent_ == nullptr) return;
+  auto& siblings = parent_->children_;
+  const auto at = std::find(siblings.begin(), siblings.end(), this);
+  if (at == siblings.end() || at + 1 == siblings.end()) return;
+  std::rotate(at, at + 1, siblings.end());
+  owner_->NoteLayoutChange();
+}
+
 void Transform::SetLocalPosition(const Vector3& position) {
   localPosition_ = position;
   MarkDirty();

@@ -35,6 +35,8 @@ class Transform final : public Trackable {
   Transform& Root() noexcept;
   bool IsChildOf(const Transform& ancestor) const noexcept;  // true for itself too
   std::size_t SiblingIndex() const noexcept;
+  // Moves this object to the end of its parent's children, so that it draws over its siblings.
+  void SetAsLastSibling();
 
   const Vector3& LocalPosition() const noexcept { return localPosition_; }
   void SetLocalPosition(const Vector3& position);

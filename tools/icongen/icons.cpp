@@ -1,6 +1,7 @@
 #include "tools/icongen/icons.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tools/icongen/glyphs.h"
 
@@ -99,6 +100,19 @@ Canvas Gear() {
   return canvas;
 }
 
+// White, tinted lit or unlit by the rate-us screen and the settings panel.
+Canvas Star() {
+  Canvas canvas(kIconSize, kIconSize);
+  std::vector<Point> points;
+  for (int i = 0; i < 10; ++i) {
+    const float angle = -1.5707964f + static_cast<float>(i) * 0.62831855f;
+    const float radius = i % 2 == 0 ? 0.47f : 0.2f;
+    points.push_back({kCentre.x + radius * std::cos(angle), 0.53f + radius * std::sin(angle)});
+  }
+  canvas.Fill(Polygon(points), kWhite);
+  return canvas;
+}
+
 // A pill twice as wide as it is high, its knob at the right when on.
 Canvas Switch(bool on) {
   Canvas canvas(kIconSize, kIconSize / 2);
@@ -126,6 +140,7 @@ std::vector<Icon> AllIcons() {
   icons.push_back({"ui/icons/checkmark", Checkmark()});
   icons.push_back({"ui/icons/cell", Cell()});
   icons.push_back({"ui/icons/gear", Gear()});
+  icons.push_back({"ui/icons/star", Star()});
   icons.push_back({"ui/icons/switch_on", Switch(true)});
   icons.push_back({"ui/icons/switch_off", Switch(false)});
   return icons;

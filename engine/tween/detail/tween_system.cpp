@@ -271,8 +271,13 @@ bool TweenSystem::PlayTo(std::uint32_t index, float head) {
   Slot& seq = slots_[index];
   const std::uint32_t generation = seq.generation;
   if (!seq.sorted) {
-    std::stable_sort(seq.items.begin(), seq.items.end(),
-                     [](const SequenceItem& a, const SequenceItem& b) { return a.at < b.at; });
+    // Stable and in place: std::stable_sort takes a buffer from the heap on every sequence, and
+    // items arrive mostly in time order, so this insertion costs little more than one pass.
+    const auto earlier = [](float at, const SequenceItem& item) { return at < item.at; };
+    for (auto it = seq.items.begin(); it != seq.items.end(); ++it) {
+      const auto place = std::upper_bound(seq.items.begin(), it, it->at, earlier);
+      if (place != it) std::rotate(place, it, it + 1);
+    }
     seq.sorted = true;
   }
   seq.elapsed = head;
