@@ -37,11 +37,9 @@ TEST_F(PreviewStands, EachStandShowsEveryRightHandOfThePlayerAndOnlyThePreviewCa
   std::vector<Hands::HandController*> controllers;
   Find("Eyes/Camera/Hands")->GetComponentsInChildren(controllers, true);
   for (const Hands::HandController* controller : controllers) {
-    const auto id = controller->HandId();
-    // The black hole's preview comes with its hole.
-    if (id && *id != "BlackHoleHand") rightHands.push_back(*id);
+    if (const auto id = controller->HandId()) rightHands.push_back(*id);
   }
-  ASSERT_EQ(rightHands.size(), 18u);
+  ASSERT_EQ(rightHands.size(), 25u);
 
   // The laboratory's stands show the new player's hands from the start; the craft result's
   // stand is empty until a pair makes something.
@@ -87,7 +85,7 @@ TEST_F(PreviewStands, EachStandShowsEveryRightHandOfThePlayerAndOnlyThePreviewCa
       visit(*child);
   };
   visit(Find("Preview stands")->GetTransform());
-  EXPECT_GT(objects, 3 * 19 * 20) << "three stands of nineteen models";
+  EXPECT_GT(objects, 3 * 26 * 20) << "three stands of twenty-six models";
   for (const char* path : {"Preview stands/Laboratory/Laboratory preview camera",
                            "Preview stands/Craft/Craft preview camera"}) {
     const auto* camera = Find(path)->GetComponent<engine::render::Camera>();

@@ -105,7 +105,7 @@ TEST(HeadlessPlay, TheSameSeedAndProfilePlayTheSameInAnyFolder) {
 // The danger flash, the level fades and the camera's shakes and eases are for the eye alone.
 TEST(HeadlessPlay, TheScreenAndCameraFeedbackChangeNothingThatIsPlayed) {
   // A new player who loses a level to an enemy that reaches the stop.
-  const std::string run = "--levels 4 --hands ShotGunHand --seed 6 --trace";
+  const std::string run = "--levels 4 --hands BubleHand --seed 6 --trace";
   const PlayResult with = Play(FreshFolder("scenario_feedback_on"), run);
   const PlayResult without = Play(FreshFolder("scenario_feedback_off"), run + " --no-feedback");
   ASSERT_EQ(with.exitCode, 0) << with.out;
@@ -193,7 +193,7 @@ std::vector<TracedLevel> ByLevel(const std::string& out) {
 
 TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
   const PlayResult run =
-      Play(FreshFolder("scenario_road"), "--levels 5 --hands ShotGunHand --seed 6 --trace");
+      Play(FreshFolder("scenario_road"), "--levels 5 --hands BubleHand --seed 6 --trace");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   const std::vector<TracedLevel> levels = ByLevel(run.out);
   ASSERT_EQ(levels.size(), 5u) << run.out;
@@ -215,9 +215,9 @@ TEST(HeadlessPlay, EveryLevelTakesTheHubsRoadAndAFailedOneComesBack) {
       EXPECT_EQ(levels[i + 1].scene, level.scene) << "a failed level is played again";
     }
   }
-  // The hands the laboratories give this player clear the first three levels and lose the
-  // fourth once; should the content change so that it no longer does both, pick another hand or
-  // seed that does.
+  // With the bubble gun and the hands the laboratories give this player, the run clears the
+  // first two levels and loses the third once before clearing it; should the content change so
+  // that it no longer does both, pick another hand or seed that does.
   EXPECT_GT(completed, 0);
   EXPECT_GT(failed, 0);
 }
@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Scenario, AdScripts,
 // once lost its sixth level five times at the same time with the same kills.)
 TEST(HeadlessPlay, ALostLevelPlayedAgainIsPlayedDifferently) {
   const PlayResult run =
-      Play(FreshFolder("scenario_retry"), "--levels 8 --hands ShotGunHand --seed 6");
+      Play(FreshFolder("scenario_retry"), "--levels 8 --hands BubleHand --seed 6");
   ASSERT_EQ(run.exitCode, 0) << run.out;
   std::vector<std::string> sameLevelLosses;
   int retried = 0;
@@ -341,8 +341,9 @@ TEST(HeadlessPlay, ALostLevelPlayedAgainIsPlayedDifferently) {
 }  // namespace
 
 // A new player wins the first level, tries the first pair in the laboratory (a new hand on each
-// side), then crafts CardHand + LightHand into FlowerHand with the free merge and starts the
-// second level from the craft laboratory with it, which kills before any other hand comes up.
+// side), then crafts WaterHand + DoveHand into BubleHand with the free merge (the first pair the
+// palette's order offers) and starts the second level from the craft laboratory with it, which
+// kills before any other hand comes up.
 TEST(HeadlessPlay, TheFirstPairIsPickedInTheLaboratoryAndCraftedIntoTheHandPlayedNext) {
   const PlayResult run = Play(FreshFolder("scenario_labs"), "--levels 2 --seed 7 --trace");
   ASSERT_EQ(run.exitCode, 0) << run.out;
@@ -354,9 +355,9 @@ TEST(HeadlessPlay, TheFirstPairIsPickedInTheLaboratoryAndCraftedIntoTheHandPlaye
       "LeftHandChanged \"LightHand\"",
       "ToggleLab false",
       "ToggleCraftLab true",
-      "HandUnlocked \"FlowerHand\"",
-      "LeftHandChanged \"FlowerHand\"",
-      "RightHandChanged \"FlowerHand\"",
+      "HandUnlocked \"BubleHand\"",
+      "LeftHandChanged \"BubleHand\"",
+      "RightHandChanged \"BubleHand\"",
       "ToggleCraftLab false",
       "LevelStarted",
       "EnemyDied",
