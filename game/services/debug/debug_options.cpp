@@ -59,9 +59,8 @@ Levels::LevelManager* NewestLevelManager(const engine::World& world) {
   return nullptr;
 }
 
-const Data::Levels::LocationOrderConfig* LocationOrderOf(const engine::World& world) {
-  const auto* handler =
-      FindIn<Levels::LevelProgressHandler>(const_cast<engine::World&>(world).MainScene());
+const Data::Levels::LocationOrderConfig* LocationOrderOf(engine::World& world) {
+  const auto* handler = FindIn<Levels::LevelProgressHandler>(world.MainScene());
   return handler != nullptr ? handler->LocationOrder() : nullptr;
 }
 
